@@ -1,0 +1,36 @@
+# Two commands matter: `make run` plays the game, `make test` runs every test.
+# Both first install whatever Debian packages this machine lacks (`make deps`).
+
+BUILD      ?= build
+BUILD_TYPE ?= Release
+JOBS       ?= $(shell nproc)
+
+PACKAGES := cmake g++ make pkg-config ccache \
+	libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev \
+	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@tools/deps.sh $(PACKAGES)
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	tools/run.sh $(BUILD)/tanker
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/tanker_bench
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,71 @@
+#include "ContentValidator.h"
+
+#include "engine/Engine.h"
+#include "engine/ResolveContext.h"
+#include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
+#include "engine/SceneFile.h"
+
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+void CheckSceneFile(const std::string& path, std::vector<std::string>& problems) {
+    std::string text, error;
+    if (!SceneFile::ReadText(path, text, error)) {
+        problems.push_back(error);
+        return;
+    }
+    SceneDef def = SceneFile::ParseScene(path, text, problems);
+    Scene scene(def.name, -1);
+    SceneBuilder::BuildScene(def, scene, path, problems);
+}
+
+void CheckTemplateFile(const std::string& path, std::vector<std::string>& problems) {
+    std::string text, error;
+    if (!SceneFile::ReadText(path, text, error)) {
+        problems.push_back(error);
+        return;
+    }
+    const size_t before = problems.size();
+    ObjectDef def = SceneFile::ParseTemplate(path, text, problems);
+    if (problems.size() != before) return;
+    Scene scratch("template", -1);
+    SceneBuilder builder(path, problems);
+    ResolveContext context;
+    context.scene = &scratch;
+    context.contentDir = Engine::Current().scenes.ContentDir();
+    context.root = builder.Create(def, scratch);
+    builder.ApplyFields(context);
+}
+}  // namespace
+
+std::vector<std::string> ContentValidator::Check(const std::string& contentDir) {
+    std::vector<std::string> problems;
+    Engine& engine = Engine::Current();
+    std::string error;
+    if (!engine.scenes.SetContentDir(contentDir, &error)) {
+        problems.push_back(error);
+        return problems;
+    }
+    std::set<std::string> listed;
+    for (auto& entry : engine.scenes.BuildList()) {
+        const std::string path = contentDir + "/" + entry.path;
+        listed.insert(fs::weakly_canonical(path).string());
+        CheckSceneFile(path, problems);
+    }
+    // Scenes outside the build list (fixtures, work in progress) are checked too.
+    const fs::path scenes = fs::path(contentDir) / "scenes";
+    std::error_code ec;
+    for (auto& file : fs::recursive_directory_iterator(scenes, ec)) {
+        if (file.path().extension() == ".json" && !listed.count(fs::weakly_canonical(file.path()).string())) {
+            CheckSceneFile(file.path().string(), problems);
+        }
+    }
+    for (auto& file : fs::recursive_directory_iterator(fs::path(contentDir) / "templates", ec)) {
+        if (file.path().extension() == ".json") CheckTemplateFile(file.path().string(), problems);
+    }
+    return problems;
+}

@@ -1,0 +1,78 @@
+#include "DevLog.h"
+
+#include "Engine.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace DevLog {
+namespace {
+
+struct State {
+    std::vector<std::string> lines;
+    std::shared_ptr<spdlog::logger> logger;
+    spdlog::sink_ptr console;
+    bool consoleOn = false;
+
+    State() {
+        console = std::make_shared<spdlog::sinks::stdout_sink_st>();
+        console->set_pattern("%v");
+        logger = std::make_shared<spdlog::logger>("tanker");
+        logger->set_level(spdlog::level::trace);
+        logger->flush_on(spdlog::level::trace);
+    }
+};
+
+State& Get() {
+    static State state;
+    return state;
+}
+
+void Write(spdlog::level::level_enum level, std::string_view message) {
+    State& s = Get();
+    s.lines.emplace_back(message);
+    if (s.logger->sinks().empty()) return;
+    // Game time in front: scenarios and readers line the log up with the clock.
+    double t = 0.0;
+    long frame = 0;
+    if (Engine* engine = Engine::TryCurrent()) {
+        t = engine->clock.time;
+        frame = engine->clock.frameCount;
+    }
+    s.logger->log(level, "[{:9.3f} #{:<6}] {:<5} {}", t, frame, spdlog::level::to_string_view(level), message);
+}
+
+}  // namespace
+
+void Info(std::string_view message) { Write(spdlog::level::info, message); }
+void Warn(std::string_view message) { Write(spdlog::level::warn, message); }
+void Error(std::string_view message) { Write(spdlog::level::err, message); }
+
+void SetConsole(bool enabled) {
+    State& s = Get();
+    if (enabled == s.consoleOn) return;
+    s.consoleOn = enabled;
+    auto& sinks = s.logger->sinks();
+    if (enabled) {
+        sinks.push_back(s.console);
+    } else {
+        std::erase(sinks, s.console);
+    }
+}
+
+bool SetFile(const std::string& path) {
+    try {
+        auto file = std::make_shared<spdlog::sinks::basic_file_sink_st>(path, true);
+        file->set_pattern("%v");
+        Get().logger->sinks().push_back(std::move(file));
+        return true;
+    } catch (const spdlog::spdlog_ex&) {
+        return false;
+    }
+}
+
+const std::vector<std::string>& Lines() { return Get().lines; }
+void ClearLines() { Get().lines.clear(); }
+
+}  // namespace DevLog

@@ -1,0 +1,38 @@
+#pragma once
+#include <fmt/core.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The developer log: diagnostics for developers and the lines scenarios check
+// with `log-expect`. Every line is kept in memory for the scenario runner and
+// written to standard output (and to a file when one is set).
+namespace DevLog {
+
+void Info(std::string_view message);
+void Warn(std::string_view message);
+void Error(std::string_view message);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Info(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+}
+template <class... Args>
+void Warn(fmt::format_string<Args...> format, Args&&... args) {
+    Warn(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+}
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Error(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+}
+
+// Output: quiet keeps lines in memory only (unit tests); a file adds a copy there.
+void SetConsole(bool enabled);
+bool SetFile(const std::string& path);
+
+// Every message logged so far, oldest first (the text only, without decoration).
+const std::vector<std::string>& Lines();
+void ClearLines();
+
+}  // namespace DevLog

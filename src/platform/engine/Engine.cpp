@@ -1,0 +1,293 @@
+#include "Engine.h"
+
+#include "DevLog.h"
+#include "GameObject.h"
+#include "Scene.h"
+#include "TypeInfo.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+Engine* current = nullptr;
+
+void CollectDepthFirst(GameObject& object, std::vector<Component*>& out, bool activeOnly) {
+    if (activeOnly && !object.activeInHierarchy()) return;
+    for (auto& c : object.components()) out.push_back(c.get());
+    for (auto& child : object.children()) CollectDepthFirst(*child, out, activeOnly);
+}
+
+void SortByExecutionOrder(std::vector<Component*>& components) {
+    std::stable_sort(components.begin(), components.end(),
+                     [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); });
+}
+}  // namespace
+
+Engine::Engine() : previous(current) {
+    current = this;
+    SetFixedFrameRate(60.0f);
+}
+
+Engine::~Engine() {
+    scenes.Shutdown();
+    current = previous;
+}
+
+Engine& Engine::Current() {
+    assert(current && "an Engine exists while game code runs");
+    return *current;
+}
+
+Engine* Engine::TryCurrent() { return current; }
+
+void Engine::SetFixedFrameRate(float framesPerSecond) {
+    const float seconds = 1.0f / framesPerSecond;
+    frameSource = [seconds] { return seconds; };
+}
+
+const std::vector<Component*>& Engine::Ordered() const {
+    if (orderDirty) {
+        order.clear();
+        for (Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {
+            if (!scene) continue;
+            for (auto& root : scene->roots()) CollectDepthFirst(*root, order, false);
+        }
+        SortByExecutionOrder(order);
+        orderDirty = false;
+    }
+    return order;
+}
+
+void Engine::Frame() {
+    RunFixedSteps(clock.Advance(frameSource()));
+
+    auto events = std::move(postedEvents);
+    postedEvents.clear();
+    for (auto& event : events) event();
+
+    RunPendingStarts();
+    const auto& ordered = Ordered();
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        if (ordered[i]->live && ordered[i]->started) ordered[i]->Update();
+    }
+    routines.ResumeDue();
+    delayedCalls.RunDue();
+    const auto& late = Ordered();
+    for (size_t i = 0; i < late.size(); ++i) {
+        if (late[i]->live && late[i]->started) late[i]->LateUpdate();
+    }
+    if (drawHook) drawHook();
+    EndOfFrame();
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void Engine::RunSeconds(double seconds) {
+    const double end = clock.unscaledTime + seconds - 1e-9;
+    while (clock.unscaledTime < end) Frame();
+}
+
+void Engine::RunFixedSteps(int steps) {
+    for (int step = 0; step < steps; ++step) {
+        const auto& ordered = Ordered();
+        for (size_t i = 0; i < ordered.size(); ++i) {
+            if (ordered[i]->live && ordered[i]->started) ordered[i]->FixedUpdate();
+        }
+        for (auto& hook : fixedStepHooks) hook();
+    }
+}
+
+void Engine::RunPendingStarts() {
+    // A Start may enable or create components whose Start is due this frame too.
+    for (int round = 0; pendingStarts && round < 16; ++round) {
+        pendingStarts = false;
+        const auto& ordered = Ordered();
+        for (size_t i = 0; i < ordered.size(); ++i) {
+            Component* c = ordered[i];
+            if (c->live && !c->started) {
+                c->started = true;
+                c->Start();
+            }
+        }
+    }
+}
+
+void Engine::Wake(Component& c) {
+    if (!c.gameObject().activeInHierarchy()) return;
+    if (!c.awoken) {
+        c.awoken = true;
+        c.Awake();
+    }
+    if (c.enabledSelf && !c.live && c.gameObject().activeInHierarchy() && !c.IsDestroying()) {
+        c.live = true;
+        if (!c.started) pendingStarts = true;
+        c.OnEnable();
+    }
+}
+
+void Engine::WakeAll(std::vector<Component*> components) {
+    SortByExecutionOrder(components);
+    std::vector<Ref<Component>> refs(components.begin(), components.end());
+    for (auto& ref : refs) {
+        if (Component* c = ref.Get()) Wake(*c);
+    }
+}
+
+void Engine::OnActivated(GameObject& root) {
+    std::vector<Component*> components;
+    CollectDepthFirst(root, components, true);
+    WakeAll(std::move(components));
+}
+
+void Engine::ActivateScene(Scene& scene) {
+    std::vector<Component*> components;
+    for (auto& root : scene.roots()) CollectDepthFirst(*root, components, true);
+    WakeAll(std::move(components));
+}
+
+void Engine::OnDeactivated(GameObject& root) {
+    routines.StopUnder(root);
+    std::vector<Component*> components;
+    CollectDepthFirst(root, components, false);
+    for (Component* c : components) {
+        if (c->live) {
+            c->live = false;
+            c->OnDisable();
+        }
+    }
+}
+
+void Engine::EnableChanged(Component& c) {
+    if (c.enabledSelf) {
+        Wake(c);
+    } else if (c.live) {
+        c.live = false;
+        c.OnDisable();
+    }
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object || object->IsDestroying()) return;
+    if (delay > 0.0f) {
+        timedDestroys.push_back({object, clock.time + delay});
+        return;
+    }
+    object->destroying = true;
+    destroyQueue.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->IsDestroying()) return;
+    component->destroying = true;
+    componentDestroyQueue.emplace_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    while (object->parent()) object = object->parent();
+    if (&object->scene() != &scenes.persistentScene()) object->MoveTo(scenes.persistentScene());
+}
+
+void Engine::CallOnDestroy(GameObject& object) {
+    for (auto& c : object.components()) {
+        if (c->awoken) c->OnDestroy();
+    }
+    for (auto& child : object.children()) CallOnDestroy(*child);
+}
+
+void Engine::FinalizeDestroy(GameObject& object) {
+    if (object.activeInHierarchy()) {
+        object.activeInTree = false;
+        for (auto& child : object.childObjects) child->RefreshActiveInTree(false);
+        OnDeactivated(object);
+    }
+    CallOnDestroy(object);
+    std::unique_ptr<GameObject> owned = object.DetachFromOwner();
+    StructureChanged();
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    while (!scene.rootObjects.empty()) FinalizeDestroy(*scene.rootObjects.back());
+}
+
+void Engine::EndOfFrame() {
+    for (size_t i = 0; i < timedDestroys.size();) {
+        if (clock.time + 1e-6 >= timedDestroys[i].due) {
+            Destroy(timedDestroys[i].object.Get());
+            timedDestroys.erase(timedDestroys.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    // Destroying may run OnDestroy handlers that destroy more; drain until quiet.
+    while (!componentDestroyQueue.empty() || !destroyQueue.empty()) {
+        auto components = std::move(componentDestroyQueue);
+        componentDestroyQueue.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            if (c->live) {
+                c->live = false;
+                c->OnDisable();
+            }
+            routines.StopOwnedBy(*c);
+            if (c->awoken) c->OnDestroy();
+            auto& list = c->gameObject().componentList;
+            std::erase_if(list, [c](auto& p) { return p.get() == c; });
+            StructureChanged();
+        }
+        auto objects = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& ref : objects) {
+            if (GameObject* o = ref.Get()) FinalizeDestroy(*o);
+        }
+    }
+    scenes.EndOfFrame();
+}
+
+void Engine::VisitActive(const std::function<bool(GameObject&)>& visit) const {
+    std::vector<GameObject*> stack;
+    for (Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {
+        if (!scene) continue;
+        for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it) stack.push_back(it->get());
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            if (!visit(*o)) return;
+            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+        }
+    }
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    VisitActive([&](GameObject& o) {
+        if (o.name == name) found = &o;
+        return !found;
+    });
+    return found;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    VisitActive([&](GameObject& o) {
+        if (o.tag == tag) found.push_back(&o);
+        return true;
+    });
+    return found;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+GameObject* Engine::FindByPath(std::string_view path) const {
+    if (Scene* scene = scenes.activeScene()) {
+        if (GameObject* found = scene->FindByPath(path)) return found;
+    }
+    return scenes.persistentScene().FindByPath(path);
+}

@@ -1,0 +1,107 @@
+#pragma once
+#include "Clock.h"
+#include "DelayedCalls.h"
+#include "GameObject.h"
+#include "Ref.h"
+#include "Random.h"
+#include "RoutineScheduler.h"
+#include "SceneManager.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class Component;
+class GameObject;
+
+// The engine: one per process (tests make their own). Owns the clock, the scenes,
+// the routines and the delayed calls, and runs the frame:
+//   advance the clock; fixed steps (FixedUpdate of all, then each fixed-step hook:
+//   physics and trigger callbacks); input and UI events; pending Starts; Update;
+//   routines and due delayed calls; LateUpdate; draw; end of frame (destructions,
+//   then a requested scene change).
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    Clock clock;
+    RoutineScheduler routines{clock};
+    DelayedCalls delayedCalls{clock};
+    SceneManager scenes{*this};
+    Random random;
+
+    // Real seconds per frame handed to the clock. Tests and headless runs use fixed
+    // frames (default 1/60 s); the window and `--speed realtime` install the wall clock.
+    std::function<float()> frameSource;
+    void SetFixedFrameRate(float framesPerSecond);
+
+    void Frame();
+    void RunFrames(int count);
+    // Runs whole frames until at least `seconds` of unscaled time have passed.
+    void RunSeconds(double seconds);
+
+    // Destruction takes effect at the end of the frame, or after `delay` scaled seconds.
+    void Destroy(GameObject* object, float delay = 0.0f);
+    void Destroy(Component* component);
+    // Moves a root object (or the root above it) to the scene that survives loads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Lookup among active objects of every loaded scene.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : Ordered()) {
+            if (auto* t = dynamic_cast<T*>(c); t && c->gameObject().activeInHierarchy()) return t;
+        }
+        return nullptr;
+    }
+    // An object by absolute path in the current scene, then among the surviving ones.
+    GameObject* FindByPath(std::string_view path) const;
+
+    // Services plug into the frame here.
+    void AddFixedStepHook(std::function<void()> hook) { fixedStepHooks.push_back(std::move(hook)); }
+    void Post(std::function<void()> event) { postedEvents.push_back(std::move(event)); }
+    std::function<void()> drawHook;
+
+    // Lifecycle plumbing used by GameObject, Component and SceneManager.
+    void OnActivated(GameObject& root);
+    void OnDeactivated(GameObject& root);
+    void Wake(Component& component);
+    void EnableChanged(Component& component);
+    void StructureChanged() { orderDirty = true; }
+    // Every component of the loaded scenes, by execution order, then hierarchy order.
+    const std::vector<Component*>& Ordered() const;
+    // Runs Awake/OnEnable for every active object of a scene that just went live.
+    void ActivateScene(Scene& scene);
+    // Destroys every object of `scene` at once (scene unload).
+    void UnloadScene(Scene& scene);
+
+private:
+    void RunFixedSteps(int steps);
+    void RunPendingStarts();
+    void EndOfFrame();
+    void FinalizeDestroy(GameObject& object);
+    void CallOnDestroy(GameObject& object);
+    void WakeAll(std::vector<Component*> components);
+    // Depth-first over active objects, current scene first; stops when `visit` returns false.
+    void VisitActive(const std::function<bool(GameObject&)>& visit) const;
+
+    std::vector<std::function<void()>> fixedStepHooks;
+    std::vector<std::function<void()>> postedEvents;
+    std::vector<Ref<GameObject>> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys;
+    mutable std::vector<Component*> order;
+    mutable bool orderDirty = true;
+    bool pendingStarts = false;
+    Engine* previous = nullptr;
+};

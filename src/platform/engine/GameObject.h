@@ -1,0 +1,96 @@
+#pragma once
+#include "Component.h"
+#include "Object.h"
+#include "Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Scene;
+
+// A node of a scene: name, tag, layer, active flag, parent, ordered children, a
+// transform and components. Active in the hierarchy when it and all its ancestors are.
+// Objects are owned by their parent (roots by their scene); create them through
+// `Scene::CreateObject` or `CreateChild`, remove them with `Engine::Destroy`.
+class GameObject : public Object {
+public:
+    GameObject(std::string name, Scene& scene);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    Transform transform{*this};
+
+    bool activeSelf() const { return activeFlag; }
+    bool activeInHierarchy() const { return activeInTree; }
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parentObject; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return childObjects; }
+    GameObject* CreateChild(std::string childName);
+    // Moves under `newParent` (nullptr: a root of the same scene), keeping the world
+    // pose when `keepWorldPose`.
+    void SetParent(GameObject* newParent, bool keepWorldPose = true);
+    bool IsSelfOrDescendantOf(const GameObject& ancestor) const;
+    // Moves this object (with its children) to `target`, under `newParent` or as a
+    // root; hooks run as it joins a live scene. The local pose is kept.
+    void MoveTo(Scene& target, GameObject* newParent = nullptr);
+    Scene& scene() const { return *ownerScene; }
+
+    // A descendant by relative path ("Panel/Title"); nullptr when absent. Finds inactive ones too.
+    GameObject* FindChild(std::string_view relativePath) const;
+    // The absolute path from the scene root, e.g. "/Canvas/Driving/TimerText".
+    std::string Path() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    Component* Attach(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : componentList) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInTree) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (auto& child : childObjects) {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (auto& c : componentList) {
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
+        return found;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+    // The first component whose type table has this name ("Text", "Timer").
+    Component* GetComponentByType(std::string_view typeName) const;
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class SceneManager;
+
+    void RefreshActiveInTree(bool parentActive);
+    std::unique_ptr<GameObject> DetachFromOwner();
+
+    std::vector<std::unique_ptr<Component>> componentList;
+    std::vector<std::unique_ptr<GameObject>> childObjects;
+    GameObject* parentObject = nullptr;
+    Scene* ownerScene;
+    bool activeFlag = true;
+    bool activeInTree = false;  // set when it joins a live scene
+};

@@ -1,0 +1,37 @@
+#include "GlobalObjects.h"
+
+#include "Clock.h"
+#include "Engine.h"
+#include "TypeTable.h"
+
+#include <map>
+
+namespace GlobalObjects {
+namespace {
+std::map<std::string, std::function<Target()>, std::less<>>& Providers() {
+    static std::map<std::string, std::function<Target()>, std::less<>> providers;
+    return providers;
+}
+
+const auto clockTable = TypeTable<Clock>("Time")
+                            .Field("timeScale", &Clock::timeScale)
+                            .Reading("time", &Clock::time)
+                            .Reading("unscaledTime", &Clock::unscaledTime)
+                            .Reading("frameTime", &Clock::frameTime)
+                            .Reading("frameCount", &Clock::frameCount);
+
+const bool timeRegistered = [] {
+    Register("Time", [] { return Target{&Engine::Current().clock, TypeInfo::Find("Time")}; });
+    return true;
+}();
+}  // namespace
+
+void Register(std::string name, std::function<Target()> provider) { Providers()[std::move(name)] = std::move(provider); }
+
+Target Find(std::string_view name) {
+    auto& providers = Providers();
+    auto it = providers.find(name);
+    return it == providers.end() ? Target{} : it->second();
+}
+
+}  // namespace GlobalObjects

@@ -1,0 +1,77 @@
+#include "Profile.h"
+
+#include "DevLog.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace Profile {
+namespace {
+struct State {
+    std::string folder;
+    std::vector<std::function<void(bool)>> resetListeners;
+    std::vector<std::function<void()>> folderListeners;
+    bool temporary = false;
+
+    ~State() {
+        std::error_code ec;
+        if (temporary) fs::remove_all(folder, ec);
+    }
+};
+
+State& Get() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+std::string DefaultFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tanker";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tanker";
+    return "tanker-profile";
+}
+
+const std::string& Folder() {
+    State& s = Get();
+    if (s.folder.empty()) SetFolder(DefaultFolder());
+    return s.folder;
+}
+
+bool SetFolder(const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder)) {
+        DevLog::Error("Profile folder " + folder + " cannot be created: " + ec.message());
+        return false;
+    }
+    State& s = Get();
+    if (s.temporary) fs::remove_all(s.folder, ec);
+    s.temporary = false;
+    s.folder = folder;
+    for (auto& listener : s.folderListeners) listener();
+    return true;
+}
+
+bool UseTemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "tanker-profile-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    if (!SetFolder(pattern)) return false;
+    Get().temporary = true;
+    return true;
+}
+
+void Reset() {
+    State& s = Get();
+    const std::string& folder = Folder();
+    for (auto& listener : s.resetListeners) listener(true);
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
+    for (auto& listener : s.resetListeners) listener(false);
+}
+
+void OnReset(std::function<void(bool)> listener) { Get().resetListeners.push_back(std::move(listener)); }
+void OnFolderChanged(std::function<void()> listener) { Get().folderListeners.push_back(std::move(listener)); }
+
+}  // namespace Profile

@@ -1,0 +1,61 @@
+#include "ResolveContext.h"
+
+#include "Engine.h"
+#include "GameObject.h"
+#include "Scene.h"
+#include "SceneFile.h"
+
+#include <map>
+
+GameObject* ResolveContext::ResolveObject(std::string_view path) const {
+    if (path == ".") return root;
+    if (path.starts_with("./")) {
+        return root ? root->FindChild(path.substr(2)) : (scene ? scene->FindByPath(path.substr(1)) : nullptr);
+    }
+    if (scene) {
+        if (GameObject* found = scene->FindByPath(path)) return found;
+    }
+    return fallback ? fallback->FindByPath(path) : nullptr;
+}
+
+std::shared_ptr<const ObjectDef> ResolveContext::ResolveTemplate(std::string_view name, std::string& error) const {
+    if (scene) {
+        auto it = scene->templates.find(std::string(name));
+        if (it != scene->templates.end()) return it->second;
+    }
+    if (!name.ends_with(".json")) {
+        error = "dangling reference: no template named " + std::string(name);
+        return nullptr;
+    }
+    // Template files are read once and shared by every scene that names them.
+    static std::map<std::string, std::shared_ptr<const ObjectDef>> cache;
+    const std::string path = AssetPath(name);
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::string text;
+    if (!SceneFile::ReadText(path, text, error)) {
+        error = "dangling reference: " + error;
+        return nullptr;
+    }
+    std::vector<std::string> errors;
+    ObjectDef def = SceneFile::ParseTemplate(path, text, errors);
+    if (!errors.empty()) {
+        error = errors.front();
+        return nullptr;
+    }
+    auto shared = std::make_shared<const ObjectDef>(std::move(def));
+    cache[path] = shared;
+    return shared;
+}
+
+std::string ResolveContext::AssetPath(std::string_view asset) const {
+    return contentDir + "/" + std::string(asset);
+}
+
+ResolveContext ResolveContext::Runtime() {
+    Engine& engine = Engine::Current();
+    ResolveContext context;
+    context.scene = engine.scenes.activeScene();
+    context.fallback = &engine.scenes.persistentScene();
+    context.contentDir = engine.scenes.ContentDir();
+    return context;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+class GameObject;
+class Scene;
+struct ObjectDef;
+
+// How field values that name other things are resolved: object paths, templates
+// and assets. Absolute paths ("/Canvas/Timer") are looked up in `scene` (then, at
+// run time, among the objects that survive loads); "./Child" paths are relative to
+// `root`, the object a template was instantiated as.
+class ResolveContext {
+public:
+    const Scene* scene = nullptr;
+    const Scene* fallback = nullptr;  // the surviving objects, at run time
+    GameObject* root = nullptr;
+    std::string contentDir = "content";
+
+    GameObject* ResolveObject(std::string_view path) const;
+    std::shared_ptr<const ObjectDef> ResolveTemplate(std::string_view name, std::string& error) const;
+    // The full path of an asset under the content folder.
+    std::string AssetPath(std::string_view asset) const;
+
+    // The context for reading values at run time (scenarios, bindings).
+    static ResolveContext Runtime();
+};

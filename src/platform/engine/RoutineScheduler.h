@@ -1,0 +1,40 @@
+#pragma once
+#include "Routine.h"
+
+#include <vector>
+
+class Clock;
+class GameObject;
+
+// Runs every started routine. Routines resume in the order they were started; a
+// routine that waits on another resumes in the same frame, right after that other
+// one finishes. A stopped routine never resumes, and neither does anything that
+// waited on it.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const Clock& clock) : clock(clock) {}
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Component& owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopOwnedBy(const Component& owner);
+    // Stops the routines of every component on `root` and below it.
+    void StopUnder(const GameObject& root);
+
+    // The routine phase of a frame: resumes every routine whose wait is over.
+    void ResumeDue();
+
+    size_t Count() const { return entries.size(); }
+    const Clock& GetClock() const { return clock; }
+
+    static RoutineState& StateOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().state; }
+
+private:
+    bool IsDue(RoutineState& s) const;
+    void Step(RoutineState& s);
+    void Finish(RoutineState& s, bool completed);
+    void StopState(RoutineState& s);
+
+    const Clock& clock;
+    std::vector<std::shared_ptr<RoutineState>> entries;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include "GameObject.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct ObjectDef;
+
+// A loaded (or still loading) set of root objects, with the templates its file
+// declared. Only a live scene's objects are active in the hierarchy and get hooks.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name(std::move(name)), buildIndex(buildIndex) {}
+    ~Scene();
+
+    const std::string name;
+    const int buildIndex;  // -1 when the scene is not in the build list
+    std::string path;      // file it came from, empty for built ones
+
+    bool IsLive() const { return live; }
+    GameObject* CreateObject(std::string objectName);
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return rootObjects; }
+
+    // An object by absolute path ("/Canvas/Driving/TimerText"); inactive ones too.
+    GameObject* FindByPath(std::string_view path) const;
+
+    // Templates (prefabs) declared by the scene file, by name.
+    std::map<std::string, std::shared_ptr<const ObjectDef>> templates;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class SceneManager;
+
+    std::vector<std::unique_ptr<GameObject>> rootObjects;
+    bool live = false;
+};

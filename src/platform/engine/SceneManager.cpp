@@ -1,0 +1,180 @@
+#include "SceneManager.h"
+
+#include "DevLog.h"
+#include "Engine.h"
+#include "JsonValue.h"
+#include "Scene.h"
+#include "SceneBuilder.h"
+#include "SceneFile.h"
+
+#include <filesystem>
+
+SceneManager::SceneManager(Engine& engine)
+    : engine(engine), persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    persistent->live = true;
+}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::Shutdown() {
+    requested.reset();
+    asyncLoads.clear();
+    if (current) engine.UnloadScene(*current);
+    engine.UnloadScene(*persistent);
+    current.reset();
+}
+
+bool SceneManager::SetContentDir(const std::string& dir, std::string* error) {
+    contentDir = dir;
+    buildList.clear();
+    const std::string file = dir + "/build.json";
+    std::string text, problem;
+    if (!SceneFile::ReadText(file, text, problem)) {
+        if (error) *error = problem;
+        return false;
+    }
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
+        if (error) *error = file + ": expected {\"scenes\": [{\"name\": ..., \"path\": ...}, ...]}";
+        return false;
+    }
+    std::vector<BuildEntry> entries;
+    for (auto& entry : json["scenes"]) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("path") ||
+            !entry["path"].is_string()) {
+            if (error) *error = file + ": every scene entry needs a \"name\" and a \"path\" string";
+            return false;
+        }
+        entries.push_back({entry["name"].get<std::string>(), entry["path"].get<std::string>()});
+    }
+    buildList = std::move(entries);
+    return true;
+}
+
+int SceneManager::BuildIndexOf(std::string_view name) const {
+    for (size_t i = 0; i < buildList.size(); ++i) {
+        if (buildList[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string SceneManager::ResolvePath(std::string_view nameOrPath, int* buildIndex, std::string* name) const {
+    const int index = BuildIndexOf(nameOrPath);
+    if (buildIndex) *buildIndex = index;
+    if (index >= 0) {
+        if (name) *name = buildList[static_cast<size_t>(index)].name;
+        return contentDir + "/" + buildList[static_cast<size_t>(index)].path;
+    }
+    if (!nameOrPath.ends_with(".json")) return {};
+    std::string path(nameOrPath);
+    if (!std::filesystem::exists(path) && std::filesystem::exists(contentDir + "/" + path)) {
+        path = contentDir + "/" + path;
+    }
+    // A path that is also listed in the build keeps its build index.
+    for (size_t i = 0; i < buildList.size(); ++i) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(contentDir + "/" + buildList[i].path, path, ec)) {
+            if (buildIndex) *buildIndex = static_cast<int>(i);
+            if (name) *name = buildList[i].name;
+        }
+    }
+    return path;
+}
+
+std::unique_ptr<Scene> SceneManager::Build(std::string_view nameOrPath, std::string& error) const {
+    int buildIndex = -1;
+    std::string name;
+    const std::string path = ResolvePath(nameOrPath, &buildIndex, &name);
+    if (path.empty()) {
+        error = "unknown scene " + std::string(nameOrPath) + " (not in build.json, not a .json path)";
+        return nullptr;
+    }
+    std::string text;
+    if (!SceneFile::ReadText(path, text, error)) return nullptr;
+    std::vector<std::string> errors;
+    SceneDef def = SceneFile::ParseScene(path, text, errors);
+    if (name.empty()) name = def.name.empty() ? std::filesystem::path(path).stem().string() : def.name;
+    auto scene = std::make_unique<Scene>(name, buildIndex);
+    scene->path = path;
+    if (errors.empty()) SceneBuilder::BuildScene(def, *scene, path, errors);
+    if (!errors.empty()) {
+        error = errors.front();
+        if (errors.size() > 1) error += " (and " + std::to_string(errors.size() - 1) + " more problems)";
+        return nullptr;
+    }
+    return scene;
+}
+
+bool SceneManager::LoadScene(std::string_view nameOrPath) {
+    std::string error;
+    std::unique_ptr<Scene> scene = Build(nameOrPath, error);
+    if (!scene) {
+        DevLog::Error("Scene not loaded: " + error);
+        return false;
+    }
+    requested = std::move(scene);
+    return true;
+}
+
+bool SceneManager::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList.size())) {
+        DevLog::Error("Scene not loaded: no scene at build index " + std::to_string(buildIndex));
+        return false;
+    }
+    return LoadScene(buildList[static_cast<size_t>(buildIndex)].name);
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(std::string_view nameOrPath) {
+    auto load = std::make_shared<AsyncLoad>();
+    load->target = std::string(nameOrPath);
+    asyncLoads.push_back(load);
+    return load;
+}
+
+bool SceneManager::LoadSceneNow(std::string_view nameOrPath, std::string* error) {
+    std::string problem;
+    std::unique_ptr<Scene> scene = Build(nameOrPath, problem);
+    if (!scene) {
+        if (error) *error = problem;
+        DevLog::Error("Scene not loaded: " + problem);
+        return false;
+    }
+    Install(std::move(scene));
+    return true;
+}
+
+Scene& SceneManager::Install(std::unique_ptr<Scene> scene) {
+    if (current) engine.UnloadScene(*current);
+    current = std::move(scene);
+    current->live = true;
+    for (auto& root : current->rootObjects) root->RefreshActiveInTree(true);
+    engine.StructureChanged();
+    engine.ActivateScene(*current);
+    return *current;
+}
+
+Scene& SceneManager::CreateScene(std::string name) { return Install(std::make_unique<Scene>(std::move(name), -1)); }
+
+void SceneManager::EndOfFrame() {
+    // An asynchronous load spans two frame ends: the first reads and builds the
+    // scene (progress 0 -> 0.9), the second activates it (-> 1) in place of the current one.
+    for (auto& load : asyncLoads) {
+        if (load->done || load->failedFlag) continue;
+        if (!load->staged) {
+            std::string error;
+            load->staged = Build(load->target, error);
+            if (!load->staged) {
+                load->failedFlag = true;
+                DevLog::Error("Scene not loaded: " + error);
+                continue;
+            }
+            load->progressValue = 0.9f;
+        } else {
+            load->progressValue = 1.0f;
+            load->done = true;
+            requested = std::move(load->staged);
+        }
+    }
+    std::erase_if(asyncLoads, [](auto& load) { return load->done || load->failedFlag; });
+    if (requested) Install(std::move(requested));
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "FieldTraits.h"
+#include "ObjectDef.h"
+
+#include <memory>
+#include <string>
+
+class GameObject;
+
+// A template (prefab) a scene file declares, or a template file under the content
+// folder. Scene fields name it: "coin" (declared by the scene) or "templates/coin.json".
+struct Template {
+    std::string name;
+    std::shared_ptr<const ObjectDef> def;
+
+    explicit operator bool() const { return static_cast<bool>(def); }
+
+    // Creates a copy in the current scene, under `parent` when given. Its fields are
+    // set before its Awake runs. Returns null (and logs) when it cannot be built.
+    GameObject* Instantiate(GameObject* parent = nullptr) const;
+};
+
+template <>
+struct FieldTraits<Template> {
+    static std::string Name() { return "template name"; }
+    static bool Read(const Value& v, Template& out, const ResolveContext& ctx, std::string& error) {
+        if (v.IsNull() || (v.IsString() && v.AsString().empty())) {
+            out = {};
+            return true;
+        }
+        if (!v.IsString()) return FieldDetail::Mismatch(v, Name(), error);
+        auto def = ctx.ResolveTemplate(v.AsString(), error);
+        if (!def) return false;
+        out = {v.AsString(), std::move(def)};
+        return true;
+    }
+    static Value Write(const Template& in) { return in ? Value(in.name) : Value(); }
+};

@@ -1,0 +1,42 @@
+#include "Value.h"
+
+#include <nlohmann/json.hpp>
+
+#include "JsonValue.h"
+
+const Value* Value::Find(std::string_view key) const {
+    if (!IsMap()) return nullptr;
+    const Map& map = AsMap();
+    for (size_t i = 0; i < map.keys.size(); ++i) {
+        if (map.keys[i] == key) return &map.values[i];
+    }
+    return nullptr;
+}
+
+const char* Value::KindName() const {
+    switch (data.index()) {
+        case 0: return "null";
+        case 1: return "boolean";
+        case 2: return "number";
+        case 3: return "string";
+        case 4: return "list";
+        default: return "object";
+    }
+}
+
+std::string Value::ToText() const { return ToJson(*this).dump(); }
+
+bool Value::Parse(std::string_view text, Value& out) {
+    if (text.empty()) return false;
+    const char first = text.front();
+    const bool looksJson = first == '"' || first == '[' || first == '{' || first == '-' ||
+                           (first >= '0' && first <= '9') || text == "true" || text == "false" || text == "null";
+    if (!looksJson) {
+        out = Value(std::string(text));
+        return true;
+    }
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) return false;
+    out = FromJson(json);
+    return true;
+}

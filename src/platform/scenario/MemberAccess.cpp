@@ -1,0 +1,111 @@
+#include "MemberAccess.h"
+
+#include "ScenarioCommands.h"
+#include "engine/GameObject.h"
+#include "engine/GlobalObjects.h"
+#include "engine/ResolveContext.h"
+#include "engine/TypeInfo.h"
+
+#include <charconv>
+
+bool MemberAccess::Resolve(const ScenarioContext& context, std::string_view target, std::string_view member,
+                           std::string& error) {
+    const size_t dot = member.find('.');
+    if (dot == std::string_view::npos) {
+        error = "a member reads Component.member, got " + std::string(member);
+        return false;
+    }
+    const std::string typeName(member.substr(0, dot));
+    std::string_view name = member.substr(dot + 1);
+    index = -1;
+    if (const size_t open = name.find('['); open != std::string_view::npos && name.back() == ']') {
+        std::string_view digits = name.substr(open + 1, name.size() - open - 2);
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (ec != std::errc() || end != digits.data() + digits.size() || index < 0) {
+            error = "bad list index in " + std::string(member);
+            return false;
+        }
+        name = name.substr(0, open);
+    }
+    memberName = std::string(name);
+
+    if (target.starts_with("@")) {
+        GlobalObjects::Target global = GlobalObjects::Find(target.substr(1));
+        if (!global.object) {
+            error = "no process-wide object " + std::string(target);
+            return false;
+        }
+        object = global.object;
+        type = global.type;
+        if (!type || !type->IsA(typeName)) {
+            error = std::string(target) + " is not a " + typeName;
+            return false;
+        }
+        return true;
+    }
+    GameObject* found = context.FindObject(target);
+    if (!found) {
+        error = "no object at " + std::string(target);
+        return false;
+    }
+    Component* component = found->GetComponentByType(typeName);
+    if (!component) {
+        error = "no " + typeName + " on " + std::string(target);
+        return false;
+    }
+    object = component;
+    type = component->typeInfo();
+    return true;
+}
+
+bool MemberAccess::Read(Value& out, std::string& error) const {
+    const FieldInfo* field = type->FindField(memberName);
+    if (!field) {
+        error = type->name + " has no field " + memberName;
+        return false;
+    }
+    out = field->write(object);
+    if (index < 0) return true;
+    if (!out.IsList() || static_cast<size_t>(index) >= out.AsList().size()) {
+        error = type->name + "." + memberName + " has no element " + std::to_string(index);
+        return false;
+    }
+    Value element = out.AsList()[static_cast<size_t>(index)];
+    out = std::move(element);
+    return true;
+}
+
+bool MemberAccess::Write(const Value& value, std::string& error) const {
+    const FieldInfo* field = type->FindField(memberName);
+    if (!field) {
+        error = type->name + " has no field " + memberName;
+        return false;
+    }
+    Value whole = value;
+    if (index >= 0) {
+        whole = field->write(object);
+        if (!whole.IsList() || static_cast<size_t>(index) >= whole.AsList().size()) {
+            error = type->name + "." + memberName + " has no element " + std::to_string(index);
+            return false;
+        }
+        whole.AsList()[static_cast<size_t>(index)] = value;
+    }
+    if (!field->read(object, whole, ResolveContext::Runtime(), error)) {
+        error = type->name + "." + memberName + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool MemberAccess::Call(const std::vector<Value>& args, std::string& error) const {
+    const OperationInfo* op = type->FindOperation(memberName);
+    if (!op) {
+        error = type->name + " has no operation " + memberName;
+        return false;
+    }
+    if (!op->call(object, args, ResolveContext::Runtime(), error)) {
+        error = type->name + "." + memberName + ": " + error;
+        return false;
+    }
+    return true;
+}

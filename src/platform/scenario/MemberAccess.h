@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Value.h"
+
+#include <string>
+#include <string_view>
+
+class ScenarioContext;
+class TypeInfo;
+
+// Reads, writes and calls `Component.member` on a scenario target: an object path
+// ("/Canvas/Timer") or a process-wide object ("@GameController"). A member may
+// index a list: `Level.ref_Level[2]`. Every failure comes back as a message.
+class MemberAccess {
+public:
+    // Resolves target and member; false with `error` set when either is missing.
+    bool Resolve(const ScenarioContext& context, std::string_view target, std::string_view member, std::string& error);
+
+    bool Read(Value& out, std::string& error) const;
+    bool Write(const Value& value, std::string& error) const;
+    bool Call(const std::vector<Value>& args, std::string& error) const;
+
+private:
+    void* object = nullptr;
+    const TypeInfo* type = nullptr;
+    std::string memberName;
+    int index = -1;  // list element, or -1 for the whole member
+};
