@@ -30,6 +30,8 @@ Engine::Engine() : previous(current) {
 
 Engine::~Engine() {
     scenes.Shutdown();
+    fixedStepHooks.clear();
+    services.clear();
     current = previous;
 }
 

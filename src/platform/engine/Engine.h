@@ -8,6 +8,9 @@
 #include "SceneManager.h"
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +66,20 @@ public:
     // An object by absolute path in the current scene, then among the surviving ones.
     GameObject* FindByPath(std::string_view path) const;
 
+    // A service of this engine (physics world, navigation, ...), made on first use
+    // as `T(Engine&)` and destroyed with the engine, after the scenes.
+    template <class T>
+    T& Service() {
+        std::shared_ptr<void>& slot = services[typeid(T)];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services.find(typeid(T));
+        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Services plug into the frame here.
     void AddFixedStepHook(std::function<void()> hook) { fixedStepHooks.push_back(std::move(hook)); }
     void Post(std::function<void()> event) { postedEvents.push_back(std::move(event)); }
@@ -91,6 +108,7 @@ private:
     // Depth-first over active objects, current scene first; stops when `visit` returns false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
 
+    std::map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::function<void()>> fixedStepHooks;
     std::vector<std::function<void()>> postedEvents;
     std::vector<Ref<GameObject>> destroyQueue;
