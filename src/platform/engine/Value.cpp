@@ -1,6 +1,9 @@
 #include "Value.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 #include "JsonValue.h"
 
@@ -24,7 +27,30 @@ const char* Value::KindName() const {
     }
 }
 
-std::string Value::ToText() const { return ToJson(*this).dump(); }
+std::string Value::ToText() const {
+    if (IsNumber()) {
+        const double n = AsNumber();
+        // Whole numbers read as integers: "3", not "3.0".
+        if (n == std::floor(n) && std::abs(n) < 1e15) return fmt::format("{}", static_cast<long long>(n));
+        // Float fields widen to doubles like 0.899999976: print them as the float they are.
+        if (static_cast<double>(static_cast<float>(n)) == n) return fmt::format("{}", static_cast<float>(n));
+        return fmt::format("{}", n);
+    }
+    if (IsList()) {
+        std::string text = "[";
+        for (size_t i = 0; i < AsList().size(); ++i) text += (i ? ", " : "") + AsList()[i].ToText();
+        return text + "]";
+    }
+    if (IsMap()) {
+        std::string text = "{";
+        const Map& map = AsMap();
+        for (size_t i = 0; i < map.keys.size(); ++i) {
+            text += (i ? ", " : "") + nlohmann::json(map.keys[i]).dump() + ": " + map.values[i].ToText();
+        }
+        return text + "}";
+    }
+    return ToJson(*this).dump();
+}
 
 bool Value::Parse(std::string_view text, Value& out) {
     if (text.empty()) return false;

@@ -6,6 +6,7 @@
 #include "engine/Profile.h"
 #include "engine/Scene.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -44,6 +45,11 @@ bool NearlyEqual(const Value& a, const Value& b) {
 
 // Compares `actual OP expected`; false with `bad` set when OP does not apply.
 bool Compare(const Value& actual, const std::string& op, const Value& expected, std::string& bad) {
+    static const std::vector<std::string> operators{"==", "!=", "<", "<=", ">", ">=", "~"};
+    if (std::find(operators.begin(), operators.end(), op) == operators.end()) {
+        bad = "unknown operator " + op;
+        return false;
+    }
     if (op == "==") return NearlyEqual(actual, expected);
     if (op == "!=") return !NearlyEqual(actual, expected);
     if (!actual.IsNumber() || !expected.IsNumber()) {
@@ -55,9 +61,7 @@ bool Compare(const Value& actual, const std::string& op, const Value& expected, 
     if (op == "<") return a < e;
     if (op == "<=") return a <= e;
     if (op == ">") return a > e;
-    if (op == ">=") return a >= e;
-    bad = "unknown operator " + op;
-    return false;
+    return a >= e;
 }
 
 ScenarioResult ParseValue(const std::string& word, Value& out) {

@@ -42,8 +42,11 @@ bool Split(std::string_view line, std::vector<std::string>& words) {
         if (i >= line.size()) break;
         std::string word;
         bool inQuotes = false;
-        while (i < line.size() && (inQuotes || (line[i] != ' ' && line[i] != '\t'))) {
+        int depth = 0;  // inside [ ] or { }: a JSON list or object stays one word
+        while (i < line.size() && (inQuotes || depth > 0 || (line[i] != ' ' && line[i] != '\t'))) {
             if (line[i] == '"') inQuotes = !inQuotes;
+            if (!inQuotes && (line[i] == '[' || line[i] == '{')) ++depth;
+            if (!inQuotes && (line[i] == ']' || line[i] == '}')) --depth;
             if (line[i] == '\\' && inQuotes && i + 1 < line.size()) word += line[i++];
             word += line[i++];
         }

@@ -45,7 +45,8 @@ using Handler = std::function<ScenarioResult(const std::vector<std::string>& arg
 void Register(std::string command, Handler handler);
 const Handler* Find(std::string_view command);
 
-// Splits a line into words; "double quoted" words may hold spaces and keep their quotes.
+// Splits a line into words; "double quoted" words and [JSON lists] may hold spaces;
+// quoted words keep their quotes.
 // False when a quote is left open.
 bool Split(std::string_view line, std::vector<std::string>& words);
 // The text of a word without its surrounding quotes.

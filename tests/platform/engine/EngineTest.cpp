@@ -1,5 +1,0 @@
-#include "engine/Engine.h"
-
-#include <gtest/gtest.h>
-
-TEST(Engine, Placeholder) { Engine engine; EXPECT_EQ(engine.clock.frameCount, 0); }
