@@ -4,6 +4,8 @@
 BUILD      ?= build
 BUILD_TYPE ?= Release
 JOBS       ?= $(shell nproc)
+# What `make run` plays until the missions are in: the engine demo scene.
+RUN_ARGS   ?= --scene Demo --seconds 8
 
 PACKAGES := cmake g++ make pkg-config ccache \
 	libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev \
@@ -24,7 +26,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	tools/run.sh $(BUILD)/tanker
+	tools/run.sh $(BUILD)/tanker $(RUN_ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
