@@ -47,7 +47,7 @@ void Engine::SetFixedFrameRate(float framesPerSecond) {
     frameSource = [seconds] { return seconds; };
 }
 
-const std::vector<Component*>& Engine::Ordered() const {
+const std::vector<Component*>& Engine::Ordered() {
     if (orderDirty) {
         order.clear();
         for (Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {

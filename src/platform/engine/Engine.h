@@ -58,10 +58,12 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : Ordered()) {
-            if (auto* t = dynamic_cast<T*>(c); t && c->gameObject().activeInHierarchy()) return t;
-        }
-        return nullptr;
+        T* found = nullptr;
+        VisitActive([&found](GameObject& o) {
+            found = o.GetComponent<T>();
+            return !found;
+        });
+        return found;
     }
     // An object by absolute path in the current scene, then among the surviving ones.
     GameObject* FindByPath(std::string_view path) const;
@@ -91,8 +93,6 @@ public:
     void Wake(Component& component);
     void EnableChanged(Component& component);
     void StructureChanged() { orderDirty = true; }
-    // Every component of the loaded scenes, by execution order, then hierarchy order.
-    const std::vector<Component*>& Ordered() const;
     // Runs Awake/OnEnable for every active object of a scene that just went live.
     void ActivateScene(Scene& scene);
     // Destroys every object of `scene` at once (scene unload).
@@ -105,6 +105,10 @@ private:
     void FinalizeDestroy(GameObject& object);
     void CallOnDestroy(GameObject& object);
     void WakeAll(std::vector<Component*> components);
+    // Every component of the loaded scenes, by execution order, then hierarchy order.
+    // Rebuilt only between phases: a phase walks the list as it was when it began
+    // (objects destroyed meanwhile are deleted at the end of the frame, after every phase).
+    const std::vector<Component*>& Ordered();
     // Depth-first over active objects, current scene first; stops when `visit` returns false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
 
@@ -118,8 +122,8 @@ private:
         double due;
     };
     std::vector<TimedDestroy> timedDestroys;
-    mutable std::vector<Component*> order;
-    mutable bool orderDirty = true;
+    std::vector<Component*> order;
+    bool orderDirty = true;
     bool pendingStarts = false;
     Engine* previous = nullptr;
 };
