@@ -40,6 +40,13 @@ bool NearlyEqual(const Value& a, const Value& b) {
         }
         return true;
     }
+    if (a.IsMap() && b.IsMap()) {
+        if (a.AsMap().keys != b.AsMap().keys) return false;
+        for (size_t i = 0; i < a.AsMap().values.size(); ++i) {
+            if (!NearlyEqual(a.AsMap().values[i], b.AsMap().values[i])) return false;
+        }
+        return true;
+    }
     return a == b;
 }
 
