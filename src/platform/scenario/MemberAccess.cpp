@@ -58,13 +58,34 @@ bool MemberAccess::Resolve(const ScenarioContext& context, std::string_view targ
     return true;
 }
 
-bool MemberAccess::Read(Value& out, std::string& error) const {
-    const FieldInfo* field = type->FindField(memberName);
+// `field.key` names one entry of a field that reads as a map (`Animator.param.IsTalking`).
+const FieldInfo* MemberAccess::FindField(std::string& key, std::string& error) const {
+    key.clear();
+    if (const FieldInfo* field = type->FindField(memberName)) return field;
+    const size_t dot = memberName.find('.');
+    const FieldInfo* field = dot == std::string::npos ? nullptr : type->FindField(memberName.substr(0, dot));
     if (!field) {
         error = type->name + " has no field " + memberName;
-        return false;
+        return nullptr;
     }
+    key = memberName.substr(dot + 1);
+    const Value whole = field->write(object);
+    if (!whole.IsMap() || !whole.Find(key)) {
+        error = type->name + "." + memberName.substr(0, dot) + " has no entry " + key;
+        return nullptr;
+    }
+    return field;
+}
+
+bool MemberAccess::Read(Value& out, std::string& error) const {
+    std::string key;
+    const FieldInfo* field = FindField(key, error);
+    if (!field) return false;
     out = field->write(object);
+    if (!key.empty()) {
+        Value entry = *out.Find(key);
+        out = std::move(entry);
+    }
     if (index < 0) return true;
     if (!out.IsList() || static_cast<size_t>(index) >= out.AsList().size()) {
         error = type->name + "." + memberName + " has no element " + std::to_string(index);
@@ -76,13 +97,19 @@ bool MemberAccess::Read(Value& out, std::string& error) const {
 }
 
 bool MemberAccess::Write(const Value& value, std::string& error) const {
-    const FieldInfo* field = type->FindField(memberName);
-    if (!field) {
-        error = type->name + " has no field " + memberName;
-        return false;
-    }
+    std::string key;
+    const FieldInfo* field = FindField(key, error);
+    if (!field) return false;
     Value whole = value;
-    if (index >= 0) {
+    if (!key.empty()) {
+        // Only that entry changes: the field is written back whole with it replaced.
+        whole = field->write(object);
+        Value::Map map = whole.AsMap();
+        for (size_t i = 0; i < map.keys.size(); ++i) {
+            if (map.keys[i] == key) map.values[i] = value;
+        }
+        whole = Value(std::move(map));
+    } else if (index >= 0) {
         whole = field->write(object);
         if (!whole.IsList() || static_cast<size_t>(index) >= whole.AsList().size()) {
             error = type->name + "." + memberName + " has no element " + std::to_string(index);

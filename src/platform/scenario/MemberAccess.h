@@ -6,10 +6,12 @@
 
 class ScenarioContext;
 class TypeInfo;
+struct FieldInfo;
 
 // Reads, writes and calls `Component.member` on a scenario target: an object path
 // ("/Canvas/Timer") or a process-wide object ("@GameController"). A member may
-// index a list: `Level.ref_Level[2]`. Every failure comes back as a message.
+// index a list: `Level.ref_Level[2]`, or name one entry of a field that reads as a
+// map: `Animator.param.IsTalking`. Every failure comes back as a message.
 class MemberAccess {
 public:
     // Resolves target and member; false with `error` set when either is missing.
@@ -20,6 +22,7 @@ public:
     bool Call(const std::vector<Value>& args, std::string& error) const;
 
 private:
+    const FieldInfo* FindField(std::string& key, std::string& error) const;
     void* object = nullptr;
     const TypeInfo* type = nullptr;
     std::string memberName;
