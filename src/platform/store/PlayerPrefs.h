@@ -1,0 +1,35 @@
+#pragma once
+#include "PrefStore.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The game's persistent key-value store: string keys with 32-bit integer or string
+// values, kept in "prefs.sqlite3" in the profile folder. Reads take the default to
+// return when the key holds nothing of the asked type. Every write is durable when it
+// returns; a write that fails is logged and returns false (the old value stays).
+// The store follows the profile: it reopens when the folder changes and when the
+// profile is reset. Main thread only.
+class PlayerPrefs {
+public:
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    static bool SetInt(std::string_view key, int32_t value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static bool DeleteKey(std::string_view key);
+    static bool DeleteAll();
+
+    // What the key holds, as it is, without defaults or warnings (tools, scenarios).
+    static PrefStore::Entry Lookup(std::string_view key);
+
+    // Tests: a fresh store in memory, kept until `UseProfileStore` (a profile reset empties it).
+    static void UseMemoryStore();
+    // The store file in the profile folder (the default).
+    static void UseProfileStore();
+    // The file in use; empty for a store in memory.
+    static std::string StorePath();
+
+    static constexpr const char* fileName = "prefs.sqlite3";
+};

@@ -1,0 +1,225 @@
+#include "PrefStore.h"
+
+#include "engine/DevLog.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <limits>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* schema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+std::string Message(sqlite3* db, int rc) {
+    return db ? std::string(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(rc));
+}
+
+// Codes that say the file's content is not ours to read (as opposed to a locked,
+// read-only or unreachable file, which is left alone).
+bool MeansNotAStore(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
+           primary == SQLITE_ERROR || primary == SQLITE_MISMATCH;
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+void Bind(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+}  // namespace
+
+PrefStore::~PrefStore() { Close(); }
+
+void PrefStore::Close() {
+    for (sqlite3_stmt** s : {&readStatement, &writeStatement, &deleteStatement, &deleteAllStatement}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+    filePath.clear();
+}
+
+PrefStore::OpenOutcome PrefStore::TryOpen(const std::string& path, std::string& error) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        error = "cannot open " + path + ": " + Message(db, rc);
+        Close();
+        return OpenOutcome::Failed;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    // The file is checked before anything is written to it: a file that is not ours
+    // must be set aside exactly as it was.
+    rc = Inspect();
+    // A full sync on every commit is what makes a returned write survive a crash.
+    const std::string setup = std::string(journal == Journal::Wal ? "PRAGMA journal_mode=WAL;"
+                                                                  : "PRAGMA journal_mode=DELETE;") +
+                              "PRAGMA synchronous=FULL;" + schema;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !Prepare(error)) rc = sqlite3_errcode(db);
+    if (rc == SQLITE_OK) return OpenOutcome::Ready;
+    // The checks above make up codes of their own; SQLite's message then is stale.
+    error = sqlite3_errcode(db) == rc ? Message(db, rc) : std::string(sqlite3_errstr(rc));
+    const bool notAStore = MeansNotAStore(rc);
+    Close();
+    return notAStore ? OpenOutcome::NotAStore : OpenOutcome::Failed;
+}
+
+int PrefStore::Inspect() {
+    // A damaged page may pass a first read; the quick check reads every page.
+    sqlite3_stmt* query = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &query, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(query);
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        rc = rc == SQLITE_ROW ? (verdict && std::string_view(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT) : rc;
+    }
+    sqlite3_finalize(query);
+    if (rc != SQLITE_OK) return rc;
+    // A `prefs` of another shape is someone else's table, not a store of ours.
+    rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", -1, &query, nullptr);
+    std::string type;
+    if (rc == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW) {
+        type = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    }
+    sqlite3_finalize(query);
+    if (rc != SQLITE_OK || type.empty()) return rc;
+    if (type != "table") return SQLITE_MISMATCH;
+    rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE 0", -1, &query, nullptr);
+    sqlite3_finalize(query);
+    return rc;
+}
+
+bool PrefStore::Prepare(std::string& error) {
+    const struct {
+        sqlite3_stmt** statement;
+        const char* sql;
+    } statements[] = {
+        {&readStatement, "SELECT value FROM prefs WHERE key = ?1"},
+        {&writeStatement,
+         "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+        {&deleteStatement, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAllStatement, "DELETE FROM prefs"},
+    };
+    for (const auto& s : statements) {
+        if (sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrefStore::Open(const std::string& path, std::string& notice, std::string& error) {
+    Close();
+    notice.clear();
+    OpenOutcome outcome = TryOpen(path, error);
+    if (outcome == OpenOutcome::NotAStore) {
+        const std::string reason = error;
+        std::string aside;
+        if (!SetAside(path, aside, error)) return false;
+        notice = path + " is not a readable store (" + reason + "): kept it as " + aside + " and started a fresh store";
+        outcome = TryOpen(path, error);
+    }
+    if (outcome != OpenOutcome::Ready) return false;
+    filePath = path;
+    return true;
+}
+
+void PrefStore::OpenInMemory() {
+    Close();
+    std::string error;
+    // An in-memory database cannot fail to open short of running out of memory.
+    if (TryOpen(":memory:", error) != OpenOutcome::Ready) DevLog::Error("Store: no in-memory store: " + error);
+}
+
+bool PrefStore::SetAside(const std::string& path, std::string& asideName, std::string& error) {
+    std::error_code ec;
+    asideName = path + ".corrupt-" + Timestamp();
+    for (int n = 1; fs::exists(asideName, ec); ++n) asideName = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+    fs::rename(path, asideName, ec);
+    if (ec) {
+        error = "cannot rename " + path + " aside: " + ec.message();
+        return false;
+    }
+    // The log and journal belong to the old file; the shared-memory index holds no data.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, asideName + suffix, ec);
+    }
+    fs::remove(path + "-shm", ec);
+    return true;
+}
+
+bool PrefStore::Step(sqlite3_stmt* statement, std::string& error) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE) return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+PrefStore::Entry PrefStore::Read(std::string_view key) const {
+    Entry entry;
+    if (!db) return entry;
+    Bind(readStatement, 1, key);
+    const int rc = sqlite3_step(readStatement);
+    if (rc == SQLITE_ROW) {
+        const int type = sqlite3_column_type(readStatement, 0);
+        const sqlite3_int64 n = sqlite3_column_int64(readStatement, 0);
+        if (type == SQLITE_INTEGER && n >= std::numeric_limits<int32_t>::min() &&
+            n <= std::numeric_limits<int32_t>::max()) {
+            entry.kind = Entry::Kind::Int;
+            entry.integer = static_cast<int32_t>(n);
+        } else if (type == SQLITE_TEXT) {
+            entry.kind = Entry::Kind::String;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(readStatement, 0));
+            entry.text.assign(text, static_cast<size_t>(sqlite3_column_bytes(readStatement, 0)));
+        } else {
+            entry.kind = Entry::Kind::Other;
+        }
+    } else if (rc != SQLITE_DONE) {
+        DevLog::Error("Store: cannot read \"{}\": {}", key, sqlite3_errmsg(db));
+    }
+    sqlite3_reset(readStatement);
+    sqlite3_clear_bindings(readStatement);
+    return entry;
+}
+
+bool PrefStore::WriteInt(std::string_view key, int32_t value, std::string& error) {
+    if (!db) return (error = "the store is closed", false);
+    Bind(writeStatement, 1, key);
+    sqlite3_bind_int(writeStatement, 2, value);
+    return Step(writeStatement, error);
+}
+
+bool PrefStore::WriteString(std::string_view key, std::string_view value, std::string& error) {
+    if (!db) return (error = "the store is closed", false);
+    Bind(writeStatement, 1, key);
+    Bind(writeStatement, 2, value);
+    return Step(writeStatement, error);
+}
+
+bool PrefStore::Delete(std::string_view key, std::string& error) {
+    if (!db) return (error = "the store is closed", false);
+    Bind(deleteStatement, 1, key);
+    return Step(deleteStatement, error);
+}
+
+bool PrefStore::DeleteAll(std::string& error) {
+    if (!db) return (error = "the store is closed", false);
+    return Step(deleteAllStatement, error);
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A key-value store of 32-bit integers and strings in one SQLite database file (or
+// in memory). Every write is durable when it returns: each is its own transaction,
+// committed with a full sync. Keys and values go through parameter binding only.
+// Not thread-safe: the game calls it from the main thread.
+class PrefStore {
+public:
+    // How commits reach the disk; both sync fully. Wal appends to a write-ahead log
+    // (one sync a commit), Rollback rewrites the database beside a journal.
+    enum class Journal { Wal, Rollback };
+
+    // What a key holds. `Other` marks a value of a type the game never writes
+    // (a real number, a blob, an integer past 32 bits), as found in a hand-edited file.
+    struct Entry {
+        enum class Kind { Missing, Int, String, Other };
+        Kind kind = Kind::Missing;
+        int32_t integer = 0;
+        std::string text;
+    };
+
+    explicit PrefStore(Journal journal = Journal::Wal) : journal(journal) {}
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // Opens (creating when missing) the database at `path`. A file that is not a
+    // readable store is renamed aside to "<path>.corrupt-<YYYYmmdd-HHMMSS>" and a fresh
+    // store is started; `notice` then says so. False with `error` when no store could be
+    // opened at all (nothing is renamed or overwritten then).
+    bool Open(const std::string& path, std::string& notice, std::string& error);
+    // A store that lives in memory and is gone when closed.
+    void OpenInMemory();
+    void Close();
+    bool IsOpen() const { return db != nullptr; }
+    bool InMemory() const { return IsOpen() && filePath.empty(); }
+    const std::string& Path() const { return filePath; }
+
+    Entry Read(std::string_view key) const;
+    // False with `error` when the value could not be stored; the store is unchanged then.
+    bool WriteInt(std::string_view key, int32_t value, std::string& error);
+    bool WriteString(std::string_view key, std::string_view value, std::string& error);
+    bool Delete(std::string_view key, std::string& error);
+    bool DeleteAll(std::string& error);
+
+private:
+    enum class OpenOutcome { Ready, NotAStore, Failed };
+    OpenOutcome TryOpen(const std::string& path, std::string& error);
+    // SQLITE_OK when the open file is a sound store of ours or empty.
+    int Inspect();
+    bool Prepare(std::string& error);
+    bool Step(sqlite3_stmt* statement, std::string& error);
+    static bool SetAside(const std::string& path, std::string& asideName, std::string& error);
+
+    Journal journal;
+    sqlite3* db = nullptr;
+    std::string filePath;
+    sqlite3_stmt* readStatement = nullptr;
+    sqlite3_stmt* writeStatement = nullptr;
+    sqlite3_stmt* deleteStatement = nullptr;
+    sqlite3_stmt* deleteAllStatement = nullptr;
+};

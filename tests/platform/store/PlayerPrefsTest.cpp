@@ -1,0 +1,127 @@
+#include "StoreFolder.h"
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "engine/Profile.h"
+#include "scenario/ScenarioRunner.h"
+#include "store/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+bool Logged(const std::string& part) {
+    for (const auto& line : DevLog::Lines()) {
+        if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    PlayerPrefsTest() {
+        DevLog::ClearLines();
+        PlayerPrefs::UseMemoryStore();
+    }
+    ~PlayerPrefsTest() override {
+        Profile::UseTemporaryFolder();
+        PlayerPrefs::UseMemoryStore();
+    }
+    // Puts the store in a profile folder of this test.
+    void UseFolder(const StoreFolder& f) {
+        ASSERT_TRUE(Profile::SetFolder(f.Path().string()));
+        PlayerPrefs::UseProfileStore();
+    }
+    StoreFolder folder;
+};
+}  // namespace
+
+TEST_F(PlayerPrefsTest, ReadsTakeTheirDefaultWhenTheKeyHoldsNothingOfThatKind) {
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("FutureDate"), "");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+    EXPECT_FALSE(Logged("Store:"));
+
+    ASSERT_TRUE(PlayerPrefs::SetString("Gold", "lots"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold", 3), 3);
+    EXPECT_TRUE(Logged("\"Gold\" holds a string, not an integer; reading 3"));
+    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 250));
+    EXPECT_EQ(PlayerPrefs::GetString("Gold", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 250);
+    EXPECT_TRUE(PlayerPrefs::HasKey("Gold"));
+    ASSERT_TRUE(PlayerPrefs::DeleteKey("Gold"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+}
+
+TEST_F(PlayerPrefsTest, TheStoreLivesInTheProfileFolderAndFollowsIt) {
+    StoreFolder other;
+    UseFolder(folder);
+    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 250));
+    EXPECT_EQ(PlayerPrefs::StorePath(), folder.File("prefs.sqlite3"));
+
+    ASSERT_TRUE(Profile::SetFolder(other.Path().string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 0);
+    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 1));
+
+    ASSERT_TRUE(Profile::SetFolder(folder.Path().string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 250);
+    Profile::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 0);
+    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 9));
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 9);
+}
+
+TEST_F(PlayerPrefsTest, AnUnreadableStoreFileIsKeptAsideAndTheLogSaysSo) {
+    std::ofstream(folder.File("prefs.sqlite3")) << "not a database";
+    UseFolder(folder);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold", 5), 5);
+    EXPECT_TRUE(Logged("is not a readable store"));
+    const auto files = folder.Files();
+    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](auto& f) { return f.starts_with("prefs.sqlite3.corrupt-"); }), 1);
+    EXPECT_EQ(files.front(), "prefs.sqlite3");
+}
+
+TEST_F(PlayerPrefsTest, AProfileTheStoreCannotUseStillPlaysTheSessionAndSaysItKeepsNothing) {
+    std::ofstream(folder.File("prefs.sqlite3")) << "";
+    ASSERT_TRUE(Profile::SetFolder(folder.Path().string()));
+    std::filesystem::remove(folder.File("prefs.sqlite3"));
+    std::filesystem::create_directory(folder.File("prefs.sqlite3"));  // a folder where the file belongs
+    PlayerPrefs::UseProfileStore();
+    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 4));
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 4);
+    EXPECT_TRUE(Logged("this session's progress will not be kept"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("prefs.sqlite3")));
+}
+
+TEST_F(PlayerPrefsTest, ScenarioCommandsSetAndCheckBothKinds) {
+    UseFolder(folder);
+    Engine engine;
+    ScenarioRunner runner(engine);
+    struct Case {
+        const char* script;
+        int code;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"pref set Gold 250\npref expect Gold 250\npref set FutureDate \"12/24/2026 10:00:00\"\n"
+         "pref expect-string FutureDate \"12/24/2026 10:00:00\"\npref expect Level 0\npref expect-string Nope \"\"\n"
+         "pref set Gold -2147483648\npref expect Gold -2147483648\nfresh\npref expect Gold 0\n",
+         ScenarioRunner::passed, ""},
+        {"pref set Gold 250\npref expect Gold 350\n", ScenarioRunner::failed, "t:2: expected Gold 350, got 250"},
+        {"pref expect Gold 1\n", ScenarioRunner::failed, "t:1: expected Gold 1, got nothing stored"},
+        {"pref set Name \"x\"\npref expect Name 0\n", ScenarioRunner::failed, "got string \"x\""},
+        {"pref set Gold 5\npref expect-string Gold \"5\"\n", ScenarioRunner::failed, "got 5"},
+        {"pref set Gold 2147483648\n", ScenarioRunner::badInput, "neither a 32-bit integer nor a quoted string"},
+        {"pref set Gold many\n", ScenarioRunner::badInput, "neither a 32-bit integer"},
+        {"pref expect Gold\n", ScenarioRunner::badInput, "usage: pref"},
+        {"pref expect-string Gold bare\n", ScenarioRunner::badInput, "must be \"quoted\""},
+        {"pref remove Gold 1\n", ScenarioRunner::badInput, "usage: pref"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Profile::Reset();
+        EXPECT_EQ(runner.RunText("t", c.script), c.code) << runner.LastMessage();
+        EXPECT_NE(runner.LastMessage().find(c.message), std::string::npos) << runner.LastMessage();
+    }
+}
