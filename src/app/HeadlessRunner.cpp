@@ -1,10 +1,19 @@
 #include "HeadlessRunner.h"
 
+#include "app/AppServices.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 
 #include <chrono>
 #include <thread>
+
+namespace {
+// The game asked to end (a quit button); the run stops after that frame.
+bool QuitRequested(Engine& engine) {
+    const AppServices* app = engine.FindService<AppServices>();
+    return app && app->quitRequested();
+}
+}  // namespace
 
 int HeadlessRunner::Run(const std::string& scene, double seconds, bool realtime) {
     if (!engine.scenes.LoadSceneNow(scene)) return 2;
@@ -15,7 +24,9 @@ int HeadlessRunner::Run(const std::string& scene, double seconds, bool realtime)
         const double end = engine.clock.time + seconds - 1e-9;
         // At time scale 0 game time stands still; real time bounds the run then.
         const double realEnd = engine.clock.unscaledTime + seconds * 4 + 1;
-        while (engine.clock.time < end && engine.clock.unscaledTime < realEnd) engine.Frame();
+        while (engine.clock.time < end && engine.clock.unscaledTime < realEnd && !QuitRequested(engine)) {
+            engine.Frame();
+        }
     }
     DevLog::Info("Headless run ends after {} frames", engine.clock.frameCount);
     return 0;
@@ -33,7 +44,7 @@ void HeadlessRunner::RunRealtime(double seconds) {
     };
     const double end = engine.clock.unscaledTime + seconds;
     auto next = Clock::now();
-    while (engine.clock.unscaledTime < end) {
+    while (engine.clock.unscaledTime < end && !QuitRequested(engine)) {
         engine.Frame();
         next += std::chrono::duration_cast<Clock::duration>(frame);
         std::this_thread::sleep_until(next);
