@@ -1,0 +1,102 @@
+#include "Level_Instruction.h"
+
+#include "audio/AudioPlayer.h"
+#include "core/GameController.h"
+#include "core/SceneContent.h"
+#include "engine/DevLog.h"
+#include "engine/GameObject.h"
+#include "engine/TypeTable.h"
+#include "ui/Text.h"
+
+#include <string_view>
+
+Level_Instruction::TyperHandler Level_Instruction::typerHandler;
+
+namespace {
+// Runs after every other component has started, so that the scene-start call of
+// the event finds the subscribers' own start-time registrations done.
+const auto table = TypeTable<Level_Instruction>("Level_Instruction")
+                       .Field("instructionText", &Level_Instruction::instructionText)
+                       .Field("sound", &Level_Instruction::sound)
+                       .Reading("count", &Level_Instruction::count)
+                       .Property<bool>("typing", [](const Level_Instruction& t) { return t.typerRef.IsRunning(); })
+                       .Property<int>("subscribers",
+                                      [](const Level_Instruction&) {
+                                          return static_cast<int>(Level_Instruction::typerHandler.Count());
+                                      })
+                       .Operation("StartInstruction", &Level_Instruction::StartInstruction)
+                       .Operation("SkipDialogue", &Level_Instruction::SkipDialogue)
+                       .Order(100);
+
+// Length in bytes of the UTF-8 character that starts with `lead`.
+size_t CharacterLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+}  // namespace
+
+void Level_Instruction::Awake() {
+    Singleton<GameController>::Instance().ref_Level_Instruction = this;
+    ac = gameObject().GetComponent<AudioPlayer>();
+}
+
+void Level_Instruction::Start() {
+    // Every subscriber's dialogue step is 0 here; the intros that begin on step 0 start now.
+    if (!typerHandler.Empty()) typerHandler.Invoke();
+}
+
+void Level_Instruction::StartInstruction(const std::string& levelInstruction) {
+    typerRef = StartRoutine(Typer(levelInstruction));
+    soundRef = StartRoutine(DialogueSound());
+}
+
+void Level_Instruction::SkipDialogue() {
+    if (typerRef) StopRoutine(typerRef);
+    if (soundRef) StopRoutine(soundRef);
+    // A half that finished before the skip must not count toward the next line,
+    // or every later line would end one second after its first half.
+    count = 0;
+}
+
+Routine Level_Instruction::Typer(std::string line) {
+    if (!instructionText) SceneContent::Missing("Level_Instruction", "instructionText");
+    SetText("", false);
+    co_await Wait(firstCharacterDelay);
+    for (size_t at = 0; at < line.size();) {
+        const size_t length = CharacterLength(static_cast<unsigned char>(line[at]));
+        SetText(line.substr(at, length), true);
+        at += length;
+        co_await Wait(characterDelay);
+    }
+    typerRef = StartRoutine(DialogueAndSoundComplete());
+}
+
+Routine Level_Instruction::DialogueSound() {
+    const AudioClipRef clip = sound;
+    if (AudioPlayer* player = SceneContent::Require(ac, "Level_Instruction", "ac")) {
+        player->clip = clip;
+        if (clip) player->Play();
+    }
+    co_await Wait(clip ? clip->length : 0.0f);
+    soundRef = StartRoutine(DialogueAndSoundComplete());
+}
+
+Routine Level_Instruction::DialogueAndSoundComplete() {
+    ++count;
+    co_await Wait(completionDelay);
+    if (count != 2) co_return;
+    DevLog::Info("Count= {}", count);
+    SetText("", false);
+    if (AudioPlayer* player = ac.Get()) player->Stop();
+    if (!typerHandler.Empty()) typerHandler.Invoke();
+    // Back to 0 also without listeners, so that later lines of the scene still end.
+    count = 0;
+}
+
+void Level_Instruction::SetText(const std::string& value, bool append) {
+    Text* field = instructionText.Get();
+    if (!field) return;  // reported once per line, when its typing starts
+    field->text = append ? field->text + value : value;
+}

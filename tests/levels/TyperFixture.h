@@ -1,0 +1,69 @@
+#pragma once
+// A small scene with the dialogue typer (its text field and voice player) and
+// listeners on its completion event, run at 100 frames per second so that the
+// typer's waits (0.05 s, 0.06 s per character, 1 s) fall on whole frames.
+#include "audio/AudioPlayer.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "levels/Level_Instruction.h"
+#include "ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Subscribes to the typer's event while enabled and notes the game time of each call.
+class TyperListener : public Component {
+public:
+    std::vector<double> calls;
+    std::function<void()> onCall;
+
+    void OnEnable() override {
+        Level_Instruction::typerHandler.Add(*this, [this] {
+            calls.push_back(Engine::Current().clock.time);
+            if (onCall) onCall();
+        });
+    }
+    void OnDisable() override { Level_Instruction::typerHandler.Remove(*this); }
+};
+
+class TyperTest : public ::testing::Test {
+protected:
+    TyperTest() {
+        Level_Instruction::typerHandler.Clear();
+        engine.SetFixedFrameRate(100.0f);
+        GameObject* panel = scene.CreateObject("DialoguePanel");
+        text = panel->AddComponent<Text>();
+        GameObject* typerObject = scene.CreateObject("Typer");
+        voice = typerObject->AddComponent<AudioPlayer>();
+        voice->playOnAwake = false;
+        typer = typerObject->AddComponent<Level_Instruction>();
+        typer->instructionText = text;
+    }
+    ~TyperTest() override { Level_Instruction::typerHandler.Clear(); }
+
+    static AudioClipRef Clip(float seconds) { return std::make_shared<AudioClip>(AudioClip{"voice", seconds}); }
+    static std::string Characters(int n) { return std::string(static_cast<size_t>(n), 'a'); }
+
+    TyperListener* AddListener(const std::string& name = "Listener") {
+        return scene.CreateObject(name)->AddComponent<TyperListener>();
+    }
+    // Sets the clip and starts the line, as every caller does.
+    void Say(const std::string& line, AudioClipRef clip) {
+        typer->sound = std::move(clip);
+        typer->StartInstruction(line);
+    }
+    // Runs frames until the game time reaches `seconds`.
+    void RunUntil(double seconds) {
+        while (engine.clock.time + 1e-6 < seconds) engine.Frame();
+    }
+
+    Engine engine;
+    Scene& scene = engine.scenes.CreateScene("Gameplay");
+    Text* text = nullptr;
+    AudioPlayer* voice = nullptr;
+    Level_Instruction* typer = nullptr;
+};
