@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Component.h"
+
+#include <glm/glm.hpp>
+
+// A box that takes part in the navigation mesh: walkable ground (its upward faces are
+// floor: roads, pavements, yards) or, with `walkable` false, an obstacle that agents
+// walk around (buildings, parked trucks). `center` and `size` are local to the object,
+// in metres, like a box collider's; the object's transform places and turns it.
+// Scene form: { "type": "NavSurface", "center": [0, -0.1, 0], "size": [40, 0.2, 40],
+//               "walkable": true }
+class NavSurface : public Component {
+public:
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    bool walkable = true;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
