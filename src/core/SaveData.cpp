@@ -1,0 +1,114 @@
+#include "SaveData.h"
+
+#include "ObjectSerializer.h"
+#include "SceneContent.h"
+#include "StoreKeys.h"
+#include "engine/DevLog.h"
+#include "engine/JsonValue.h"
+#include "engine/SceneFile.h"
+#include "store/PlayerPrefs.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace {
+// Reads member `key` of `asset` into `out` when present; false with `error` when it
+// holds the wrong kind of value.
+template <class T>
+bool ReadMember(const Value& asset, const char* key, T& out, std::string& error) {
+    const Value* v = asset.Find(key);
+    if (!v) return true;
+    if (FieldTraits<T>::Read(*v, out, ResolveContext(), error)) return true;
+    error = std::string(key) + ": " + error;
+    return false;
+}
+
+bool ReadAsset(const Value& asset, SaveData& data, SelectorSave& record, std::string& error) {
+    static const std::vector<std::string> known{"usePlayerPref", "PlayerPrefKey", "Save"};
+    if (!asset.IsMap()) return (error = "expected a JSON object", false);
+    for (const std::string& key : asset.AsMap().keys) {
+        if (std::find(known.begin(), known.end(), key) == known.end()) return (error = "unknown field " + key, false);
+    }
+    if (!ReadMember(asset, "usePlayerPref", data.usePlayerPref, error)) return false;
+    if (!ReadMember(asset, "PlayerPrefKey", data.PlayerPrefKey, error)) return false;
+    const Value* save = asset.Find("Save");
+    if (!save) return true;
+    if (!save->IsMap()) return (error = "Save: expected {\"Locked\": [...], \"ItemsAmount\": [...]}", false);
+    if (!ReadMember(*save, "ItemsAmount", record.ItemsAmount, error)) return (error = "Save." + error, false);
+    const Value* locked = save->Find("Locked");
+    if (!locked) return true;
+    if (!locked->IsList()) return (error = "Save.Locked: expected a list of booleans", false);
+    for (const Value& item : locked->AsList()) {
+        if (!item.IsBool()) return (error = "Save.Locked: expected booleans, got " + item.ToText(), false);
+        record.Locked.push_back(item.AsBool());
+    }
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<SaveData> SaveData::Load(const std::string& path, const std::string& name, std::string& error) {
+    static std::map<std::string, std::shared_ptr<SaveData>> loaded;
+    std::error_code ec;
+    const std::string key = std::filesystem::weakly_canonical(path, ec).string();
+    if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+
+    std::string text;
+    if (!SceneFile::ReadText(path, text, error)) return nullptr;
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) return (error = path + ": not JSON", nullptr);
+    auto data = std::make_shared<SaveData>();
+    if (!ReadAsset(FromJson(json), *data, data->assetSave, error)) {
+        error = path + ": " + error;
+        return nullptr;
+    }
+    data->Save = data->assetSave;
+    data->assetName = name;
+    loaded[key] = data;
+    return data;
+}
+
+bool FieldTraits<SaveDataRef>::Read(const Value& v, SaveDataRef& out, const ResolveContext& ctx, std::string& error) {
+    if (v.IsNull() || (v.IsString() && v.AsString().empty())) {
+        out = nullptr;
+        return true;
+    }
+    if (!v.IsString()) return FieldDetail::Mismatch(v, Name(), error);
+    SaveDataRef data = SaveData::Load(ctx.AssetPath(v.AsString()), v.AsString(), error);
+    if (!data) return false;
+    out = std::move(data);
+    return true;
+}
+
+void SaveData::SetDefaultValue(const std::vector<Ref<GameObject>>& trucks) {
+    Save.Locked.clear();
+    for (const Ref<GameObject>& truck : trucks) Save.Locked.push_back(truck.Get() != nullptr);
+    temp = PlayerPrefs::GetInt(StoreKeys::UserAccount);
+    if (temp <= 0) {
+        // The record goes first: a crash in between leaves a first run to be redone.
+        // (A negative stage, hand-edited, still moves on to 1.)
+        if (StoreFirstRecord()) PlayerPrefs::SetInt(StoreKeys::UserAccount, 1);
+        return;
+    }
+    const std::string text = PlayerPrefs::GetString(PlayerPrefKey);
+    SelectorSave stored;
+    std::string error = text.empty() ? "nothing is stored" : "";
+    if (error.empty() && ObjectSerializer::Deserialize(text, stored, error)) {
+        Save = std::move(stored);
+        return;
+    }
+    DevLog::Warn("SaveData: \"UserAccount\" is {} but the truck lock record under \"{}\" cannot be read ({}); "
+                 "rebuilding it as on a first run",
+                 temp, PlayerPrefKey, error);
+    StoreFirstRecord();
+}
+
+bool SaveData::StoreFirstRecord() {
+    if (Save.Locked.empty()) {
+        SceneContent::Missing("SaveData", "trucks (the showroom lists none)");
+        return false;
+    }
+    Save.Locked[0] = false;  // the first truck is free
+    Save.ItemsAmount = assetSave.ItemsAmount;
+    return PlayerPrefs::SetString(PlayerPrefKey, ObjectSerializer::Serialize(Save));
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "SingletonPro.h"
+
+namespace SelfRegistering {
+
+// As `SingletonScene`, on the `SingletonPro` instance.
+template <class T>
+class SingletonScenePro : public SingletonPro<T> {
+public:
+    void Awake() override { this->BecomeSceneInstance(); }
+};
+
+}  // namespace SelfRegistering

@@ -1,0 +1,77 @@
+#include "SoundController.h"
+
+#include "Constants.h"
+#include "GameController.h"
+#include "SceneContent.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+
+namespace {
+const auto table = TypeTable<SoundController>("SoundController")
+                       .Field("ButtonSound", &SoundController::ButtonSound)
+                       .Field("music", &SoundController::music)
+                       .Field("selected_Music", &SoundController::selected_Music)
+                       .Reading("ref_AudioSourceBG", &SoundController::ref_AudioSourceBG)
+                       .Reading("ref_audio", &SoundController::ref_audio)
+                       .Operation("_BtnSound", &SoundController::_BtnSound)
+                       .Operation("Play_backGroundMusic", &SoundController::Play_backGroundMusic)
+                       .Operation("Change_Truck_Music", &SoundController::Change_Truck_Music)
+                       .Order(-120);  // registered before the scene's other components are created
+}
+
+void SoundController::Awake() {
+    ref_AudioSourceBG = gameObject().GetComponent<AudioPlayer>();
+    ref_audio = ref_AudioSourceBG;
+    if (SoundController* live = _instance.Get(); live && live != this && !live->IsDestroying()) {
+        Engine::Current().Destroy(&gameObject());
+        return;
+    }
+    _instance = this;
+    Register();
+}
+
+void SoundController::Start() {
+    // A copy that destroyed its object when created still starts in that frame.
+    if (gameObject().IsDestroying()) return;
+    Register();
+    if (!MusicOn()) {
+        if (AudioPlayer* bg = BackgroundPlayer()) bg->Stop();
+    }
+}
+
+void SoundController::Register() { Singleton<GameController>::Instance().ref_soundController = this; }
+
+AudioPlayer* SoundController::BackgroundPlayer() const {
+    return SceneContent::Require(ref_AudioSourceBG, "SoundController", "ref_AudioSourceBG (an AudioPlayer on its object)");
+}
+
+bool SoundController::MusicOn() const {
+    const Constants* settings =
+        SceneContent::Require(Singleton<GameController>::Instance().ref_Constants, "SoundController",
+                              "GameController.ref_Constants");
+    return settings && settings->_Get_Music_Status();
+}
+
+void SoundController::_BtnSound() {
+    // Before the settings have registered a click is silent, by design: no error.
+    const Constants* settings = Singleton<GameController>::Instance().ref_Constants.Get();
+    if (!settings || !settings->_Get_Sound_Status()) return;
+    if (AudioPlayer* player = SceneContent::Require(ref_audio, "SoundController", "ref_audio")) {
+        player->PlayOneShot(ButtonSound);
+    }
+}
+
+void SoundController::Play_backGroundMusic() {
+    if (!MusicOn()) return;
+    if (AudioPlayer* bg = BackgroundPlayer()) bg->Play();
+}
+
+void SoundController::Change_Truck_Music() {
+    if (!MusicOn()) return;
+    AudioPlayer* bg = BackgroundPlayer();
+    const AudioClipRef* track = SceneContent::Element(music, selected_Music, "SoundController", "music");
+    if (!bg || !track) return;
+    bg->clip = *track;
+    bg->Play();
+    selected_Music = selected_Music + 1 >= static_cast<int32_t>(music.size()) ? 0 : selected_Music + 1;
+}
