@@ -1,11 +1,13 @@
 #include "SaveData.h"
 
+#include "GameController.h"
 #include "ObjectSerializer.h"
 #include "SceneContent.h"
 #include "StoreKeys.h"
 #include "engine/DevLog.h"
 #include "engine/JsonValue.h"
 #include "engine/SceneFile.h"
+#include "menus/Truck_Selection.h"
 #include "store/PlayerPrefs.h"
 
 #include <algorithm>
@@ -111,4 +113,30 @@ bool SaveData::StoreFirstRecord() {
     Save.Locked[0] = false;  // the first truck is free
     Save.ItemsAmount = assetSave.ItemsAmount;
     return PlayerPrefs::SetString(PlayerPrefKey, ObjectSerializer::Serialize(Save));
+}
+
+void SaveData::purchase(int32_t car_Current_Id) {
+    Truck_Selection* showroom = Singleton<GameController>::Instance().ref_TruckSelection.Get();
+    const auto id = static_cast<size_t>(car_Current_Id);
+    if (car_Current_Id < 0 || id >= Save.Locked.size() || id >= Save.ItemsAmount.size()) {
+        SceneContent::Missing("SaveData", "Save entry for truck " + std::to_string(car_Current_Id));
+        return;
+    }
+    coinValue = PlayerPrefs::GetInt(StoreKeys::Gold);
+    if (!Save.Locked[id] || coinValue < Save.ItemsAmount[id]) {
+        if (showroom) showroom->LowCoinMessage();
+        return;
+    }
+    Save.Locked[id] = false;
+    coinValue -= Save.ItemsAmount[id];
+    if (usePlayerPref) {
+        // The record goes first: if it cannot be stored, the truck stays locked and unpaid.
+        if (!PlayerPrefs::SetString(PlayerPrefKey, ObjectSerializer::Serialize(Save))) {
+            Save.Locked[id] = true;
+            return;
+        }
+        PlayerPrefs::SetInt(StoreKeys::Gold, coinValue);
+        if (showroom) showroom->ShowPurchased(car_Current_Id);
+    }
+    if (showroom) showroom->PurchaseMessage();
 }
