@@ -8,6 +8,10 @@ struct NavGeometry {
     std::vector<float> vertices;          // x, y, z per vertex, world metres
     std::vector<int> triangles;           // three vertex indices each
     std::vector<unsigned char> walkable;  // one per triangle: 1 ground, 0 obstacle
+    struct Area {
+        glm::vec3 min, max;
+    };
+    std::vector<Area> grounds;  // the world bounds of each walkable box
 
     // Adds a box of `size` around `center` (local to `toWorld`): its upward faces are
     // ground when `isWalkable`, every face of it blocks agents otherwise.

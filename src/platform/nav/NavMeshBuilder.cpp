@@ -6,11 +6,12 @@
 #include <recastnavigation/Recast.h>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
 constexpr unsigned short walkFlag = 1;
+constexpr int tileCells = 128;  // cells along a tile's side
+constexpr unsigned refBits = 22;  // tile and polygon bits of a 32-bit polygon reference (10 are salt)
 
 struct RecastParts {
     rcHeightfield* solid = rcAllocHeightfield();
@@ -27,14 +28,13 @@ struct RecastParts {
     }
 };
 
-rcConfig MakeConfig(const NavGeometry& geometry, const NavSettings& s) {
+// The settings every tile shares; bounds are the whole scene's.
+rcConfig BaseConfig(const NavGeometry& geometry, const NavSettings& s) {
     rcConfig cfg{};
     geometry.Bounds(cfg.bmin, cfg.bmax);
     cfg.bmin[1] -= 1.0f;
     cfg.bmax[1] += s.agentHeight;
     cfg.cs = s.cellSize;
-    const double cells = double(cfg.bmax[0] - cfg.bmin[0]) * double(cfg.bmax[2] - cfg.bmin[2]) / (cfg.cs * cfg.cs);
-    if (cells > double(s.maxCells)) cfg.cs *= static_cast<float>(std::sqrt(cells / double(s.maxCells)));
     cfg.ch = s.cellHeight;
     cfg.walkableSlopeAngle = s.agentMaxSlope;
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
@@ -44,49 +44,58 @@ rcConfig MakeConfig(const NavGeometry& geometry, const NavSettings& s) {
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = 6;
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    cfg.tileSize = tileCells;
+    cfg.borderSize = cfg.walkableRadius + 3;  // neighbours' obstacles reach into the tile
+    cfg.width = cfg.height = tileCells + 2 * cfg.borderSize;
     return cfg;
 }
 
-// Voxelises the triangles and cuts the floor into polygons; false at the failing stage.
-bool BuildPolygons(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg, RecastParts& r, std::string& error) {
-    std::vector<unsigned char> areas(static_cast<size_t>(g.TriangleCount()), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), g.VertexCount(), g.triangles.data(),
-                            g.TriangleCount(), areas.data());
-    // Obstacles stay RC_NULL_AREA: rasterised as solid, never floor.
-    for (size_t t = 0; t < areas.size(); ++t) {
-        if (!g.walkable[t]) areas[t] = RC_NULL_AREA;
+// The tile's bounds, widened by its border.
+void TileBounds(const rcConfig& base, int tx, int tz, float* bmin, float* bmax) {
+    const float side = base.tileSize * base.cs, border = base.borderSize * base.cs;
+    bmin[0] = base.bmin[0] + tx * side - border;
+    bmin[1] = base.bmin[1];
+    bmin[2] = base.bmin[2] + tz * side - border;
+    bmax[0] = base.bmin[0] + (tx + 1) * side + border;
+    bmax[1] = base.bmax[1];
+    bmax[2] = base.bmin[2] + (tz + 1) * side + border;
+}
+
+bool HasGround(const NavGeometry& g, const float* bmin, const float* bmax) {
+    for (const auto& a : g.grounds) {
+        if (a.min.x <= bmax[0] && a.max.x >= bmin[0] && a.min.z <= bmax[2] && a.max.z >= bmin[2]) return true;
     }
+    return false;
+}
+
+// Voxelises the triangles over one tile and cuts its floor into polygons. False when
+// the tile has no floor an agent fits on.
+bool BuildPolygons(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg, const std::vector<unsigned char>& areas,
+                   RecastParts& r) {
     if (!rcCreateHeightfield(&ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
         !rcRasterizeTriangles(&ctx, g.vertices.data(), g.VertexCount(), g.triangles.data(), areas.data(),
                               g.TriangleCount(), *r.solid, cfg.walkableClimb)) {
-        error = "cannot voxelise the navigation surfaces";
         return false;
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
-    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.compact) ||
-        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) || !rcBuildDistanceField(&ctx, *r.compact) ||
-        !rcBuildRegions(&ctx, *r.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) ||
-        !rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours) ||
-        !rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polys) ||
-        !rcBuildPolyMeshDetail(&ctx, *r.polys, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                               *r.detail)) {
-        error = "cannot build the navigation polygons";
-        return false;
-    }
-    if (r.polys->npolys == 0) {
-        error = "no walkable floor wide enough for an agent";
-        return false;
-    }
-    return true;
+    return rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.compact) &&
+           rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) &&
+           rcBuildRegionsMonotone(&ctx, *r.compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea) &&
+           rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours) &&
+           rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polys) &&
+           rcBuildPolyMeshDetail(&ctx, *r.polys, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                                 *r.detail) &&
+           r.polys->npolys > 0;
 }
 
-dtNavMesh* MakeDetourMesh(const rcConfig& cfg, const NavSettings& s, RecastParts& r, std::string& error) {
+// The Detour data of one built tile, or empty.
+bool TileData(const rcConfig& cfg, const NavSettings& s, int tx, int tz, RecastParts& r, unsigned char*& data,
+              int& size) {
     for (int i = 0; i < r.polys->npolys; ++i) r.polys->flags[i] = r.polys->areas[i] == RC_WALKABLE_AREA ? walkFlag : 0;
     dtNavMeshCreateParams params{};
     params.verts = r.polys->verts;
@@ -104,36 +113,79 @@ dtNavMesh* MakeDetourMesh(const rcConfig& cfg, const NavSettings& s, RecastParts
     params.walkableHeight = s.agentHeight;
     params.walkableRadius = s.agentRadius;
     params.walkableClimb = s.agentMaxClimb;
+    params.tileX = tx;
+    params.tileY = tz;
     rcVcopy(params.bmin, r.polys->bmin);
     rcVcopy(params.bmax, r.polys->bmax);
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
-        error = "the navigation mesh is too big for one tile";
-        return nullptr;
-    }
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        dtFreeNavMesh(mesh);
-        error = "cannot set up the navigation mesh";
-        return nullptr;
-    }
-    return mesh;
+    return dtCreateNavMeshData(&params, &data, &size);
+}
+
+unsigned BitsFor(int count) {
+    unsigned bits = 0;
+    while ((1 << bits) < count) ++bits;
+    return bits;
 }
 }  // namespace
 
 dtNavMesh* NavMeshBuilder::Build(const NavGeometry& geometry, const NavSettings& settings, std::string& error) {
-    if (geometry.Empty()) {
+    if (geometry.grounds.empty()) {
         error = "no NavSurface in the scene";
         return nullptr;
     }
+    const rcConfig base = BaseConfig(geometry, settings);
+    const float side = base.tileSize * base.cs;
+    const int tilesX = static_cast<int>(std::ceil((base.bmax[0] - base.bmin[0]) / side));
+    const int tilesZ = static_cast<int>(std::ceil((base.bmax[2] - base.bmin[2]) / side));
+    const unsigned tileBits = BitsFor(tilesX * tilesZ);
+    if (tileBits > refBits - 8) {
+        error = "the walkable ground spans too many tiles";
+        return nullptr;
+    }
+    dtNavMeshParams meshParams{};
+    rcVcopy(meshParams.orig, base.bmin);
+    meshParams.tileWidth = meshParams.tileHeight = side;
+    meshParams.maxTiles = 1 << tileBits;
+    meshParams.maxPolys = 1 << (refBits - tileBits);
+    dtNavMesh* mesh = dtAllocNavMesh();
+    if (!mesh || dtStatusFailed(mesh->init(&meshParams))) {
+        dtFreeNavMesh(mesh);
+        error = "cannot set up the navigation mesh";
+        return nullptr;
+    }
     rcContext ctx(false);
-    const rcConfig cfg = MakeConfig(geometry, settings);
-    RecastParts parts;
-    if (!BuildPolygons(ctx, geometry, cfg, parts, error)) return nullptr;
-    return MakeDetourMesh(cfg, settings, parts, error);
+    std::vector<unsigned char> areas(static_cast<size_t>(geometry.TriangleCount()), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, base.walkableSlopeAngle, geometry.vertices.data(), geometry.VertexCount(),
+                            geometry.triangles.data(), geometry.TriangleCount(), areas.data());
+    // Obstacles stay RC_NULL_AREA: rasterised as solid, never floor.
+    for (size_t t = 0; t < areas.size(); ++t) {
+        if (!geometry.walkable[t]) areas[t] = RC_NULL_AREA;
+    }
+    int tiles = 0;
+    for (int tz = 0; tz < tilesZ; ++tz) {
+        for (int tx = 0; tx < tilesX; ++tx) {
+            rcConfig cfg = base;
+            TileBounds(base, tx, tz, cfg.bmin, cfg.bmax);
+            if (!HasGround(geometry, cfg.bmin, cfg.bmax)) continue;
+            RecastParts parts;
+            unsigned char* data = nullptr;
+            int size = 0;
+            if (!BuildPolygons(ctx, geometry, cfg, areas, parts) || !TileData(cfg, settings, tx, tz, parts, data, size)) {
+                continue;
+            }
+            if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+                dtFree(data);
+                continue;
+            }
+            ++tiles;
+        }
+    }
+    if (tiles == 0) {
+        dtFreeNavMesh(mesh);
+        error = "no walkable floor wide enough for an agent";
+        return nullptr;
+    }
+    return mesh;
 }

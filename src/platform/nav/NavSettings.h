@@ -9,6 +9,4 @@ struct NavSettings {
     float agentRadius = 0.4f;   // agents keep this far from walls and obstacles
     float agentMaxClimb = 0.4f;  // steps up to this height are walkable
     float agentMaxSlope = 45.0f;
-    // A bigger scene is built on a coarser grid so that one build stays bounded.
-    long maxCells = 4000L * 4000L;
 };

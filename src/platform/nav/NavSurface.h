@@ -7,6 +7,8 @@
 // floor: roads, pavements, yards) or, with `walkable` false, an obstacle that agents
 // walk around (buildings, parked trucks). `center` and `size` are local to the object,
 // in metres, like a box collider's; the object's transform places and turns it.
+// The mesh is built in the first frame of a scene (the surfaces' Start), and again on
+// the first query after a surface was switched on or off.
 // Scene form: { "type": "NavSurface", "center": [0, -0.1, 0], "size": [40, 0.2, 40],
 //               "walkable": true }
 class NavSurface : public Component {
@@ -16,5 +18,6 @@ public:
     bool walkable = true;
 
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 };

@@ -12,10 +12,9 @@ class Engine;
 class NavSurface;
 
 // The navigation mesh of the loaded scenes, an engine service (`NavWorld::Get()`).
-// Built with Recast from every enabled, active NavSurface, on the first query after
-// the surfaces changed (a scene load, a surface switched on or off): so a scene's
-// mesh is built once, when its first agent asks for a path. Surfaces are static:
-// after moving one, call `MarkDirty`.
+// Built with Recast from every enabled, active NavSurface: in the first frame of a
+// scene, then on the first query after a surface was switched on or off. Surfaces
+// are static: after moving one, call `MarkDirty`.
 class NavWorld {
 public:
     explicit NavWorld(Engine& engine);

@@ -122,3 +122,12 @@ TEST_F(NavAgentTest, SurfacesSwitchedOffRebuildTheMeshAndBlockedAgentsSayWhy) {
     EXPECT_EQ(count("NavAgent /Police: cannot walk to (5, 0, 5): the agent is not on walkable ground"), 1);
     EXPECT_EQ(count("NavAgent /Police: cannot walk to (5, 0, 6): no NavSurface in the scene"), 1);
 }
+
+TEST_F(NavAgentTest, TheMeshIsBuiltInTheScenesFirstFrameOnce) {
+    EXPECT_EQ(NavWorld::Get().buildCount(), 0);
+    engine.Frame();
+    EXPECT_EQ(NavWorld::Get().buildCount(), 1);
+    police->SetDestination({5, 0, 0});
+    engine.RunFrames(10);
+    EXPECT_EQ(NavWorld::Get().buildCount(), 1);
+}
