@@ -50,7 +50,8 @@ void PathAcrossYard(benchmark::State& state) {
     std::string error;
     const float edge = side / 2 - 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(world.FindPath({-edge, 0, -edge + 0.5f}, {edge, 0, edge - 0.5f}, corners, partial, error));
+        const bool found = world.FindPath({-edge, 0, -edge + 0.5f}, {edge, 0, edge - 0.5f}, corners, partial, error);
+        benchmark::DoNotOptimize(found);
     }
     state.counters["corners"] = static_cast<double>(corners.size());
 }

@@ -128,6 +128,57 @@ unsigned BitsFor(int count) {
     while ((1 << bits) < count) ++bits;
     return bits;
 }
+
+
+// An empty mesh with room for every tile of the scene; null when it cannot index them.
+dtNavMesh* EmptyMesh(const rcConfig& base, int tilesX, int tilesZ, std::string& error) {
+    const unsigned tileBits = BitsFor(tilesX * tilesZ);
+    if (tileBits > refBits - 8) {
+        error = "the walkable ground spans too many tiles";
+        return nullptr;
+    }
+    dtNavMeshParams params{};
+    rcVcopy(params.orig, base.bmin);
+    params.tileWidth = params.tileHeight = base.tileSize * base.cs;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << (refBits - tileBits);
+    dtNavMesh* mesh = dtAllocNavMesh();
+    if (!mesh || dtStatusFailed(mesh->init(&params))) {
+        dtFreeNavMesh(mesh);
+        error = "cannot set up the navigation mesh";
+        return nullptr;
+    }
+    return mesh;
+}
+
+// Recast's area of each triangle: floor where walkable and flat enough, else solid.
+std::vector<unsigned char> TriangleAreas(rcContext& ctx, const NavGeometry& g, const rcConfig& base) {
+    std::vector<unsigned char> areas(static_cast<size_t>(g.TriangleCount()), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, base.walkableSlopeAngle, g.vertices.data(), g.VertexCount(), g.triangles.data(),
+                            g.TriangleCount(), areas.data());
+    // Obstacles stay RC_NULL_AREA: rasterised as solid, never floor.
+    for (size_t t = 0; t < areas.size(); ++t) {
+        if (!g.walkable[t]) areas[t] = RC_NULL_AREA;
+    }
+    return areas;
+}
+
+// Builds tile (tx, tz) into `mesh`; false when it has no floor.
+bool AddTile(rcContext& ctx, const NavGeometry& g, const rcConfig& base, const NavSettings& settings,
+             const std::vector<unsigned char>& areas, int tx, int tz, dtNavMesh& mesh) {
+    rcConfig cfg = base;
+    TileBounds(base, tx, tz, cfg.bmin, cfg.bmax);
+    if (!HasGround(g, cfg.bmin, cfg.bmax)) return false;
+    RecastParts parts;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!BuildPolygons(ctx, g, cfg, areas, parts) || !TileData(cfg, settings, tx, tz, parts, data, size)) return false;
+    if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(data);
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 dtNavMesh* NavMeshBuilder::Build(const NavGeometry& geometry, const NavSettings& settings, std::string& error) {
@@ -139,48 +190,13 @@ dtNavMesh* NavMeshBuilder::Build(const NavGeometry& geometry, const NavSettings&
     const float side = base.tileSize * base.cs;
     const int tilesX = static_cast<int>(std::ceil((base.bmax[0] - base.bmin[0]) / side));
     const int tilesZ = static_cast<int>(std::ceil((base.bmax[2] - base.bmin[2]) / side));
-    const unsigned tileBits = BitsFor(tilesX * tilesZ);
-    if (tileBits > refBits - 8) {
-        error = "the walkable ground spans too many tiles";
-        return nullptr;
-    }
-    dtNavMeshParams meshParams{};
-    rcVcopy(meshParams.orig, base.bmin);
-    meshParams.tileWidth = meshParams.tileHeight = side;
-    meshParams.maxTiles = 1 << tileBits;
-    meshParams.maxPolys = 1 << (refBits - tileBits);
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(&meshParams))) {
-        dtFreeNavMesh(mesh);
-        error = "cannot set up the navigation mesh";
-        return nullptr;
-    }
+    dtNavMesh* mesh = EmptyMesh(base, tilesX, tilesZ, error);
+    if (!mesh) return nullptr;
     rcContext ctx(false);
-    std::vector<unsigned char> areas(static_cast<size_t>(geometry.TriangleCount()), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, base.walkableSlopeAngle, geometry.vertices.data(), geometry.VertexCount(),
-                            geometry.triangles.data(), geometry.TriangleCount(), areas.data());
-    // Obstacles stay RC_NULL_AREA: rasterised as solid, never floor.
-    for (size_t t = 0; t < areas.size(); ++t) {
-        if (!geometry.walkable[t]) areas[t] = RC_NULL_AREA;
-    }
+    const std::vector<unsigned char> areas = TriangleAreas(ctx, geometry, base);
     int tiles = 0;
     for (int tz = 0; tz < tilesZ; ++tz) {
-        for (int tx = 0; tx < tilesX; ++tx) {
-            rcConfig cfg = base;
-            TileBounds(base, tx, tz, cfg.bmin, cfg.bmax);
-            if (!HasGround(geometry, cfg.bmin, cfg.bmax)) continue;
-            RecastParts parts;
-            unsigned char* data = nullptr;
-            int size = 0;
-            if (!BuildPolygons(ctx, geometry, cfg, areas, parts) || !TileData(cfg, settings, tx, tz, parts, data, size)) {
-                continue;
-            }
-            if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(data);
-                continue;
-            }
-            ++tiles;
-        }
+        for (int tx = 0; tx < tilesX; ++tx) tiles += AddTile(ctx, geometry, base, settings, areas, tx, tz, *mesh);
     }
     if (tiles == 0) {
         dtFreeNavMesh(mesh);

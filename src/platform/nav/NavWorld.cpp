@@ -99,7 +99,8 @@ bool NavWorld::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<
         count = 1;
         q.closestPointOnPoly(startRef, &to.x, end, nullptr);
     } else {
-        const dtStatus status = q.findPath(startRef, endRef, start, end, &detour->filter, polys.data(), &count, maxPolys);
+        const dtStatus status =
+            q.findPath(startRef, endRef, start, end, &detour->filter, polys.data(), &count, maxPolys);
         if (dtStatusFailed(status) || count == 0) {
             error = "no path";
             return false;

@@ -17,9 +17,9 @@ public:
         std::filesystem::create_directories(dir);
         std::filesystem::remove(dir / "args");
         const auto script = dir / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << (dir / "args.tmp").string()
-                              << "\"\nmv \"" << (dir / "args.tmp").string() << "\" \"" << (dir / "args").string()
-                              << "\"\n";
+        const std::string args = (dir / "args").string();
+        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << args
+                              << ".tmp\"\nmv \"" << args << ".tmp\" \"" << args << "\"\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
