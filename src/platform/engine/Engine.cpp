@@ -17,6 +17,16 @@ void CollectDepthFirst(GameObject& object, std::vector<Component*>& out, bool ac
     for (auto& child : object.children()) CollectDepthFirst(*child, out, activeOnly);
 }
 
+// A component whose object (or an ancestor) was destroyed gets no more OnEnable or
+// Start: it only waits for its OnDisable/OnDestroy at the end of the frame.
+bool Doomed(const Component& c) {
+    if (c.IsDestroying()) return true;
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+        if (o->IsDestroying()) return true;
+    }
+    return false;
+}
+
 void SortByExecutionOrder(std::vector<Component*>& components) {
     std::stable_sort(components.begin(), components.end(),
                      [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); });
@@ -108,7 +118,7 @@ void Engine::RunPendingStarts() {
         const auto& ordered = Ordered();
         for (size_t i = 0; i < ordered.size(); ++i) {
             Component* c = ordered[i];
-            if (c->live && !c->started) {
+            if (c->live && !c->started && !Doomed(*c)) {
                 c->started = true;
                 c->Start();
             }
@@ -122,7 +132,7 @@ void Engine::Wake(Component& c) {
         c.awoken = true;
         c.Awake();
     }
-    if (c.enabledSelf && !c.live && c.gameObject().activeInHierarchy() && !c.IsDestroying()) {
+    if (c.enabledSelf && !c.live && c.gameObject().activeInHierarchy() && !Doomed(c)) {
         c.live = true;
         if (!c.started) pendingStarts = true;
         c.OnEnable();

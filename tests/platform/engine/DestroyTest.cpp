@@ -77,3 +77,25 @@ TEST_F(EngineTest, LookupFindsActiveObjectsOnlyButPathsFindInactiveOnes) {
     visible->SetActive(false);
     EXPECT_EQ(engine.FindObjectOfType<Recorder>(), nullptr);
 }
+
+namespace {
+// Destroys its own object as soon as it wakes, as a second copy of a singleton does.
+class SelfDestroyer : public Recorder {
+public:
+    void Awake() override {
+        Recorder::Awake();
+        Engine::Current().Destroy(&gameObject());
+    }
+};
+}  // namespace
+
+TEST_F(EngineTest, AnObjectDestroyedWhileWakingGetsNoOnEnableOrStart) {
+    GameObject* copy = scene.CreateObject("Copy");
+    copy->SetActive(false);
+    auto* r = copy->AddComponent<SelfDestroyer>();
+    r->label = "copy";
+    Record(copy->CreateChild("Child"), "child");
+    copy->SetActive(true);
+    engine.Frame();
+    EXPECT_EQ(Hooks(), (std::vector<std::string>{"copy.Awake", "child.Awake", "copy.OnDestroy", "child.OnDestroy"}));
+}

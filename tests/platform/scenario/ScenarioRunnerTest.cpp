@@ -72,7 +72,7 @@ TEST_F(ScenarioRunnerTest, BadInputIsReportedWithItsLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"teleport /A /B", "t.scenario:1: unknown command teleport"},
+        {"jump /A /B", "t.scenario:1: unknown command jump"},
         {"scene First\nexpect /Nope TestProbe.count 1", "t.scenario:2: no object at /Nope"},
         {"scene First\nexpect /Probe Nope.count 1", "no Nope on /Probe"},
         {"scene First\nexpect /Probe TestProbe.nope 1", "TestProbe has no field nope"},
