@@ -1,0 +1,134 @@
+#include "Timer.h"
+
+#include "MissionLost.h"
+#include "SetShown.h"
+#include "audio/AudioPlayer.h"
+#include "core/GameController.h"
+#include "core/LevelManager.h"
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+#include "ui/Text.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+const auto table = TypeTable<Timer>("Timer")
+                       .Field("minutes_txt", &Timer::minutes_txt)
+                       .Field("second_txt", &Timer::second_txt)
+                       .Field("minutes_txt2", &Timer::minutes_txt2)
+                       .Field("second_txt2", &Timer::second_txt2)
+                       .Field("timerText", &Timer::timerText)
+                       .Field("countingSound", &Timer::countingSound)
+                       .Field("timeLeft", &Timer::timeLeft)
+                       .Field("stop", &Timer::stop)
+                       .Field("totalTime", &Timer::totalTime)
+                       .Reading("minutes", &Timer::minutes)
+                       .Reading("seconds", &Timer::seconds)
+                       .Reading("minuteText", &Timer::minuteText)
+                       .Reading("secondsText", &Timer::secondsText)
+                       .Reading("totalSecond", &Timer::totalSecond)
+                       .Reading("totalMinutes", &Timer::totalMinutes)
+                       .Reading("s", &Timer::s)
+                       .Reading("m", &Timer::m)
+                       .Operation("StartTimer", &Timer::StartTimer)
+                       .Operation("CountTime", &Timer::CountTime)
+                       .Operation("Counting_Sound", &Timer::Counting_Sound)
+                       .Operation("Stop_Sound", &Timer::Stop_Sound)
+                       .Order(-50);  // registered before the level scripts start it
+
+// "07" below ten, "12" from ten on; whole numbers, no decimals.
+std::string TwoDigits(float value) {
+    const long whole = std::lround(value);
+    return (whole < 10 ? "0" : "") + std::to_string(whole);
+}
+}  // namespace
+
+void Timer::Awake() { ac = gameObject().GetComponent<AudioPlayer>(); }
+
+void Timer::Start() { GameController::Instance().ref_Timer = this; }
+
+void Timer::StartTimer(float from) {
+    stop = false;
+    timeLeft = from;
+    totalTime = from;
+}
+
+void Timer::Update() {
+    if (stop) return;
+    timeLeft -= Engine::Current().clock.frameTime;
+    minutes = std::floor(timeLeft / 60.0f);
+    seconds = std::fmin(std::floor(std::fmod(timeLeft, 60.0f)), 59.0f);
+    if (minutes < 0.0f) {
+        stop = true;
+        minutes = seconds = 0.0f;
+        StartRoutine(GameEnd());
+        DevLog::Info("Game Over");
+    }
+    minuteText = TwoDigits(minutes);
+    secondsText = TwoDigits(seconds);
+    if (Text* text = timerText.Get()) {
+        text->text = minuteText + ":" + secondsText;
+    } else if (!timerTextReported) {
+        SceneContent::Missing("Timer", "timerText");  // once, not every frame
+        timerTextReported = true;
+    }
+    totalSecond = std::stoi(secondsText);
+    totalMinutes = std::stoi(minuteText);
+}
+
+Routine Timer::GameEnd() {
+    MissionLost::CoverDriving();
+    co_await Wait(1.2f);
+    MissionLost::ShowFailScreen(false);
+    DevLog::Info("GameOver");
+}
+
+void Timer::CountTime() { StartRoutine(ShowTime()); }
+
+Routine Timer::ShowTime() {
+    // The time taken as the last countdown text showed it.
+    const float e = totalTime - static_cast<float>(totalMinutes * 60 + totalSecond);
+    m = std::floor(e / 60.0f);
+    s = std::floor(std::fmod(e, 60.0f));
+    Counting_Sound();
+    for (int j = 0; j <= static_cast<int>(m); ++j) {
+        co_await Wait(0.05f);
+        if (Text* text = ResultText(true)) text->text = (j < 10 ? "0 " : " ") + std::to_string(j) + " :";
+    }
+    for (int j = 0; j <= static_cast<int>(s); ++j) {
+        co_await Wait(0.1f);
+        if (Text* text = ResultText(false)) text->text = (j < 10 ? "0" : " ") + std::to_string(j);
+    }
+    Stop_Sound();
+}
+
+Text* Timer::ResultText(bool minutesText) const {
+    const LevelManager* levels = GameController::Instance().ref_LevelManager.Get();
+    if (!levels) return nullptr;
+    if (levels->GameWin()) {
+        return minutesText ? SceneContent::Require(minutes_txt, "Timer", "minutes_txt")
+                           : SceneContent::Require(second_txt, "Timer", "second_txt");
+    }
+    if (levels->GameOver()) {
+        return minutesText ? SceneContent::Require(minutes_txt2, "Timer", "minutes_txt2")
+                           : SceneContent::Require(second_txt2, "Timer", "second_txt2");
+    }
+    return nullptr;
+}
+
+void Timer::Counting_Sound() {
+    AudioPlayer* player = SceneContent::Require(ac, "Timer", "ac");
+    if (!player) return;
+    player->clip = countingSound;
+    player->Play();
+    player->loop = true;
+}
+
+void Timer::Stop_Sound() {
+    AudioPlayer* player = SceneContent::Require(ac, "Timer", "ac");
+    if (!player) return;
+    player->loop = false;
+    player->Stop();
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/AudioClip.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Template.h"
+
+#include <cstdint>
+
+class AudioPlayer;
+class Image;
+class Text;
+
+// The logic of a result screen. When the screen starts (the frame after it was shown)
+// it reads the outcome flags. After a win, 3 s of game time later, it draws the time,
+// speed and task rewards, adds their sum to "Gold" with a shower of coin images and
+// shows the buttons. After a loss it takes 100 gold away (or what is left, if less),
+// counting the balance down, and shows the buttons. Either way the timer counts up the
+// time taken. The tally's own waits are in real time. Gold is always applied to the
+// balance stored at the moment of writing, so a bonus payout landing meanwhile is kept.
+class TotalTime : public Component {
+public:
+    Ref<GameObject> canvasObj;  // the result screen's canvas
+    Ref<GameObject> GoldImg;    // where coin images appear (they become its children)
+    Template gold_Img_Prefab;   // the coin image, with a CoinMover
+    Ref<Text> mainCoins;        // gold balance on the screen
+    Ref<Text> time_txt, Speed_txt, task_txt, total_txt;
+    Ref<GameObject> buttons;    // hidden until the tally is done
+    AudioClipRef rewardSound;   // loops while the coins fly
+    Ref<AudioPlayer> ac;        // the screen's audio player
+    int32_t totalGold = 0;
+    int32_t totalReward = 0, timeReward = 0, speedReward = 0, taskReward = 0;
+    Ref<GameObject> coin_Clone;  // the coin image spawned last
+
+    void Start() override;
+
+    // Switches the screen's canvas from a screen overlay to rendering through a camera.
+    void ChangeCanvasMode();
+    // Destroys every traffic vehicle ("TrafficAIVehicle").
+    void DestroyAllClones();
+
+private:
+    void StartReward();
+    Routine GetTimeReward();
+    Routine GetSpeedReward();
+    Routine GetTaskReward();
+    Routine GetTotalReward();
+    Routine DeductReward();
+    void SpawnCoin();
+    void WriteCoins(int32_t value);
+    void ShowButtons();
+    void StartShowTime();
+
+    bool timeRewardWritten = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// An engine with a driving-phase fixture scene loaded, an empty store in memory and
+// helpers to reach the scene's components and to read the developer log.
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "store/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+class DrivingTest : public ::testing::Test {
+protected:
+    explicit DrivingTest(const char* scene = "tests/fixtures/driving/screens.json", int32_t gold = 0) {
+        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::SetInt("Gold", gold);
+        DevLog::ClearLines();
+        std::string error;
+        EXPECT_TRUE(engine.scenes.SetContentDir("content", &error)) << error;  // the build list, for loads by name
+        EXPECT_TRUE(engine.scenes.LoadSceneNow(scene, &error)) << error;
+    }
+    ~DrivingTest() override { PlayerPrefs::UseProfileStore(); }
+
+    GameObject& Object(const char* path) {
+        GameObject* object = engine.FindByPath(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+    template <class T>
+    T& Get(const char* path) {
+        T* component = Object(path).GetComponent<T>();
+        EXPECT_NE(component, nullptr) << path;
+        return *component;
+    }
+    bool Shown(const char* path) { return Object(path).activeSelf(); }
+
+    // How many developer-log lines since the fixture started contain `text`.
+    static long LogCount(const std::string& text) {
+        const auto& lines = DevLog::Lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    Engine engine;
+};
