@@ -6,11 +6,14 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "store/PlayerPrefs.h"
+#include "ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 class DrivingTest : public ::testing::Test {
 protected:
@@ -42,6 +45,18 @@ protected:
         const auto& lines = DevLog::Lines();
         return std::count_if(lines.begin(), lines.end(),
                              [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    // Every change of a text over `frames` frames, as (frame number, new text).
+    using Writes = std::vector<std::pair<long, std::string>>;
+    Writes Record(Text& text, int frames) {
+        Writes writes;
+        std::string last = text.text;
+        for (int i = 0; i < frames; ++i) {
+            engine.Frame();
+            if (text.text != last) writes.emplace_back(engine.clock.frameCount, last = text.text);
+        }
+        return writes;
     }
 
     Engine engine;

@@ -7,8 +7,6 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
-#include <utility>
-#include <vector>
 
 namespace {
 class TimerTest : public DrivingTest {
@@ -21,18 +19,6 @@ protected:
     std::string Countdown() { return Get<Text>("/Canvas/Driving/TimerText").text; }
     LevelManager& levels = Get<LevelManager>("/Level");
 };
-
-// Every change of a text, frame by frame, as (frame, text).
-using Writes = std::vector<std::pair<long, std::string>>;
-Writes Record(Engine& engine, Text& text, int frames) {
-    Writes writes;
-    std::string last = text.text;
-    for (int i = 0; i < frames; ++i) {
-        engine.Frame();
-        if (text.text != last) writes.emplace_back(engine.clock.frameCount, last = text.text);
-    }
-    return writes;
-}
 }  // namespace
 
 TEST_F(TimerTest, RegistersWhenItStartsAndWaitsForStartTimer) {
@@ -127,9 +113,9 @@ TEST_F(TimerTest, CountUpOfAThreeHundredSecondMissionWonWithThreeTwentyLeft) {
     EXPECT_TRUE(ticking.isPlaying());
     EXPECT_TRUE(ticking.loop);
 
-    Writes minutes = Record(engine, minutesText, 10);
+    Writes minutes = Record(minutesText, 10);
     EXPECT_EQ(minutes, (Writes{{start + 5, "0 0 :"}, {start + 10, "0 1 :"}}));
-    Writes seconds = Record(engine, secondsText, 41 * 10 + 20);
+    Writes seconds = Record(secondsText, 41 * 10 + 20);
     ASSERT_EQ(seconds.size(), 41u);
     EXPECT_EQ(seconds.front(), (std::pair<long, std::string>{start + 20, "00"}));
     EXPECT_EQ(seconds[9].second, "09");

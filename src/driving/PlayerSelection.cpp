@@ -1,0 +1,168 @@
+#include "PlayerSelection.h"
+
+#include "GameScreen.h"
+#include "SetShown.h"
+#include "Truck_Health.h"
+#include "core/AllStuff.h"
+#include "core/GameController.h"
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+#include "store/PlayerPrefs.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "vehicle/VehicleController.h"
+
+#include <string>
+
+namespace {
+const auto table = TypeTable<PlayerSelection>("PlayerSelection")
+                       .Field("containers", &PlayerSelection::containers)
+                       .Field("speedMeter", &PlayerSelection::speedMeter)
+                       .Field("maxSpeed", &PlayerSelection::maxSpeed)
+                       .Field("completedTask", &PlayerSelection::completedTask)
+                       .Field("useTimeReward", &PlayerSelection::useTimeReward)
+                       .Field("useCrashReward", &PlayerSelection::useCrashReward)
+                       .Field("rewardTime", &PlayerSelection::rewardTime)
+                       .Field("crashConsTime", &PlayerSelection::crashConsTime)
+                       .Field("amountToAdd", &PlayerSelection::amountToAdd)
+                       .Field("addAmount", &PlayerSelection::addAmount)
+                       .Reading("playerNum", &PlayerSelection::playerNum)
+                       .Reading("activePlayer", &PlayerSelection::activePlayer)
+                       .Reading("speedIncrement", &PlayerSelection::speedIncrement)
+                       .Reading("temp", &PlayerSelection::temp)
+                       .Reading("previousSpeed", &PlayerSelection::previousSpeed)
+                       .Reading("timer", &PlayerSelection::timer)
+                       .Reading("timer2", &PlayerSelection::timer2)
+                       .Reading("crashValue", &PlayerSelection::crashValue)
+                       .Reading("coinValue", &PlayerSelection::coinValue)
+                       .Operation("SetPlayer", &PlayerSelection::SetPlayer)
+                       .Operation("StartSpeedReward", &PlayerSelection::StartSpeedReward)
+                       .Operation("StartCrashReward", &PlayerSelection::StartCrashReward)
+                       .Order(-90);  // registered before the level scripts read it
+
+constexpr const char* congratulation =
+    "Congradulation! you have completed the given objective. Cash have been added to your account";
+
+Text* ObjectivesText() {
+    AllStuff* stuff = SceneContent::Require(GameController::Instance().ref_AllStuff, "GameController", "ref_AllStuff");
+    return stuff ? SceneContent::Require(stuff->objectives_txt, "AllStuff", "objectives_txt") : nullptr;
+}
+
+void WriteCoins(int32_t value) {
+    GameScreen* screens = SceneContent::Require(GameController::Instance().ref_GameScreen, "GameController", "ref_GameScreen");
+    Text* display = screens ? SceneContent::Require(screens->coinValue, "GameScreen", "coinValue") : nullptr;
+    if (display) display->text = std::to_string(value);
+}
+}  // namespace
+
+void PlayerSelection::Awake() {
+    GameController::Instance().ref_PlayerSelection = this;
+    SetPlayer();
+    // Only active objects are searched: the scene has the chosen truck active now.
+    if (GameObject* truck = activePlayer.Get()) truck_Health = truck->GetComponentInChildren<Truck_Health>();
+}
+
+void PlayerSelection::Start() {
+    if (GameObject* truck = activePlayer.Get()) v3 = truck->GetComponent<VehicleController>();
+    SceneContent::Require(v3, "PlayerSelection", "v3");
+}
+
+void PlayerSelection::SetPlayer() {
+    playerNum = PlayerPrefs::GetInt("PlayerData", 0);
+    const auto* model = SceneContent::Element(gameObject().children(), playerNum, "PlayerSelection", "activePlayer (child PlayerData)");
+    activePlayer = model ? model->get() : nullptr;
+}
+
+void PlayerSelection::StartSpeedReward(float timeDuration) {
+    rewardTime = timeDuration;
+    useTimeReward = true;
+}
+
+void PlayerSelection::StartCrashReward(float timePeriod) {
+    Truck_Health* health = SceneContent::Require(truck_Health, "PlayerSelection", "truck_Health");
+    Image* gauge = health ? SceneContent::Require(health->crashImg, "Truck_Health", "crashImg") : nullptr;
+    if (!gauge) return;
+    crashConsTime = timePeriod;
+    crashValue = gauge->fillAmount();
+    useCrashReward = true;
+}
+
+void PlayerSelection::Update() {
+    VehicleController* vehicle = v3.Get();
+    if (!vehicle) return;  // reported at start
+    const float speed = vehicle->speedKmh();
+    if (speed > maxSpeed) maxSpeed = speed;
+    temp = static_cast<int32_t>(speed);
+    speedIncrement = temp * 3;
+    if (Text* meter = speedMeter.Get()) meter->text = std::to_string(speedIncrement);
+
+    const float frameTime = Engine::Current().clock.frameTime;
+    SteadySpeed(frameTime);
+    CrashFree(frameTime);
+}
+
+void PlayerSelection::SteadySpeed(float frameTime) {
+    if (temp <= 1 || !useTimeReward) {
+        timer = 0.0f;
+        return;
+    }
+    if (temp == previousSpeed) {
+        timer += frameTime;
+    } else {
+        previousSpeed = temp;
+        timer = frameTime;
+    }
+    if (timer >= rewardTime) {
+        DevLog::Info("Speed reward achieve");
+        StartRoutine(ShowSpeedReward());
+        useTimeReward = false;
+    }
+}
+
+void PlayerSelection::CrashFree(float frameTime) {
+    if (!useCrashReward || temp <= 1) {
+        timer2 = 0.0f;
+        return;
+    }
+    timer2 += frameTime;
+    if (DamageFill() != crashValue) {
+        DevLog::Info("You can not achieve objectives");
+        useCrashReward = false;
+    } else if (timer2 >= crashConsTime) {
+        StartRoutine(ShowCrashReward());
+        DevLog::Info("Crash Reward Achieve");
+        useCrashReward = false;
+    }
+}
+
+float PlayerSelection::DamageFill() const {
+    // A gauge gone since arming counts as unchanged health: the objective can still pay.
+    const Truck_Health* health = truck_Health.Get();
+    const Image* gauge = health ? health->crashImg.Get() : nullptr;
+    return gauge ? gauge->fillAmount() : crashValue;
+}
+
+Routine PlayerSelection::ShowSpeedReward() { co_await StartRoutine(Payout(amountToAdd)); }
+Routine PlayerSelection::ShowCrashReward() { co_await StartRoutine(Payout(addAmount)); }
+
+// Real-time waits: a pause does not hold a payout. The gold is added to the balance
+// stored at the moment of writing, so overlapping payouts keep each other's amounts.
+Routine PlayerSelection::Payout(int32_t amount) {
+    if (Text* message = ObjectivesText()) {
+        message->gameObject().SetActive(true);
+        message->text.clear();
+        message->text = congratulation;
+    }
+    coinValue = PlayerPrefs::GetInt("Gold", 0);
+    for (int32_t i = 0; i <= amount; ++i) {
+        co_await WaitReal(0.1f);
+        WriteCoins(coinValue + i);
+    }
+    const int32_t balance = PlayerPrefs::GetInt("Gold", 0) + amount;
+    PlayerPrefs::SetInt("Gold", balance);
+    coinValue = balance;
+    WriteCoins(coinValue);
+    co_await WaitReal(1.0f);
+    if (Text* message = ObjectivesText()) message->gameObject().SetActive(false);
+}

@@ -1,0 +1,93 @@
+#include "Truck_Health.h"
+
+#include "MissionLost.h"
+#include "SetShown.h"
+#include "core/AllStuff.h"
+#include "core/GameController.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+#include "physics/Collider.h"
+#include "ui/Image.h"
+#include "vehicle/VehicleController.h"
+
+namespace {
+const auto table = TypeTable<Truck_Health>("Truck_Health")
+                       .Field("crashImg", &Truck_Health::crashImg)
+                       .Field("petrolImg", &Truck_Health::petrolImg)
+                       .Field("timeSinceLastHit", &Truck_Health::timeSinceLastHit)
+                       .Field("timer", &Truck_Health::timer)
+                       .Reading("permission", &Truck_Health::permission)
+                       .Reading("imgMaxValue", &Truck_Health::imgMaxValue)
+                       .Reading("interval", &Truck_Health::interval)
+                       .Reading("temp", &Truck_Health::temp);
+}
+
+void Truck_Health::Start() {
+    v3 = Engine::Current().FindObjectOfType<VehicleController>();
+    SceneContent::Require(v3, "Truck_Health", "v3");
+    if (Image* gauge = SceneContent::Require(crashImg, "Truck_Health", "crashImg")) imgMaxValue = gauge->fillAmount();
+    temp = 10.0f;
+}
+
+void Truck_Health::OnTriggerEnter(Collider& other) {
+    if (timer < timeSinceLastHit) return;
+    // Any contact after the cooldown restarts it, whatever the volume is.
+    timer = 0.0f;
+    const std::string& tag = other.gameObject().tag;
+    if (tag == "HitAble") {
+        OnHit();
+    } else if (tag == "Water") {
+        StartRoutine(GameEnd());
+    }
+}
+
+void Truck_Health::OnHit() {
+    Image* gauge = SceneContent::Require(crashImg, "Truck_Health", "crashImg");
+    if (!gauge) return;
+    if (gauge->fillAmount() > 0.0f) {
+        VehicleController* vehicle = SceneContent::Require(v3, "Truck_Health", "v3");
+        if (!vehicle) return;
+        const float speed = vehicle->speedKmh();
+        float growth = 0.0f;
+        if (speed >= 10.0f) {
+            growth = 10.0f;
+        } else if (speed >= 1.0f && speed < 8.0f) {
+            growth = 5.0f;
+        } else {
+            return;  // too slow to hurt, or the 8 to 10 km/h gap that never did
+        }
+        interval = imgMaxValue / 100.0f;
+        gauge->SetFillAmount(gauge->fillAmount() - temp * interval);
+        temp += growth;
+        if (gauge->fillAmount() > 0.0f) return;
+    }
+    gauge->SetFillAmount(0.0f);
+    StartRoutine(GameEnd());
+}
+
+void Truck_Health::LateUpdate() {
+    timer += Engine::Current().clock.frameTime;
+    VehicleController* vehicle = v3.Get();
+    Image* gauge = petrolImg.Get();
+    if (!vehicle || !gauge) return;  // reported once at start (v3) or by the scene check
+    gauge->SetFillAmount(vehicle->fuelLevel() / 100.0f);
+    if (gauge->fillAmount() <= 0.0f && permission) {
+        permission = false;
+        StartRoutine(GameEnd2());
+    }
+}
+
+Routine Truck_Health::GameEnd2() {
+    AllStuff* stuff = GameController::Instance().ref_AllStuff.Get();
+    if (stuff) SetShown(stuff->lowFuelMessage, true, "AllStuff", "lowFuelMessage");
+    co_await Wait(0.8f);
+    stuff = GameController::Instance().ref_AllStuff.Get();
+    if (stuff) SetShown(stuff->lowFuelMessage, false, "AllStuff", "lowFuelMessage");
+    StartRoutine(GameEnd());
+}
+
+Routine Truck_Health::GameEnd() {
+    MissionLost::CoverDriving();
+    co_await WaitReal(1.2f);
+    MissionLost::ShowFailScreen(true);
+}
