@@ -2,8 +2,10 @@
 #include "core/GameController.h"
 #include "core/ObjectSerializer.h"
 #include "core/StoreKeys.h"
+#include "driving/PlayerSelection.h"
 #include "engine/Scene.h"
 #include "levels/Level_Instruction.h"
+#include "menus/DriverSelection.h"
 #include "menus/MouseDragRotate.h"
 #include "menus/Truck_Selection.h"
 #include "store/PlayerPrefs.h"
@@ -184,6 +186,12 @@ TEST_F(ShowroomTest, SelectStoresTheTruckAndLeavesForLevelSelection) {
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::PlayerData), 2);
     EXPECT_EQ(Singleton<GameController>::Instance().ref_Screen_Index, 0);
     EXPECT_EQ(engine.scenes.activeScene()->name, "Level_Selection");
+
+    Load("Gameplay");  // the mission brings the selected truck and its driver
+    EXPECT_EQ(Get<PlayerSelection>("/Trucks")->playerNum, 2);
+    EXPECT_EQ(Get<PlayerSelection>("/Trucks")->activePlayer.Get(), Object("/Trucks/Truck2"));
+    EXPECT_EQ(Get<DriverSelection>("/Drivers")->activeDriver.Get(), Object("/Drivers/Driver2"));
+    EXPECT_TRUE(Shown("/Drivers/Driver2"));
 }
 
 TEST_F(ShowroomTest, ReopeningRegistersAgainAndReadsTheSelectedTruck) {
