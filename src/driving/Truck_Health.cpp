@@ -59,7 +59,9 @@ void Truck_Health::OnHit() {
         interval = imgMaxValue / 100.0f;
         gauge->SetFillAmount(gauge->fillAmount() - temp * interval);
         temp += growth;
-        if (gauge->fillAmount() > 0.0f) return;
+        // Steps of 10 + 20 + 30 + 40 hundredths use up the health exactly; rounding
+        // must not leave an invisible sliver that keeps a wrecked truck going.
+        if (gauge->fillAmount() > interval * 0.01f) return;
     }
     gauge->SetFillAmount(0.0f);
     StartRoutine(GameEnd());

@@ -17,7 +17,7 @@
 
 class DrivingTest : public ::testing::Test {
 protected:
-    explicit DrivingTest(const char* scene = "tests/fixtures/driving/screens.json", int32_t gold = 0) {
+    explicit DrivingTest(const char* scene = "tests/fixtures/driving/gameplay.json", int32_t gold = 0) {
         PlayerPrefs::UseMemoryStore();
         PlayerPrefs::SetInt("Gold", gold);
         DevLog::ClearLines();

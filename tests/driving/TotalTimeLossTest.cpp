@@ -8,7 +8,7 @@ namespace {
 // steps are whole frames. `Lose` shows the screen as the game end does.
 class TotalTimeLossTest : public DrivingTest {
 protected:
-    explicit TotalTimeLossTest(int32_t gold = 0) : DrivingTest("tests/fixtures/driving/screens.json", gold) {
+    explicit TotalTimeLossTest(int32_t gold = 0) : DrivingTest("tests/fixtures/driving/gameplay.json", gold) {
         engine.SetFixedFrameRate(100);
         engine.Frame();
     }
