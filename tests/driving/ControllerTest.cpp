@@ -2,6 +2,7 @@
 #include "core/StoreKeys.h"
 #include "driving/Controller.h"
 #include "engine/Profile.h"
+#include "engine/Scene.h"
 #include "menus/MenusFixture.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Image.h"
@@ -147,6 +148,24 @@ TEST_F(ControllerTest, OtherNamesAreIgnored) {
     Run(0.2);
     EXPECT_TRUE(Shown(controls));
     EXPECT_FALSE(Shown("/Canvas/LoadingScreen"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControllerTest, AnEmptyScreenSaysWhatIsMissingAndKeepsGoing) {
+    Scene& scene = engine.scenes.CreateScene("Bare");
+    auto* bare = scene.CreateObject("Controls")->AddComponent<Controller>();
+    engine.Frame();  // starts without a slider, pictures or marks
+    bare->SetMobileController(1);
+    bare->GyroSensitivity();
+    for (const char* name : {"Sound", "Music", "Next", "Back"}) bare->ButtonInput(name);
+    Run(0.2);
+    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
+    EXPECT_GT(Logged("Controller: sensitivity is absent"), 0);
+    EXPECT_GT(Logged("Controller: controlImg[1] is absent"), 0);
+    EXPECT_GT(Logged("Controller: loadingScreen is absent"), 0);
 }
 
 }  // namespace

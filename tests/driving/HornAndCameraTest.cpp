@@ -86,3 +86,18 @@ TEST_F(DrivingPropsTest, CircleCameraFacesItsTargetAndDriftsRight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HornWithoutPlayerTest, PressAndReleaseSayWhatIsMissing) {
+    Engine engine;
+    Scene& scene = engine.scenes.CreateScene("Gameplay");
+    auto* horn = scene.CreateObject("HornButton")->AddComponent<Horn>();
+    DevLog::ClearLines();
+    horn->OnPointerDown();
+    horn->OnPointerUp();
+    const auto& lines = DevLog::Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Horn: AudioPlayer is absent"), 2);
+}
+
+}  // namespace
