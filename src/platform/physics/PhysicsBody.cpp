@@ -1,0 +1,241 @@
+#include "PhysicsBody.h"
+
+#include "BulletConvert.h"
+#include "PhysicsAccess.h"
+#include "PhysicsGroups.h"
+#include "ShapeFactory.h"
+#include "WheelRig.h"
+#include "engine/DevLog.h"
+#include "engine/GameObject.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+
+namespace {
+constexpr float placeholderRadius = 0.5f;  // inertia of a body without colliders
+constexpr float angularDamping = 0.05f;
+
+bool Same(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
+}
+
+bool Same(const glm::quat& a, const glm::quat& b) {
+    const glm::vec4 d(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w);
+    return glm::dot(d, d) < 1e-12f;
+}
+
+btVector3 Factors(const BodyConstraints& locks, bool rotation) {
+    btVector3 f(1, 1, 1);
+    for (int axis = 0; axis < 3; ++axis) {
+        const bool locked = rotation ? locks.RotationLocked(axis) : locks.PositionLocked(axis);
+        f[axis] = locked ? 0.0f : 1.0f;
+    }
+    return f;
+}
+}  // namespace
+
+PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, RigidBody* owner, GameObject& object)
+    : owner(owner), object(object), world(world) {}
+
+PhysicsBody::~PhysicsBody() {
+    rig.reset();
+    RemoveFromWorld();
+}
+
+bool PhysicsBody::IsDynamic() const { return owner && rigid && !builtKinematic; }
+
+Collider* PhysicsBody::ColliderAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(colliders.size())) return nullptr;
+    return colliders[static_cast<size_t>(index)];
+}
+
+Collider* PhysicsBody::ColliderOf(const btCollisionObject* object, int index) {
+    if (!object || object->getUserIndex() != PhysicsGroups::tagBody) return nullptr;
+    const auto* body = static_cast<const PhysicsBody*>(object->getUserPointer());
+    return body->ColliderAt(index < 0 ? 0 : index);
+}
+
+void PhysicsBody::RemoveFromWorld() {
+    if (rigid) world.removeRigidBody(rigid.get());
+    rigid.reset();
+    compound.reset();
+    shapes.clear();
+}
+
+void PhysicsBody::BuildShape() {
+    compound = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders.size()));
+    const glm::vec3 bodyPosition = object.transform.position();
+    const glm::quat toBody = glm::inverse(object.transform.rotation());
+    for (Collider* c : colliders) {
+        const ColliderGeometry g = c->Geometry();
+        PhysicsAccess::Built(*c) = g;
+        PhysicsAccess::BuiltTrigger(*c) = false;
+        GameObject& own = c->gameObject();
+        const glm::vec3 scale = ShapeFactory::WorldScale(own);
+        std::unique_ptr<btCollisionShape> shape = ShapeFactory::Make(*c, g, scale);
+        const glm::quat rotation = toBody * own.transform.rotation();
+        const glm::vec3 position = toBody * (own.transform.position() - bodyPosition) + rotation * (g.center * scale);
+        compound->addChildShape(ToBt(position, rotation), shape.get());
+        shapes.push_back(std::move(shape));
+    }
+}
+
+void PhysicsBody::Rebuild() {
+    glm::vec3 velocity(0.0f), spin(0.0f);
+    if (rigid) {
+        velocity = ToGlm(rigid->getLinearVelocity());
+        spin = ToGlm(rigid->getAngularVelocity());
+    } else if (owner) {
+        velocity = PhysicsAccess::StoredVelocity(*owner);
+        spin = PhysicsAccess::StoredAngularVelocity(*owner);
+    }
+    rig.reset();
+    wheelsDirty = !wheels.empty();
+    RemoveFromWorld();
+    BuildShape();
+
+    builtKinematic = owner && owner->isKinematic;
+    builtGravity = !owner || owner->useGravity;
+    builtMass = owner ? owner->mass : 0.0f;
+    float mass = 0.0f;
+    if (owner && !builtKinematic) {
+        mass = builtMass;
+        if (!std::isfinite(mass) || mass <= 0.0f) {
+            DevLog::Error("{}: RigidBody.mass is {}; it must be above 0, using 1 kg", object.Path(), mass);
+            mass = 1.0f;
+        }
+    }
+    btCollisionShape* shape = compound.get();
+    if (colliders.empty()) {
+        placeholder = std::make_unique<btSphereShape>(placeholderRadius);
+        shape = placeholder.get();
+    }
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = ToBt(object.transform.position(), object.transform.rotation());
+    info.m_angularDamping = angularDamping;
+    rigid = std::make_unique<btRigidBody>(info);
+    rigid->setUserPointer(this);
+    rigid->setUserIndex(PhysicsGroups::tagBody);
+
+    int group = PhysicsGroups::body, mask = PhysicsGroups::bodyMask;
+    if (!owner) {
+        group = PhysicsGroups::fixed;
+        mask = PhysicsGroups::fixedMask;
+    } else if (builtKinematic) {
+        rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (!builtGravity) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (colliders.empty()) mask = 0;  // nothing to touch: it only falls and carries wheels
+    world.addRigidBody(rigid.get(), group, mask);
+    if (IsDynamic()) {
+        rigid->setLinearVelocity(ToBt(velocity));
+        rigid->setAngularVelocity(ToBt(spin));
+    }
+    ApplyLocks();
+    RememberPose();
+    dirty = false;
+}
+
+void PhysicsBody::ApplyLocks() {
+    if (!owner || !rigid) return;
+    const BodyConstraints& locks = owner->constraints;
+    const btVector3 linear = Factors(locks, false), angular = Factors(locks, true);
+    rigid->setLinearFactor(linear);
+    rigid->setAngularFactor(angular);
+    if (IsDynamic()) {
+        rigid->setLinearVelocity(rigid->getLinearVelocity() * linear);
+        rigid->setAngularVelocity(rigid->getAngularVelocity() * angular);
+    }
+    builtLocks = locks.bits;
+}
+
+void PhysicsBody::CheckSettings() {
+    if (!owner) return;
+    if (!rigid || owner->mass != builtMass || owner->isKinematic != builtKinematic) {
+        dirty = true;
+        return;
+    }
+    if (owner->useGravity != builtGravity) {
+        builtGravity = owner->useGravity;
+        const int flags = rigid->getFlags();
+        rigid->setFlags(builtGravity ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
+        rigid->setGravity(builtGravity ? world.getGravity() : btVector3(0, 0, 0));
+        rigid->activate(true);
+    }
+    if (owner->constraints.bits != builtLocks) ApplyLocks();
+}
+
+void PhysicsBody::RebuildWheels() {
+    rig.reset();
+    wheelsDirty = false;
+    for (PhysicsWheel* w : wheels) PhysicsAccess::ClearPose(*w);
+    if (wheels.empty() || !IsDynamic()) return;
+    rig = std::make_unique<WheelRig>(world, *rigid, object, wheels);
+    // A vehicle must answer its inputs at once, so it never sleeps.
+    rigid->setActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsBody::RememberPose() {
+    lastPosition = object.transform.position();
+    lastRotation = object.transform.rotation();
+}
+
+void PhysicsBody::FollowObject() {
+    if (!rigid) return;
+    const glm::vec3 position = object.transform.position();
+    const glm::quat rotation = object.transform.rotation();
+    if (Same(position, lastPosition) && Same(rotation, lastRotation)) return;
+    const btTransform pose = ToBt(position, rotation);
+    rigid->setWorldTransform(pose);
+    if (IsDynamic()) {
+        // A jump: no motion to interpolate over, no old contacts to keep.
+        rigid->setInterpolationWorldTransform(pose);
+        rigid->activate(true);
+        world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(rigid->getBroadphaseHandle(),
+                                                                              world.getDispatcher());
+    }
+    world.updateSingleAabb(rigid.get());
+    lastPosition = position;
+    lastRotation = rotation;
+}
+
+void PhysicsBody::Place(bool halt) {
+    lastPosition = glm::vec3(std::nanf(""));  // forces FollowObject to move it
+    FollowObject();
+    if (!halt || !owner) return;
+    PhysicsAccess::PendingForce(*owner) = glm::vec3(0.0f);
+    if (IsDynamic()) {
+        rigid->setLinearVelocity(btVector3(0, 0, 0));
+        rigid->setAngularVelocity(btVector3(0, 0, 0));
+        rigid->clearForces();
+    }
+    if (rig) rig->ResetSuspension();
+}
+
+void PhysicsBody::WriteBack() {
+    if (!IsDynamic() || !rigid->isActive()) return;
+    const btTransform& pose = rigid->getWorldTransform();
+    object.transform.SetPosition(ToGlm(pose.getOrigin()));
+    object.transform.SetRotation(ToGlm(pose.getRotation()));
+    RememberPose();
+}
+
+void PhysicsBody::ApplyInputs(float dt) {
+    if (!IsDynamic()) return;
+    glm::vec3& force = PhysicsAccess::PendingForce(*owner);
+    if (force != glm::vec3(0.0f)) {
+        rigid->applyCentralForce(ToBt(force));
+        rigid->activate(true);
+        force = glm::vec3(0.0f);
+    }
+    if (rig) rig->ApplyInputs(dt);
+}
+
+void PhysicsBody::UpdateWheelPoses() {
+    if (rig) rig->UpdatePoses();
+}

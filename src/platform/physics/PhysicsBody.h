@@ -1,0 +1,82 @@
+#pragma once
+// One Bullet rigid body: a RigidBody's compound of colliders, or one static
+// collider. Internal to physics/.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <vector>
+
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class Collider;
+class GameObject;
+class PhysicsWheel;
+class RigidBody;
+class WheelRig;
+
+class PhysicsBody {
+public:
+    // `owner` null: a static body for the colliders of `object` (one collider each).
+    PhysicsBody(btDiscreteDynamicsWorld& world, RigidBody* owner, GameObject& object);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    RigidBody* const owner;
+    GameObject& object;
+    std::vector<Collider*> colliders;  // compound children, in this order
+    std::vector<PhysicsWheel*> wheels;
+    bool dirty = true;                 // shape or mass to be rebuilt
+    bool wheelsDirty = false;
+
+    bool IsStatic() const { return owner == nullptr; }
+    bool IsDynamic() const;
+    btRigidBody* bullet() const { return rigid.get(); }
+    WheelRig* wheelRig() const { return rig.get(); }
+
+    // The collider of compound child `index`, or null.
+    Collider* ColliderAt(int index) const;
+    // The collider hit on `object` (a body's) at compound child `index`, or null.
+    static Collider* ColliderOf(const btCollisionObject* object, int index);
+
+    // Makes the Bullet body anew from the colliders and the RigidBody's fields,
+    // keeping its velocities.
+    void Rebuild();
+    // Takes in settings that need no rebuild (locks, gravity), and marks the body
+    // dirty when mass or kind changed.
+    void CheckSettings();
+    // Makes the wheel rig anew for `wheels` (none: no rig).
+    void RebuildWheels();
+    // Puts the Bullet body at its object's pose when code moved the object.
+    void FollowObject();
+    // Puts the Bullet body at its object's pose now; with `halt`, also stops it.
+    void Place(bool halt);
+    // Writes a moving body's pose to its object.
+    void WriteBack();
+    // Hands the RigidBody's accumulated force to Bullet and the wheels their inputs.
+    void ApplyInputs(float dt);
+    void UpdateWheelPoses();
+
+private:
+    void RemoveFromWorld();
+    void BuildShape();
+    void ApplyLocks();
+    void RememberPose();
+
+    btDiscreteDynamicsWorld& world;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::unique_ptr<btCollisionShape> placeholder;  // a body without colliders
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<WheelRig> rig;
+    float builtMass = 0.0f;
+    bool builtKinematic = false;
+    bool builtGravity = true;
+    unsigned builtLocks = 0;
+    glm::vec3 lastPosition{0.0f};
+    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};

@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/Component.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+class PhysicsBody;
+
+// A wheel simulated by the physics world as a suspension ray under the nearest
+// RigidBody at or above its object. The wheel's object marks the top of the
+// suspension; the wheel hangs up to `suspensionDistance` below it, along the body's
+// down axis, and rolls along the body's forward (z) axis.
+//
+// Scene fields: radius (m), motorTorque (N·m, + drives forward), brakeTorque (N·m,
+// 0 or more), steerAngle (degrees about the body's up axis, + turns right),
+// suspensionDistance (m), suspensionStiffness (spring per kilogram of the body, N/m/kg),
+// suspensionCompression, suspensionRelaxation (damping per kilogram, N·s/m/kg),
+// friction (tyre grip coefficient), rollInfluence (0..1, how much side grip rolls the body),
+// rollingResistance (share of the wheel's load that holds back a free-rolling wheel).
+// Readings: worldPosition [x, y, z], worldRotation (Euler degrees; spins with the
+// wheel and turns with the steering), isGrounded.
+class PhysicsWheel : public Component {
+public:
+    float radius = 0.5f;
+    float motorTorque = 0.0f;
+    float brakeTorque = 0.0f;
+    float steerAngle = 0.0f;
+    float suspensionDistance = 0.3f;
+    float suspensionStiffness = 30.0f;
+    float suspensionCompression = 4.4f;
+    float suspensionRelaxation = 2.3f;
+    float friction = 2.0f;
+    float rollInfluence = 0.1f;
+    float rollingResistance = 0.015f;
+
+    // Where the wheel's centre is now, and how it is turned, in world space. Before
+    // the wheel's first fixed step: its object's pose.
+    glm::vec3 worldPosition() const;
+    glm::quat worldRotation() const;
+    void GetWorldPose(glm::vec3& position, glm::quat& rotation) const;
+    bool isGrounded() const { return grounded; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsAccess;
+    PhysicsBody* carrier = nullptr;  // the body whose wheel rig holds it
+    glm::vec3 posedPosition{0.0f};
+    glm::quat posedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool posed = false;
+    bool grounded = false;
+    bool registered = false;
+    bool orphanReported = false;
+};

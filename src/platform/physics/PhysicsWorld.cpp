@@ -1,0 +1,103 @@
+#include "PhysicsWorld.h"
+
+#include "BulletConvert.h"
+#include "Collider.h"
+#include "PhysicsBody.h"
+#include "PhysicsWorldImpl.h"
+#include "RayQuery.h"
+#include "TriggerVolume.h"
+#include "engine/Engine.h"
+
+#include <cmath>
+
+namespace {
+constexpr float longestRay = 1.0e5f;  // metres
+
+// Reports go to pairs in which one side is a trigger and either side has a body,
+// never between colliders of one body or of one object.
+bool Reported(const TriggerPair& p) {
+    const RigidBody* a = p.trigger->attachedRigidBody();
+    const RigidBody* b = p.other->attachedRigidBody();
+    if (!a && !b) return false;
+    if (a && a == b) return false;
+    return &p.trigger->gameObject() != &p.other->gameObject();
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl(std::make_unique<Impl>()) {
+    engine.AddFixedStepHook([this] { Step(); });
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Step() { impl->Step(Clock::fixedStep); }
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                           int layerMask, const GameObject* ignore) {
+    return impl->Raycast(origin, direction, maxDistance, hit, layerMask, ignore);
+}
+
+void PhysicsWorld::Teleport(GameObject& object) { impl->Teleport(object); }
+
+glm::vec3 PhysicsWorld::gravity() const { return ToGlm(impl->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) { impl->world.setGravity(ToBt(g)); }
+
+void PhysicsWorld::Add(Collider& c) { impl->Add(c); }
+void PhysicsWorld::Remove(Collider& c) { impl->Remove(c); }
+void PhysicsWorld::Add(RigidBody& b) { impl->Add(b); }
+void PhysicsWorld::Remove(RigidBody& b) { impl->Remove(b); }
+void PhysicsWorld::Add(PhysicsWheel& w) { impl->Add(w); }
+void PhysicsWorld::Remove(PhysicsWheel& w) { impl->Remove(w); }
+
+void PhysicsWorld::Impl::Step(float dt) {
+    Sync();
+    for (auto& body : bodies) body->ApplyInputs(dt);
+    world.stepSimulation(dt, 1, dt);
+    for (auto& body : bodies) {
+        body->WriteBack();
+        body->UpdateWheelPoses();
+    }
+    // Ray casts until the next step see the bodies where they are now.
+    world.updateAabbs();
+    for (auto& volume : volumes) volume->FollowObject();  // those riding on bodies moved
+    DeliverTriggers();
+}
+
+void PhysicsWorld::Impl::DeliverTriggers() {
+    dispatcher.setNearCallback(btCollisionDispatcher::defaultNearCallback);
+    for (auto& volume : volumes) {
+        if (!volume->ghost()) continue;
+        dispatcher.dispatchAllCollisionPairs(volume->ghost()->getOverlappingPairCache(), world.getDispatchInfo(),
+                                             &dispatcher);
+    }
+    dispatcher.setNearCallback(SkipTriggers);
+    std::vector<TriggerPair> found;
+    for (auto& volume : volumes) volume->CollectOverlaps(found);
+    std::erase_if(found, [](const TriggerPair& p) { return !Reported(p); });
+    tracker.Update(found);
+}
+
+bool PhysicsWorld::Impl::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                 RaycastHit& hit, int layerMask, const GameObject* ignore) {
+    if (needsSync) Sync();
+    const float length = glm::length(direction);
+    if (!(length > 1e-9f) || !std::isfinite(length) || !(maxDistance > 0.0f)) return false;
+    const float reach = std::min(maxDistance, longestRay);
+    const btVector3 from = ToBt(origin), to = ToBt(origin + direction / length * reach);
+    RayQuery query(from, to, layerMask, ignore, nullptr);
+    if (!query.Run(world)) return false;
+    hit.point = ToGlm(from.lerp(to, query.fraction));
+    hit.normal = glm::normalize(ToGlm(query.normal));
+    hit.distance = query.fraction * reach;
+    hit.collider = query.collider;
+    hit.rigidBody = query.collider->attachedRigidBody();
+    return true;
+}
+
+void PhysicsWorld::Impl::Teleport(GameObject& object) {
+    Sync();
+    for (auto& body : bodies) {
+        if (body->object.IsSelfOrDescendantOf(object)) body->Place(true);
+    }
+}

@@ -1,0 +1,78 @@
+#include "RigidBody.h"
+
+#include "BulletConvert.h"
+#include "PhysicsBody.h"
+#include "PhysicsWorld.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+namespace {
+const auto table = TypeTable<RigidBody>("RigidBody")
+                       .Field("mass", &RigidBody::mass)
+                       .Field("isKinematic", &RigidBody::isKinematic)
+                       .Field("useGravity", &RigidBody::useGravity)
+                       .Property<glm::vec3>(
+                           "velocity", [](const RigidBody& b) { return b.velocity(); },
+                           [](RigidBody& b, glm::vec3 v) { b.SetVelocity(v); })
+                       .Field("constraints", &RigidBody::constraints)
+                       .Property<glm::vec3>(
+                           "angularVelocity", [](const RigidBody& b) { return b.angularVelocity(); },
+                           [](RigidBody& b, glm::vec3 w) { b.SetAngularVelocity(w); })
+                       .Property<float>("speed", [](const RigidBody& b) { return b.speed(); })
+                       .Operation("Halt", &RigidBody::Halt);
+
+// Locked axes keep their velocity at 0.
+glm::vec3 Unlocked(const BodyConstraints& locks, glm::vec3 v, bool rotation) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (rotation ? locks.RotationLocked(axis) : locks.PositionLocked(axis)) v[axis] = 0.0f;
+    }
+    return v;
+}
+}  // namespace
+
+glm::vec3 RigidBody::velocity() const {
+    if (body && body->bullet()) return ToGlm(body->bullet()->getLinearVelocity());
+    return storedVelocity;
+}
+
+void RigidBody::SetVelocity(const glm::vec3& v) {
+    storedVelocity = Unlocked(constraints, v, false);
+    if (body && body->IsDynamic()) {
+        body->bullet()->setLinearVelocity(ToBt(storedVelocity));
+        body->bullet()->activate(true);
+    }
+}
+
+glm::vec3 RigidBody::angularVelocity() const {
+    if (body && body->bullet()) return ToGlm(body->bullet()->getAngularVelocity());
+    return storedAngularVelocity;
+}
+
+void RigidBody::SetAngularVelocity(const glm::vec3& w) {
+    storedAngularVelocity = Unlocked(constraints, w, true);
+    if (body && body->IsDynamic()) {
+        body->bullet()->setAngularVelocity(ToBt(storedAngularVelocity));
+        body->bullet()->activate(true);
+    }
+}
+
+float RigidBody::speed() const { return glm::length(velocity()); }
+
+void RigidBody::AddForce(const glm::vec3& newtons) { pendingForce += newtons; }
+
+void RigidBody::Halt() {
+    SetVelocity(glm::vec3(0.0f));
+    SetAngularVelocity(glm::vec3(0.0f));
+    pendingForce = glm::vec3(0.0f);
+}
+
+void RigidBody::OnEnable() { Engine::Current().Service<PhysicsWorld>().Add(*this); }
+
+void RigidBody::OnDisable() {
+    // The next time it is enabled it starts from the velocity it had.
+    storedVelocity = velocity();
+    storedAngularVelocity = angularVelocity();
+    if (PhysicsWorld* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// One trigger collider as a Bullet ghost object. Internal to physics/.
+#include "TriggerPair.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <vector>
+
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btDiscreteDynamicsWorld;
+class btPairCachingGhostObject;
+class Collider;
+
+class TriggerVolume {
+public:
+    TriggerVolume(btDiscreteDynamicsWorld& world, Collider& collider);
+    ~TriggerVolume();
+    TriggerVolume(const TriggerVolume&) = delete;
+    TriggerVolume& operator=(const TriggerVolume&) = delete;
+
+    Collider& collider;
+    bool dirty = true;  // shape or group to be made anew
+
+    // Makes the ghost anew from the collider's geometry and whether it has a body.
+    void Rebuild();
+    // Puts the ghost where its collider's object is, when that moved.
+    void FollowObject();
+    // Adds to `out` each collider whose shape overlaps the volume now. The ghost's
+    // pairs must have been through the narrow phase (see PhysicsWorld::Impl).
+    void CollectOverlaps(std::vector<TriggerPair>& out) const;
+    btPairCachingGhostObject* ghost() const { return ghostObject.get(); }
+
+    // The trigger collider of a ghost, or null for other collision objects.
+    static Collider* ColliderOf(const btCollisionObject* object);
+
+private:
+    void Remove();
+
+    btDiscreteDynamicsWorld& world;
+    std::unique_ptr<btPairCachingGhostObject> ghostObject;
+    std::unique_ptr<btCollisionShape> shape;
+    glm::vec3 offset{0.0f};  // the collider's centre, scaled
+    glm::vec3 lastPosition{0.0f};
+    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};

@@ -1,0 +1,99 @@
+#include "WheelRig.h"
+
+#include "BulletConvert.h"
+#include "PhysicsAccess.h"
+#include "RayQuery.h"
+#include "engine/GameObject.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float smallestRadius = 0.01f;    // metres
+constexpr float suspensionHeadroom = 200;  // the strongest spring force, in body weights per m/s²
+
+void Tune(btWheelInfo& info, const PhysicsWheel& w) {
+    info.m_wheelsRadius = std::max(w.radius, smallestRadius);
+    info.m_suspensionRestLength1 = std::max(w.suspensionDistance, 0.0f);
+    info.m_maxSuspensionTravelCm = info.m_suspensionRestLength1 * 100.0f;
+    info.m_suspensionStiffness = w.suspensionStiffness;
+    info.m_wheelsDampingCompression = w.suspensionCompression;
+    info.m_wheelsDampingRelaxation = w.suspensionRelaxation;
+    info.m_frictionSlip = w.friction;
+    info.m_rollInfluence = w.rollInfluence;
+}
+}  // namespace
+
+WheelRig::WheelRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, const GameObject& bodyObject,
+                   std::vector<PhysicsWheel*> wheelList)
+    : world(world), chassis(chassis), wheels(std::move(wheelList)) {
+    btRaycastVehicle::btVehicleTuning tuning;
+    raycaster = std::make_unique<WheelRaycaster>(world, &chassis);
+    vehicle = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster.get());
+    vehicle->setCoordinateSystem(0, 1, 2);  // x right, y up, z forward
+    const glm::vec3 bodyPosition = bodyObject.transform.position();
+    const glm::quat toBody = glm::inverse(bodyObject.transform.rotation());
+    for (PhysicsWheel* w : wheels) {
+        const glm::vec3 mount = toBody * (w->gameObject().transform.position() - bodyPosition);
+        // Bullet rolls a wheel along up × axle: an axle pointing left rolls it forward.
+        btWheelInfo& info = vehicle->addWheel(ToBt(mount), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                              std::max(w->suspensionDistance, 0.0f),
+                                              std::max(w->radius, smallestRadius), tuning, mount.z > 0);
+        Tune(info, *w);
+        // Bullet's default cap holds up a car, not a loaded truck.
+        info.m_maxSuspensionForce = chassis.getMass() * suspensionHeadroom;
+    }
+    vehicle->resetSuspension();
+}
+
+WheelRig::~WheelRig() = default;
+
+void WheelRig::ApplyInputs(float dt) {
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        const PhysicsWheel& w = *wheels[i];
+        const int index = static_cast<int>(i);
+        btWheelInfo& info = vehicle->getWheelInfo(index);
+        Tune(info, w);
+        const float radius = info.m_wheelsRadius;
+        // Bullet drops the brake of a wheel that has drive, so the two torques meet
+        // here: a brake at least as strong as the motor holds the wheel with what is
+        // left of it, a weaker one takes its share off the drive.
+        const float motor = w.motorTorque;
+        const float brake = std::max(w.brakeTorque, 0.0f);
+        const float net = std::abs(motor) - brake;
+        const float drive = net > 0.0f ? std::copysign(net, motor) : 0.0f;
+        vehicle->applyEngineForce(drive / radius, index);
+        // Bullet's brake is the most friction impulse per step (N·s); a free wheel
+        // still loses some to rolling.
+        const float rolling = std::max(w.rollingResistance, 0.0f) * info.m_wheelsSuspensionForce * dt;
+        vehicle->setBrake(std::max(net < 0.0f ? -net / radius * dt : 0.0f, rolling), index);
+        vehicle->setSteeringValue(glm::radians(w.steerAngle), index);
+    }
+    // The wheels push the chassis before the step, not after it as a world action
+    // would: then the velocity read between steps is the one the body moves with,
+    // not one that still carries the next step's suspension impulse.
+    vehicle->updateVehicle(dt);
+}
+
+void WheelRig::UpdatePoses() {
+    const glm::quat body = ToGlm(chassis.getWorldTransform().getRotation());
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        const int index = static_cast<int>(i);
+        btWheelInfo& info = vehicle->getWheelInfo(index);
+        const bool grounded = info.m_raycastInfo.m_isInContact;  // the transform update clears it
+        vehicle->updateWheelTransform(index, false);
+        info.m_rotation = std::remainder(info.m_rotation, glm::two_pi<float>());  // keeps float precision
+        const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
+        const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
+        PhysicsAccess::SetPose(*wheels[i], ToGlm(info.m_worldTransform.getOrigin()), body * steer * spin, grounded);
+    }
+}
+
+void WheelRig::ResetSuspension() {
+    vehicle->resetSuspension();
+    for (int i = 0; i < vehicle->getNumWheels(); ++i) vehicle->getWheelInfo(i).m_deltaRotation = 0;
+}

@@ -1,0 +1,52 @@
+#include "FollowCamera.h"
+
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+
+#include <cmath>
+
+namespace {
+const auto table = TypeTable<FollowCamera>("FollowCamera")
+                       .Field("target", &FollowCamera::target)
+                       .Field("distance", &FollowCamera::distance)
+                       .Field("height", &FollowCamera::height)
+                       .Field("lookHeight", &FollowCamera::lookHeight)
+                       .Field("followSpeed", &FollowCamera::followSpeed)
+                       .Action<Ref<GameObject>>("SetTarget", std::function<void(FollowCamera&, Ref<GameObject>)>(
+                                                                 [](FollowCamera& c, Ref<GameObject> t) { c.SetTarget(t.Get()); }));
+
+// The target's heading on the ground; its forward when it points straight up or down.
+glm::vec3 GroundHeading(const Transform& t) {
+    glm::vec3 f = t.forward();
+    f.y = 0.0f;
+    const float length = glm::length(f);
+    return length > 1e-4f ? f / length : t.forward();
+}
+}  // namespace
+
+void FollowCamera::SetTarget(GameObject* newTarget) { target = newTarget; }
+
+void FollowCamera::Snap() { Place(1.0f); }
+
+void FollowCamera::LateUpdate() {
+    GameObject* current = target.Get();
+    if (!current) return;
+    if (current != followed) {
+        Snap();
+        return;
+    }
+    const float dt = Engine::Current().clock.frameTime;
+    Place(1.0f - std::exp(-followSpeed * dt));
+}
+
+void FollowCamera::Place(float blend) {
+    GameObject* current = target.Get();
+    if (!current) return;
+    followed = current;
+    const Transform& t = current->transform;
+    const glm::vec3 wanted = t.position() - GroundHeading(t) * distance + glm::vec3(0, height, 0);
+    const glm::vec3 position = glm::mix(transform().position(), wanted, blend);
+    transform().SetPosition(position);
+    const glm::vec3 look = t.position() + glm::vec3(0, lookHeight, 0) - position;
+    if (glm::length(look) > 1e-4f) transform().SetRotation(glm::quatLookAtLH(glm::normalize(look), glm::vec3(0, 1, 0)));
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+// A camera that trails its target: each frame, after the updates, it eases toward a
+// point `distance` behind the target (along the target's heading on the ground) and
+// `height` above it, and looks at the point `lookHeight` above the target. It jumps
+// straight there on the first frame with a new target. Time is game time: it holds
+// still while the game is paused.
+// Scene fields: target (object), distance, height, lookHeight (metres), followSpeed
+// (per second: how quickly it closes the gap). Operations: SetTarget.
+class FollowCamera : public Component {
+public:
+    Ref<GameObject> target;
+    float distance = 9.0f;
+    float height = 4.0f;
+    float lookHeight = 1.5f;
+    float followSpeed = 4.0f;
+
+    // Follows `newTarget` from now on (null: stays where it is).
+    virtual void SetTarget(GameObject* newTarget);
+    // Puts the camera at its place behind the target at once.
+    void Snap();
+
+    void LateUpdate() override;
+
+private:
+    void Place(float blend);
+    GameObject* followed = nullptr;  // the target the camera last placed itself for
+};
