@@ -56,19 +56,25 @@ void Truck_Selection::OnEnable() {
     if (SaveData* keeper = Keeper()) keeper->SetDefaultValue(trucks);
     for (size_t i = 0; i < trucks.size(); ++i) ShowAt(trucks, static_cast<int>(i), false, "trucks");
     for (size_t i = 0; i < borderImg.size(); ++i) ShowAt(borderImg, static_cast<int>(i), false, "borderImg");
-    if (SceneContent::Element(trucks, index, self, "trucks") && trucks[static_cast<size_t>(index)]) {
-        ShowAt(trucks, index, true, "trucks");
-        ShowAt(truckModel, index, true, "truckModel");
-        if (MouseDragRotate* drag = SceneContent::Require(mouseDragRotate, self, "mouseDragRotate")) {
-            if (auto* model = SceneContent::Element(truckModel, index, self, "truckModel")) drag->activeTruck = *model;
-        }
-        Show(truckSelectBtn, true, "truckSelectBtn");
-        Show(unlockBtn, false, "unlockBtn");
-        ShowAt(lockImg, index, false, "lockImg");
-    }
+    ShowFirstTruck();
     selectedCar = car_Current_Id = PlayerPrefs::GetInt(StoreKeys::PlayerData, 0);
-    for (size_t i = 0; i < lockImg.size(); ++i) ShowAt(lockImg, static_cast<int>(i), IsLocked(static_cast<int>(i)), "lockImg");
+    for (size_t i = 0; i < lockImg.size(); ++i) {
+        const int truck = static_cast<int>(i);
+        ShowAt(lockImg, truck, IsLocked(truck), "lockImg");
+    }
     ChangeSprite();
+}
+
+void Truck_Selection::ShowFirstTruck() {
+    if (!SceneContent::Element(trucks, index, self, "trucks") || !trucks[static_cast<size_t>(index)]) return;
+    ShowAt(trucks, index, true, "trucks");
+    ShowAt(truckModel, index, true, "truckModel");
+    if (MouseDragRotate* drag = SceneContent::Require(mouseDragRotate, self, "mouseDragRotate")) {
+        if (auto* model = SceneContent::Element(truckModel, index, self, "truckModel")) drag->activeTruck = *model;
+    }
+    Show(truckSelectBtn, true, "truckSelectBtn");
+    Show(unlockBtn, false, "unlockBtn");
+    ShowAt(lockImg, index, false, "lockImg");
 }
 
 void Truck_Selection::Get_Car_Id(int id) {

@@ -61,6 +61,7 @@ public:
 private:
     Routine ButtonSequence(std::string name);
     Routine MessageSequence(RoutineHandle earlier, std::string text, float holdSeconds);
+    void ShowFirstTruck();
     void ChangeButton();
     void ChangeSprite();
     void PutPriceTag(int truck);
