@@ -1,0 +1,89 @@
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "engine/Profile.h"
+#include "scenario/ScenarioRunner.h"
+#include "vehicle/SteeringSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Two profile folders of its own, so that switching between them loses neither.
+class SteeringSettingsTest : public ::testing::Test {
+protected:
+    SteeringSettingsTest() {
+        std::string pattern = (fs::temp_directory_path() / "tanker-steering-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        first = root + "/first";
+        second = root + "/second";
+        EXPECT_TRUE(Profile::SetFolder(first));
+    }
+    ~SteeringSettingsTest() override {
+        Profile::UseTemporaryFolder();
+        fs::remove_all(root);
+    }
+    std::string root, first, second;
+};
+}  // namespace
+
+TEST_F(SteeringSettingsTest, TheModeAndSensitivityAreKeptInTheProfileFolder) {
+    EXPECT_EQ(SteeringSettings::mode(), SteeringSettings::defaultMode);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(), SteeringSettings::defaultTiltSensitivity);
+    SteeringSettings::SetMode(SteeringInputMode::Gyro);
+    SteeringSettings::SetTiltSensitivity(2.5f);
+    EXPECT_TRUE(fs::exists(first + "/steering.json"));
+
+    ASSERT_TRUE(Profile::SetFolder(second));  // another player's profile
+    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::TouchScreen);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(), 1.0f);
+    SteeringSettings::SetMode(SteeringInputMode::Joystick);
+
+    ASSERT_TRUE(Profile::SetFolder(first));  // as at the next launch
+    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(), 2.5f);
+
+    Profile::Reset();
+    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::TouchScreen);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(), 1.0f);
+}
+
+TEST_F(SteeringSettingsTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
+    struct Case {
+        const char* text;
+    };
+    const Case cases[] = {{"not json"}, {R"({"steeringInputMode": 7, "tiltSensitivity": 1})"},
+                          {R"({"steeringInputMode": 1, "tiltSensitivity": -2})"}, {R"({"steeringInputMode": 1})"}};
+    for (const Case& c : cases) {
+        std::ofstream(first + "/steering.json") << c.text;
+        ASSERT_TRUE(Profile::SetFolder(first));  // read again
+        DevLog::ClearLines();
+        EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::TouchScreen) << c.text;
+        ASSERT_EQ(DevLog::Lines().size(), 1u) << c.text;
+        EXPECT_NE(DevLog::Lines()[0].find("using the defaults"), std::string::npos) << c.text;
+        std::ifstream in(first + "/steering.json");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+    }
+}
+
+TEST_F(SteeringSettingsTest, ScenariosSetTheModeByNumberOrNameAndBadValuesAreRefused) {
+    Engine engine;
+    ScenarioRunner runner(engine);
+    EXPECT_EQ(runner.RunText("t.scenario", R"(
+set @SteeringSettings SteeringSettings.steeringInputMode "SteeringWheel"
+expect @SteeringSettings SteeringSettings.steeringInputMode 2
+set @SteeringSettings SteeringSettings.steeringInputMode 1
+set @SteeringSettings SteeringSettings.tiltSensitivity 3
+expect @SteeringSettings SteeringSettings.tiltSensitivity 3
+)"),
+              ScenarioRunner::passed);
+    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
+    EXPECT_EQ(runner.RunText("t.scenario", "set @SteeringSettings SteeringSettings.steeringInputMode 4\n"),
+              ScenarioRunner::badInput);
+    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
+    SteeringSettings::SetTiltSensitivity(-1.0f);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(), 3.0f);
+}
