@@ -17,9 +17,11 @@
 
 class DrivingTest : public ::testing::Test {
 protected:
-    explicit DrivingTest(const char* scene = "tests/fixtures/driving/gameplay.json", int32_t gold = 0) {
+    using Prefs = std::vector<std::pair<std::string, int32_t>>;
+    // `prefs` are stored before the scene loads.
+    explicit DrivingTest(const Prefs& prefs = {}, const char* scene = "tests/fixtures/driving/gameplay.json") {
         PlayerPrefs::UseMemoryStore();
-        PlayerPrefs::SetInt("Gold", gold);
+        for (const auto& [key, value] : prefs) PlayerPrefs::SetInt(key, value);
         DevLog::ClearLines();
         std::string error;
         EXPECT_TRUE(engine.scenes.SetContentDir("content", &error)) << error;  // the build list, for loads by name

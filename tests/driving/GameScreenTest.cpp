@@ -10,7 +10,7 @@
 namespace {
 class GameScreenTest : public DrivingTest {
 protected:
-    GameScreenTest() : DrivingTest("tests/fixtures/driving/gameplay.json", 420) { engine.Frame(); }
+    GameScreenTest() : DrivingTest({{"Gold", 420}}) { engine.Frame(); }
     GameScreen& screens = Get<GameScreen>("/Screens");
     int Clicks() { return Get<AudioPlayer>("/Sound").oneShotCount(); }
 };

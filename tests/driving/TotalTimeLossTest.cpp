@@ -8,7 +8,7 @@ namespace {
 // steps are whole frames. `Lose` shows the screen as the game end does.
 class TotalTimeLossTest : public DrivingTest {
 protected:
-    explicit TotalTimeLossTest(int32_t gold = 0) : DrivingTest("tests/fixtures/driving/gameplay.json", gold) {
+    explicit TotalTimeLossTest(int32_t gold = 0) : DrivingTest({{"Gold", gold}}) {
         engine.SetFixedFrameRate(100);
         engine.Frame();
     }
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(TotalTime, LossDeduction,
                                            LossCase{99, 456, "99", "98", 5, 951, 0}));
 
 TEST_F(TotalTimeLossTest, WithNoGoldTheButtonsComeFourAndAHalfSecondsAfterTheScreen) {
-    PlayerPrefs::DeleteKey("Gold");
+    PlayerPrefs::DeleteKey("Gold");  // never written
     Lose();
     engine.RunFrames(449);
     EXPECT_FALSE(Shown("/Canvas/Over/Buttons"));
