@@ -63,6 +63,19 @@ void TotalTime::Start() {
     }
 }
 
+std::pair<int32_t, int32_t> TotalTime::TimeRewardRange(float minutes) {
+    if (minutes <= 2.0f) return {100, 199};
+    if (minutes <= 5.0f) return {80, 139};
+    if (minutes <= 8.0f) return {60, 79};
+    return {50, 74};
+}
+
+std::pair<int32_t, int32_t> TotalTime::SpeedRewardRange(int32_t kmh) {
+    if (kmh >= 10 && kmh <= 20) return {150, 199};
+    if (kmh >= 21 && kmh <= 30) return {100, 199};
+    return {60, 99};
+}
+
 void TotalTime::StartReward() {
     StartShowTime();
     timeRewardWritten = false;
@@ -76,15 +89,8 @@ Routine TotalTime::GetTimeReward() {
     const Timer* timer = GameController::Instance().ref_Timer.Get();
     const float m = timer ? timer->m : 0.0f;
     if (!timer) SceneContent::Missing("GameController", "ref_Timer");
-    if (m <= 2.0f) {
-        timeReward = Draw(100, 199);
-    } else if (m <= 5.0f) {
-        timeReward = Draw(80, 139);
-    } else if (m <= 8.0f) {
-        timeReward = Draw(60, 79);
-    } else {
-        timeReward = Draw(50, 74);
-    }
+    const auto [low, high] = TimeRewardRange(m);
+    timeReward = Draw(low, high);
     Write(time_txt, timeReward, "time_txt");
     timeRewardWritten = true;
 }
@@ -93,13 +99,8 @@ Routine TotalTime::GetSpeedReward() {
     co_await WaitReal(0.5f);
     const PlayerSelection* player = Player();
     const int32_t v = player ? static_cast<int32_t>(player->maxSpeed) : 0;
-    if (v >= 10 && v <= 20) {
-        speedReward = Draw(150, 199);
-    } else if (v >= 21 && v <= 30) {
-        speedReward = Draw(100, 199);
-    } else {
-        speedReward = Draw(60, 99);
-    }
+    const auto [low, high] = SpeedRewardRange(v);
+    speedReward = Draw(low, high);
     Write(Speed_txt, speedReward, "Speed_txt");
 }
 

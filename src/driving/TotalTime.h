@@ -7,6 +7,7 @@
 #include "engine/Template.h"
 
 #include <cstdint>
+#include <utility>
 
 class AudioPlayer;
 class Image;
@@ -39,6 +40,11 @@ public:
     void ChangeCanvasMode();
     // Destroys every traffic vehicle ("TrafficAIVehicle").
     void DestroyAllClones();
+
+    // The range [first, second) the time reward is drawn from for `minutes` taken.
+    static std::pair<int32_t, int32_t> TimeRewardRange(float minutes);
+    // The range [first, second) the speed reward is drawn from for a top speed in whole km/h.
+    static std::pair<int32_t, int32_t> SpeedRewardRange(int32_t kmh);
 
 private:
     void StartReward();
