@@ -80,16 +80,18 @@ void WheelRig::ApplyInputs(float dt) {
 }
 
 void WheelRig::UpdatePoses() {
-    const glm::quat body = ToGlm(chassis.getWorldTransform().getRotation());
+    // Bullet's own wheel transform builds matrices we do not need: the centre hangs
+    // along the suspension from its mount, and the turn is steering, then spin.
+    const btTransform& chassisPose = chassis.getWorldTransform();
+    const glm::quat body = ToGlm(chassisPose.getRotation());
     for (size_t i = 0; i < wheels.size(); ++i) {
-        const int index = static_cast<int>(i);
-        btWheelInfo& info = vehicle->getWheelInfo(index);
-        const bool grounded = info.m_raycastInfo.m_isInContact;  // the transform update clears it
-        vehicle->updateWheelTransform(index, false);
+        btWheelInfo& info = vehicle->getWheelInfo(static_cast<int>(i));
         info.m_rotation = std::remainder(info.m_rotation, glm::two_pi<float>());  // keeps float precision
+        const btVector3 centre = chassisPose * (info.m_chassisConnectionPointCS +
+                                                info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength);
         const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
         const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
-        PhysicsAccess::SetPose(*wheels[i], ToGlm(info.m_worldTransform.getOrigin()), body * steer * spin, grounded);
+        PhysicsAccess::SetPose(*wheels[i], ToGlm(centre), body * steer * spin, info.m_raycastInfo.m_isInContact);
     }
 }
 

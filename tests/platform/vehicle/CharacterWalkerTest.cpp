@@ -67,3 +67,14 @@ TEST_F(CharacterWalkerTest, TheWalkerIsSeenByTriggerVolumes) {
     Run(1.5);
     EXPECT_EQ(log->entries, std::vector<std::string>{"enter /Driver"});
 }
+
+TEST_F(CharacterWalkerTest, TheAutopilotWalksItToAPoint) {
+    VehicleInput& input = engine.Service<VehicleInput>();
+    input.autopilot().arriveDistance = 0.5f;
+    input.autopilot().SetDestination({-6, 0, 8});
+    input.UseAutopilot();
+    Run(10.0);
+    EXPECT_TRUE(input.autopilot().Arrived(*driver));
+    EXPECT_FALSE(walker->isWalking());
+    EXPECT_LT(glm::distance(Feet(), glm::vec3(-6, 0, 8)), 0.6f);
+}

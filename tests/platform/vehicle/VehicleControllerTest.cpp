@@ -1,6 +1,8 @@
 #include "TruckFixture.h"
 
+#include "engine/DevLog.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "physics/PhysicsWheel.h"
 #include "physics/PhysicsWorld.h"
 
@@ -33,16 +35,19 @@ TEST_F(VehicleControllerTest, FullThrottlePasses40AndTheReadingIsTheBodysSpeed) 
 }
 
 TEST_F(VehicleControllerTest, AStoppedEngineGivesNoDriveUntilStartedAgain) {
+    EXPECT_NEAR(controller->engineVolume(), 0.4f * controller->engineVolumeCap, 1e-4f);  // idling
     driven->ToggleEngine();
     EXPECT_FALSE(driven->engineOn());
     Drive(1.0f);
     Run(3.0);
     EXPECT_LT(controller->speedKmh(), 0.2f);
     EXPECT_EQ(controller->fuelLevel(), 100.0f);
+    EXPECT_EQ(controller->engineVolume(), 0.0f);
     driven->ToggleEngine();
     EXPECT_TRUE(driven->engineOn());
     Run(3.0);
     EXPECT_GT(controller->speedKmh(), 20.0f);
+    EXPECT_NEAR(controller->engineVolume(), controller->engineVolumeCap, 1e-4f);  // full throttle
 }
 
 TEST_F(VehicleControllerTest, BrakesStopIt) {
@@ -112,4 +117,16 @@ TEST_F(VehicleControllerTest, TheAutopilotDrivesToAPointAndStops) {
     EXPECT_LT(controller->speedKmh(), 1.0f);
     EXPECT_NEAR(Position().x, 8.0f, 6.0f);
     EXPECT_NEAR(Position().z, 90.0f, 6.0f);
+}
+
+TEST_F(VehicleControllerTest, MissingPartsAreReportedOnceAndDoNothing) {
+    GameObject* wreck = engine.scenes.activeScene()->CreateObject("Wreck");
+    wreck->AddComponent<VehicleController>();
+    wreck->AddComponent<DrivenVehicle>();
+    wreck->CreateChild("Wheel")->AddComponent<PhysicsWheel>();
+    DevLog::ClearLines();
+    Run(0.5);
+    const std::vector<std::string> expected{"/Wreck: VehicleController has no RigidBody on its object",
+                                            "/Wreck/Wheel: PhysicsWheel has no RigidBody at or above it; it does nothing"};
+    EXPECT_EQ(DevLog::Lines(), expected);
 }
