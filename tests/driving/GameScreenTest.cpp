@@ -2,10 +2,15 @@
 #include "app/AppServices.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
+#include "core/UIFader.h"
 #include "driving/GameScreen.h"
+#include "driving/PlayerSelection.h"
 #include "driving/Timer.h"
+#include "physics/RigidBody.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
+#include "vehicle/VehicleController.h"
 
 namespace {
 class GameScreenTest : public DrivingTest {
@@ -104,4 +109,39 @@ TEST_F(GameScreenTest, MissingPauseScreenIsReportedAndThePauseStillHolds) {
     EXPECT_EQ(LogCount("GameScreen: pauseScreen is absent"), 1);
     EXPECT_EQ(engine.clock.timeScale, 0.0f);
     EXPECT_FALSE(Shown("/Canvas/Driving/MiniMap"));
+}
+
+TEST_F(GameScreenTest, PauseStopsGameTimeWhileRealTimePayoutsGoOn) {
+    PlayerSelection& player = Get<PlayerSelection>("/Trucks");
+    Object("/Road/Barrier").SetActive(false);
+    Object("/Road/Lake").SetActive(false);
+    engine.RunFrames(100);
+    player.amountToAdd = 20;
+    player.StartSpeedReward(0.5f);
+    for (int i = 0; i < 60; ++i) {
+        Get<RigidBody>("/Trucks/Truck0").SetVelocity({0.0f, 0.0f, 40.5f / 3.6f});
+        engine.Frame();
+    }
+    ASSERT_FALSE(player.useTimeReward);  // the payout is counting
+    Timer& timer = Get<Timer>("/Timer");
+    timer.StartTimer(100);
+    Get<UIFader>("/Fader").Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    Get<VehicleController>("/Trucks/Truck0").SetFuelLevel(0);  // the fuel game end waits 0.8 s of game time
+    engine.RunFrames(20);
+    ASSERT_TRUE(Shown("/Canvas/Driving/LowFuel"));
+
+    screens.ButtonInput("Pause");
+    engine.Frame();  // the fade shows the step it had already taken
+    const float left = timer.timeLeft;
+    const float alpha = Get<Image>("/Fader").color.a;
+    engine.RunFrames(60 * 5);
+    EXPECT_FLOAT_EQ(timer.timeLeft, left);
+    EXPECT_FLOAT_EQ(Get<Image>("/Fader").color.a, alpha);
+    EXPECT_TRUE(Shown("/Canvas/Driving/LowFuel"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 440);  // 420 + 20, counted and stored in the pause
+
+    screens.ButtonInput("Resume");
+    engine.RunFrames(60);
+    EXPECT_LT(timer.timeLeft, left);
+    EXPECT_FALSE(Shown("/Canvas/Driving/LowFuel"));
 }
