@@ -46,9 +46,19 @@ PhysicsBody::~PhysicsBody() {
 
 bool PhysicsBody::IsDynamic() const { return owner && rigid && !builtKinematic; }
 
+// Each compound child carries its collider, so a collider taken out before the
+// next rebuild is simply not there any more.
 Collider* PhysicsBody::ColliderAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(colliders.size())) return nullptr;
-    return colliders[static_cast<size_t>(index)];
+    if (!compound || index < 0 || index >= compound->getNumChildShapes()) return nullptr;
+    return static_cast<Collider*>(compound->getChildShape(index)->getUserPointer());
+}
+
+void PhysicsBody::Forget(Collider& c) {
+    std::erase(colliders, &c);
+    for (auto& shape : shapes) {
+        if (shape->getUserPointer() == &c) shape->setUserPointer(nullptr);
+    }
+    dirty = true;
 }
 
 Collider* PhysicsBody::ColliderOf(const btCollisionObject* object, int index) {
@@ -75,6 +85,7 @@ void PhysicsBody::BuildShape() {
         GameObject& own = c->gameObject();
         const glm::vec3 scale = ShapeFactory::WorldScale(own);
         std::unique_ptr<btCollisionShape> shape = ShapeFactory::Make(*c, g, scale);
+        shape->setUserPointer(c);
         const glm::quat rotation = toBody * own.transform.rotation();
         const glm::vec3 position = toBody * (own.transform.position() - bodyPosition) + rotation * (g.center * scale);
         compound->addChildShape(ToBt(position, rotation), shape.get());

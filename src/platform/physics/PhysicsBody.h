@@ -40,6 +40,8 @@ public:
 
     // The collider of compound child `index`, or null.
     Collider* ColliderAt(int index) const;
+    // Takes `c` out of the colliders at once; the shape follows at the next rebuild.
+    void Forget(Collider& c);
     // The collider hit on `object` (a body's) at compound child `index`, or null.
     static Collider* ColliderOf(const btCollisionObject* object, int index);
 

@@ -75,6 +75,7 @@ void PhysicsWorld::Impl::Add(Collider& c) {
 void PhysicsWorld::Impl::Remove(Collider& c) {
     if (!A::Registered(c)) return;
     A::Registered(c) = false;
+    needsSync = true;
     Detach(c);
     DestroyVolume(c);
     EraseOne(colliders, &c);
@@ -146,8 +147,8 @@ void PhysicsWorld::Impl::Detach(Collider& c) {
     PhysicsBody* home = A::Home(c);
     if (!home) return;
     A::Home(c) = nullptr;
-    EraseOne(home->colliders, &c);
-    home->dirty = true;
+    home->Forget(c);
+    needsSync = true;
     if (home->IsStatic()) DestroyBody(home);  // a static body holds one collider
 }
 

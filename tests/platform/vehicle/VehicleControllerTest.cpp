@@ -3,6 +3,7 @@
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "physics/BoxCollider.h"
 #include "physics/PhysicsWheel.h"
 #include "physics/PhysicsWorld.h"
 
@@ -129,4 +130,15 @@ TEST_F(VehicleControllerTest, MissingPartsAreReportedOnceAndDoNothing) {
     const std::vector<std::string> expected{"/Wreck: VehicleController has no RigidBody on its object",
                                             "/Wreck/Wheel: PhysicsWheel has no RigidBody at or above it; it does nothing"};
     EXPECT_EQ(DevLog::Lines(), expected);
+}
+
+TEST_F(VehicleControllerTest, WheelRaysPassThroughTriggerVolumes) {
+    truck->transform.PlaceAt(engine.FindByPath("/Markers/InCheckpointA")->transform);
+    engine.Service<PhysicsWorld>().Teleport(*truck);
+    Run(2.0);  // standing in a volume that reaches from the road up over the cab
+    EXPECT_NEAR(Position().y, 0.82f, 0.02f);
+    auto* wheel = engine.FindByPath("/Truck/WheelRR")->GetComponent<PhysicsWheel>();
+    EXPECT_TRUE(wheel->isGrounded());
+    EXPECT_NEAR(wheel->worldPosition().y, 0.5f, 0.02f);
+    EXPECT_EQ(engine.FindByPath("/Road/CheckpointA")->GetComponent<BoxCollider>()->overlapCount, 1);
 }
