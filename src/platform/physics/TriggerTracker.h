@@ -16,7 +16,6 @@ public:
     void Update(const std::vector<TriggerPair>& found);
     // `gone` leaves the world: each of its pairs ends with an exit to the other side.
     void Forget(Collider& gone);
-    std::size_t Count() const { return current.size(); }
 
 private:
     struct Key {
