@@ -36,6 +36,8 @@ const auto table = TypeTable<PlayerSelection>("PlayerSelection")
                        .Reading("timer2", &PlayerSelection::timer2)
                        .Reading("crashValue", &PlayerSelection::crashValue)
                        .Reading("coinValue", &PlayerSelection::coinValue)
+                       .Property<bool>("enabled", [](const PlayerSelection& p) { return p.enabled(); },
+                                       [](PlayerSelection& p, bool on) { p.SetEnabled(on); })
                        .Operation("SetPlayer", &PlayerSelection::SetPlayer)
                        .Operation("StartSpeedReward", &PlayerSelection::StartSpeedReward)
                        .Operation("StartCrashReward", &PlayerSelection::StartCrashReward)
