@@ -1,5 +1,6 @@
 #include "DrivingFixture.h"
 #include "core/GameController.h"
+#include "driving/PlayerFollowCamera.h"
 #include "driving/PlayerSelection.h"
 #include "driving/Truck_Health.h"
 #include "physics/Collider.h"
@@ -181,4 +182,19 @@ TEST_F(PlayerSelectionTest, ADisabledTruckComponentStopsTheReadoutAndObjectivesB
     Hold(25.5f, 10);
     EXPECT_EQ(Get<Text>("/Canvas/Driving/Speed").text, "120");  // still the 40 km/h of before
     EXPECT_EQ(Gold(), 520);  // the running payout finished; the crash-free one never came
+}
+
+TEST_F(SecondTruck, TheDrivingCameraFollowsThePlayersTruckWhateverItIsHanded) {
+    FollowCamera& camera = Get<PlayerFollowCamera>("/DrivingCamera");
+    camera.SetTarget(&Object("/Trucks/Truck0"));
+    EXPECT_EQ(camera.target.Get(), &Object("/Trucks/Truck1"));
+    camera.SetTarget(nullptr);
+    EXPECT_EQ(camera.target.Get(), &Object("/Trucks/Truck1"));
+}
+
+TEST_F(MissingTruck, WithoutAPlayerTruckTheCameraFollowsWhatItIsHanded) {
+    FollowCamera& camera = Get<PlayerFollowCamera>("/DrivingCamera");
+    camera.SetTarget(&Object("/Trucks/Truck0"));
+    EXPECT_EQ(camera.target.Get(), &Object("/Trucks/Truck0"));
+    EXPECT_EQ(LogCount("PlayerFollowCamera: PlayerSelection.activePlayer"), 1);
 }
