@@ -5,6 +5,7 @@
 #include "core/AllStuff.h"
 #include "core/GameController.h"
 #include "core/SoundController.h"
+#include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/TypeTable.h"
@@ -33,6 +34,16 @@ AllStuff* Stuff() {
 
 void GameScreen::Start() {
     GameController::Instance().ref_GameScreen = this;
+    // The finish opens the win screen and the rate panel through AllStuff; "Rate" and
+    // "Later" close them here, so both must name the same objects.
+    if (const AllStuff* stuff = GameController::Instance().ref_AllStuff.Get()) {
+        if (stuff->gameWin_Screen.Get() != gameWinScreen.Get()) {
+            DevLog::Warn("GameScreen: gameWinScreen is not the same object as AllStuff.gameWin_Screen");
+        }
+        if (stuff->Rate_Panel.Get() != rateUs_Screen.Get()) {
+            DevLog::Warn("GameScreen: rateUs_Screen is not the same object as AllStuff.Rate_Panel");
+        }
+    }
     totalCoins = PlayerPrefs::GetInt("Gold", 0);
     if (Text* text = SceneContent::Require(coinValue, "GameScreen", "coinValue")) text->text = std::to_string(totalCoins);
 }

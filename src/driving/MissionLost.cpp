@@ -20,13 +20,18 @@ void FadeTo(UIFader::FADE direction, float seconds) {
 }
 
 void PlayLoseMusic(const AllStuff* stuff) {
+    if (!stuff) {
+        SceneContent::Missing("GameController", "ref_AllStuff");
+        return;
+    }
     SoundController* sound =
         SceneContent::Require(GameController::Instance().ref_soundController, "GameController", "ref_soundController");
     AudioPlayer* music = sound ? SceneContent::Require(sound->ref_AudioSourceBG, "SoundController", "ref_AudioSourceBG")
                                : nullptr;
     if (!music) return;
+    // The mission-failed music plays whatever the music setting says.
     music->loop = false;
-    if (stuff) music->clip = stuff->gameLoseClip;
+    music->clip = stuff->gameLoseClip;
     music->Play();
 }
 

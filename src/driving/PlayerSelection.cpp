@@ -97,7 +97,12 @@ void PlayerSelection::Update() {
     if (speed > maxSpeed) maxSpeed = speed;
     temp = static_cast<int32_t>(speed);
     speedIncrement = temp * 3;
-    if (Text* meter = speedMeter.Get()) meter->text = std::to_string(speedIncrement);
+    if (Text* meter = speedMeter.Get()) {
+        meter->text = std::to_string(speedIncrement);
+    } else if (!speedMeterReported) {
+        SceneContent::Missing("PlayerSelection", "speedMeter");  // once, not every frame
+        speedMeterReported = true;
+    }
 
     const float frameTime = Engine::Current().clock.frameTime;
     SteadySpeed(frameTime);

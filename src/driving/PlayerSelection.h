@@ -58,4 +58,6 @@ private:
     Routine ShowSpeedReward();
     Routine ShowCrashReward();
     Routine Payout(int32_t amount);
+
+    bool speedMeterReported = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/TypeTable.h"
 #include "ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -38,11 +39,11 @@ const auto table = TypeTable<Timer>("Timer")
                        .Operation("Stop_Sound", &Timer::Stop_Sound)
                        .Order(-50);  // registered before the level scripts start it
 
+// A whole number of the countdown; kept within 32 bits whatever time was asked for.
+int32_t Whole(float value) { return static_cast<int32_t>(std::clamp(value, 0.0f, 2.0e9f)); }
+
 // "07" below ten, "12" from ten on; whole numbers, no decimals.
-std::string TwoDigits(float value) {
-    const long whole = std::lround(value);
-    return (whole < 10 ? "0" : "") + std::to_string(whole);
-}
+std::string TwoDigits(int32_t whole) { return (whole < 10 ? "0" : "") + std::to_string(whole); }
 }  // namespace
 
 void Timer::Awake() { ac = gameObject().GetComponent<AudioPlayer>(); }
@@ -50,6 +51,10 @@ void Timer::Awake() { ac = gameObject().GetComponent<AudioPlayer>(); }
 void Timer::Start() { GameController::Instance().ref_Timer = this; }
 
 void Timer::StartTimer(float from) {
+    if (!std::isfinite(from)) {
+        DevLog::Error("Timer: StartTimer needs a number of seconds, got {}", from);
+        return;
+    }
     stop = false;
     timeLeft = from;
     totalTime = from;
@@ -66,16 +71,17 @@ void Timer::Update() {
         StartRoutine(GameEnd());
         DevLog::Info("Game Over");
     }
-    minuteText = TwoDigits(minutes);
-    secondsText = TwoDigits(seconds);
+    minuteText = TwoDigits(Whole(minutes));
+    secondsText = TwoDigits(Whole(seconds));
     if (Text* text = timerText.Get()) {
         text->text = minuteText + ":" + secondsText;
     } else if (!timerTextReported) {
         SceneContent::Missing("Timer", "timerText");  // once, not every frame
         timerTextReported = true;
     }
-    totalSecond = std::stoi(secondsText);
-    totalMinutes = std::stoi(minuteText);
+    // The texts read back as numbers: the whole seconds and minutes just written.
+    totalSecond = Whole(seconds);
+    totalMinutes = Whole(minutes);
 }
 
 Routine Timer::GameEnd() {
@@ -93,11 +99,11 @@ Routine Timer::ShowTime() {
     m = std::floor(e / 60.0f);
     s = std::floor(std::fmod(e, 60.0f));
     Counting_Sound();
-    for (int j = 0; j <= static_cast<int>(m); ++j) {
+    for (int32_t j = 0; static_cast<float>(j) <= m; ++j) {
         co_await Wait(0.05f);
         if (Text* text = ResultText(true)) text->text = (j < 10 ? "0 " : " ") + std::to_string(j) + " :";
     }
-    for (int j = 0; j <= static_cast<int>(s); ++j) {
+    for (int32_t j = 0; static_cast<float>(j) <= s; ++j) {
         co_await Wait(0.1f);
         if (Text* text = ResultText(false)) text->text = (j < 10 ? "0" : " ") + std::to_string(j);
     }

@@ -10,6 +10,8 @@
 #include "ui/Image.h"
 #include "vehicle/VehicleController.h"
 
+#include <algorithm>
+
 namespace {
 const auto table = TypeTable<Truck_Health>("Truck_Health")
                        .Field("crashImg", &Truck_Health::crashImg)
@@ -26,6 +28,7 @@ void Truck_Health::Start() {
     v3 = Engine::Current().FindObjectOfType<VehicleController>();
     SceneContent::Require(v3, "Truck_Health", "v3");
     if (Image* gauge = SceneContent::Require(crashImg, "Truck_Health", "crashImg")) imgMaxValue = gauge->fillAmount();
+    SceneContent::Require(petrolImg, "Truck_Health", "petrolImg");
     temp = 10.0f;
 }
 
@@ -69,11 +72,12 @@ void Truck_Health::OnHit() {
 
 void Truck_Health::LateUpdate() {
     timer += Engine::Current().clock.frameTime;
-    VehicleController* vehicle = v3.Get();
-    Image* gauge = petrolImg.Get();
-    if (!vehicle || !gauge) return;  // reported once at start (v3) or by the scene check
-    gauge->SetFillAmount(vehicle->fuelLevel() / 100.0f);
-    if (gauge->fillAmount() <= 0.0f && permission) {
+    const VehicleController* vehicle = v3.Get();
+    if (!vehicle) return;  // reported at start
+    // The tank runs dry whether or not there is a gauge to show it.
+    const float fill = std::clamp(vehicle->fuelLevel() / 100.0f, 0.0f, 1.0f);
+    if (Image* gauge = petrolImg.Get()) gauge->SetFillAmount(fill);
+    if (fill <= 0.0f && permission) {
         permission = false;
         StartRoutine(GameEnd2());
     }

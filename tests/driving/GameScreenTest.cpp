@@ -1,6 +1,7 @@
 #include "DrivingFixture.h"
 #include "app/AppServices.h"
 #include "audio/AudioPlayer.h"
+#include "core/AllStuff.h"
 #include "core/GameController.h"
 #include "core/UIFader.h"
 #include "driving/GameScreen.h"
@@ -144,4 +145,12 @@ TEST_F(GameScreenTest, PauseStopsGameTimeWhileRealTimePayoutsGoOn) {
     engine.RunFrames(60);
     EXPECT_LT(timer.timeLeft, left);
     EXPECT_FALSE(Shown("/Canvas/Driving/LowFuel"));
+}
+
+TEST_F(GameScreenTest, WarnsWhenTheFinishWouldOpenOtherScreensThanItCloses) {
+    EXPECT_EQ(LogCount("is not the same object"), 0);
+    Get<AllStuff>("/Stuff").Rate_Panel = &Object("/Canvas/Pause");
+    screens.Start();
+    EXPECT_EQ(LogCount("GameScreen: rateUs_Screen is not the same object as AllStuff.Rate_Panel"), 1);
+    EXPECT_EQ(LogCount("gameWinScreen is not the same object"), 0);
 }

@@ -40,7 +40,7 @@ TEST_F(MissingContentTest, TimeOutGameEndGoesThroughItsStepsAndReportsEachMissin
     EXPECT_EQ(LogCount("GameController: ref_AllStuff is absent"), 1);
     EXPECT_EQ(LogCount("UIFader: img is absent"), 1);
     engine.RunFrames(80);
-    EXPECT_EQ(LogCount("GameController: ref_soundController is absent"), 1);
+    EXPECT_EQ(LogCount("GameController: ref_AllStuff is absent"), 2);  // no lose music to play either
     EXPECT_EQ(LogCount("GameScreen: gameOverScreen is absent"), 1);
     EXPECT_EQ(LogCount("PlayerSelection: activePlayer is absent"), 1);
     EXPECT_EQ(LogCount("Game Over"), 1);

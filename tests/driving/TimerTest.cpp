@@ -7,6 +7,8 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
+#include <limits>
+
 
 namespace {
 class TimerTest : public DrivingTest {
@@ -146,4 +148,14 @@ TEST_F(TimerTest, MissingTimerTextIsReportedAndTheCountdownGoesOn) {
     engine.RunFrames(65);
     EXPECT_EQ(LogCount("Timer: timerText is absent"), 1);
     EXPECT_TRUE(timer.stop);  // the time still runs out
+}
+
+TEST_F(TimerTest, ATimeThatIsNoNumberIsRefusedAndAHugeOneStillCounts) {
+    timer.StartTimer(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(timer.stop);
+    EXPECT_EQ(LogCount("Timer: StartTimer needs a number of seconds"), 1);
+    timer.StartTimer(1.0e12f);
+    engine.Frame();
+    EXPECT_FALSE(timer.stop);
+    EXPECT_EQ(Countdown().size(), std::string("2000000000:59").size());
 }

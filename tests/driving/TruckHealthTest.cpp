@@ -161,3 +161,12 @@ TEST_F(TruckHealthTest, MissingGaugesAreReportedAndTheTruckStillEndsInWater) {
     Seconds(1.5f);
     EXPECT_TRUE(Lost());
 }
+
+TEST_F(TruckHealthTest, AnEmptyTankEndsTheMissionEvenWithoutAFuelGauge) {
+    health.petrolImg = nullptr;
+    Get<VehicleController>("/Trucks/Truck0").SetFuelLevel(0);
+    engine.Frame();
+    EXPECT_TRUE(Shown("/Canvas/Driving/LowFuel"));
+    Seconds(3);
+    EXPECT_TRUE(Lost());
+}
