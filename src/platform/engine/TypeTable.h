@@ -61,19 +61,23 @@ public:
     }
 
     // A field behind accessors: `get(const T&) -> M`, `set(T&, M)` (null: read-only).
+    // `check(value)` may refuse a value with a message before `set` sees it.
     template <class M>
-    TypeTable& Property(std::string name, std::function<M(const T&)> get, std::function<void(T&, M)> set = {}) {
+    TypeTable& Property(std::string name, std::function<M(const T&)> get, std::function<void(T&, M)> set = {},
+                        std::function<std::string(const M&)> check = {}) {
         FieldInfo f;
         f.name = std::move(name);
         f.typeName = FieldTraits<M>::Name();
         f.sceneField = static_cast<bool>(set);
-        f.read = [get, set](void* o, const Value& v, const ResolveContext& ctx, std::string& error) {
+        f.read = [get, set, check](void* o, const Value& v, const ResolveContext& ctx, std::string& error) {
             if (!set) {
                 error = "read-only";
                 return false;
             }
             M value = get(*Self(o));
             if (!FieldTraits<M>::Read(v, value, ctx, error)) return false;
+            if (check) error = check(value);
+            if (!error.empty()) return false;
             set(*Self(o), std::move(value));
             return true;
         };

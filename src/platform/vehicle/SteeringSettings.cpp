@@ -85,7 +85,12 @@ const auto table = TypeTable<SteeringSettings>("SteeringSettings")
                            [](SteeringSettings&, SteeringInputMode m) { SteeringSettings::SetMode(m); })
                        .Property<float>(
                            "tiltSensitivity", [](const SteeringSettings&) { return SteeringSettings::tiltSensitivity(); },
-                           [](SteeringSettings&, float t) { SteeringSettings::SetTiltSensitivity(t); });
+                           [](SteeringSettings&, float t) { SteeringSettings::SetTiltSensitivity(t); },
+                           [](const float& t) {
+                               return std::isfinite(t) && t >= 0.0f ? std::string()
+                                                                    : std::string("a factor of 0 or more, got ") +
+                                                                          std::to_string(t);
+                           });
 
 const bool registered = [] {
     GlobalObjects::Register("SteeringSettings",

@@ -84,6 +84,9 @@ expect @SteeringSettings SteeringSettings.tiltSensitivity 3
     EXPECT_EQ(runner.RunText("t.scenario", "set @SteeringSettings SteeringSettings.steeringInputMode 4\n"),
               ScenarioRunner::badInput);
     EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
+    EXPECT_EQ(runner.RunText("t.scenario", "set @SteeringSettings SteeringSettings.tiltSensitivity -1\n"),
+              ScenarioRunner::badInput);
+    EXPECT_NE(runner.LastMessage().find("a factor of 0 or more"), std::string::npos) << runner.LastMessage();
     SteeringSettings::SetTiltSensitivity(-1.0f);
     EXPECT_EQ(SteeringSettings::tiltSensitivity(), 3.0f);
 }
