@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,11 +42,7 @@ protected:
     bool Shown(const char* path) { return Object(path).activeSelf(); }
 
     // How many developer-log lines since the fixture started contain `text`.
-    static long LogCount(const std::string& text) {
-        const auto& lines = DevLog::Lines();
-        return std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    static long LogCount(const std::string& text) { return DevLog::CountLines(text); }
 
     // Every change of a text over `frames` frames, as (frame number, new text).
     using Writes = std::vector<std::pair<long, std::string>>;

@@ -73,6 +73,12 @@ bool SetFile(const std::string& path) {
 }
 
 const std::vector<std::string>& Lines() { return Get().lines; }
+
+long CountLines(std::string_view part) {
+    long count = 0;
+    for (const auto& line : Get().lines) count += line.find(part) != std::string::npos ? 1 : 0;
+    return count;
+}
 void ClearLines() { Get().lines.clear(); }
 
 }  // namespace DevLog

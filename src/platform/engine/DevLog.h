@@ -33,6 +33,8 @@ bool SetFile(const std::string& path);
 
 // Every message logged so far, oldest first (the text only, without decoration).
 const std::vector<std::string>& Lines();
+// How many messages kept so far contain `part`.
+long CountLines(std::string_view part);
 void ClearLines();
 
 }  // namespace DevLog
