@@ -25,7 +25,7 @@ bool RayQuery::Run(btCollisionWorld& world) {
 
 bool RayQuery::Takes(const Collider& c) const {
     const int layer = c.gameObject().layer;
-    const bool inMask = layer >= 0 && layer < 32 ? (layerMask & (1 << layer)) != 0 : layerMask == ~0;
+    const bool inMask = layer >= 0 && layer < 32 ? (static_cast<unsigned>(layerMask) & (1u << layer)) != 0 : layerMask == ~0;
     return inMask && !(ignore && c.gameObject().IsSelfOrDescendantOf(*ignore));
 }
 
