@@ -14,11 +14,12 @@
 template <class T>
 class Singleton : public Component {
 public:
-    Singleton() { _instance = static_cast<T*>(this); }
+    // Kept as the base: the T around it is not built yet while this constructor runs.
+    Singleton() { _instance = this; }
 
     // Never absent: makes the instance when there is none.
     static T& Instance() {
-        if (T* live = _instance.Get()) return *live;
+        if (Singleton* live = _instance.Get()) return static_cast<T&>(*live);
         T* made = SingletonManager::gameobject()->template AddComponent<T>();
         _instance = made;
         return *made;
@@ -33,7 +34,7 @@ public:
     }
 
 protected:
-    static inline Ref<T> _instance;
+    static inline Ref<Singleton> _instance;
 
 private:
     Routine ExecuteAfterCoroutineActual(Routine routine, std::function<void()> action) {
