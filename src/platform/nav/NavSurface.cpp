@@ -1,13 +1,25 @@
 #include "NavSurface.h"
 
 #include "NavWorld.h"
+#include "engine/GameObject.h"
 #include "engine/TypeTable.h"
+#include "physics/BoxCollider.h"
 
 namespace {
 const auto table = TypeTable<NavSurface>("NavSurface")
                        .Field("center", &NavSurface::center)
                        .Field("size", &NavSurface::size)
                        .Field("walkable", &NavSurface::walkable);
+}
+
+void NavSurface::Box(glm::vec3& boxCenter, glm::vec3& boxSize) const {
+    if (const auto* collider = gameObject().GetComponent<BoxCollider>()) {
+        boxCenter = collider->center;
+        boxSize = collider->size;
+        return;
+    }
+    boxCenter = center;
+    boxSize = size;
 }
 
 void NavSurface::OnEnable() { NavWorld::Get().Add(*this); }

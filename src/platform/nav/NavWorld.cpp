@@ -50,7 +50,9 @@ bool NavWorld::EnsureBuilt(std::string* error) {
         NavGeometry geometry;
         for (auto& ref : surfaces) {
             if (NavSurface* s = ref.Get()) {
-                geometry.AddBox(s->transform().LocalToWorld(), s->center, s->size, s->walkable);
+                glm::vec3 center, size;
+                s->Box(center, size);
+                geometry.AddBox(s->transform().LocalToWorld(), center, size, s->walkable);
             }
         }
         buildError.clear();

@@ -131,3 +131,17 @@ TEST_F(NavAgentTest, TheMeshIsBuiltInTheScenesFirstFrameOnce) {
     engine.RunFrames(10);
     EXPECT_EQ(NavWorld::Get().buildCount(), 1);
 }
+
+TEST(NavSurfaceTest, MarkedBoxCollidersAreTheGroundAndTheObstacles) {
+    Engine engine;
+    ASSERT_TRUE(engine.scenes.LoadSceneNow("tests/fixtures/nav/colliders.json"));
+    auto* police = engine.FindByPath("/Police")->GetComponent<NavAgent>();
+    police->SetDestination({5, 0, 0});
+    engine.Frame();
+    EXPECT_GT(police->remainingDistance(), 2 * std::hypot(5.0f, 6.4f) - 0.5f) << "around the collider wall";
+    for (int i = 0; i < 60 * 8 && !police->hasArrived(); ++i) {
+        engine.Frame();
+        ASSERT_FALSE(InsideWall(police->transform().position()));
+    }
+    EXPECT_TRUE(police->hasArrived());
+}
