@@ -34,7 +34,9 @@ void SoundController::Start() {
     // A copy that destroyed its object when created still starts in that frame.
     if (gameObject().IsDestroying()) return;
     Register();
-    if (!MusicOn()) {
+    // Without the settings the switch is unknown: the scene's music is left as it is.
+    const Constants* settings = Settings();
+    if (settings && !settings->_Get_Music_Status()) {
         if (AudioPlayer* bg = BackgroundPlayer()) bg->Stop();
     }
 }
@@ -45,10 +47,13 @@ AudioPlayer* SoundController::BackgroundPlayer() const {
     return SceneContent::Require(ref_AudioSourceBG, "SoundController", "ref_AudioSourceBG (an AudioPlayer on its object)");
 }
 
+const Constants* SoundController::Settings() const {
+    return SceneContent::Require(Singleton<GameController>::Instance().ref_Constants, "SoundController",
+                                 "GameController.ref_Constants");
+}
+
 bool SoundController::MusicOn() const {
-    const Constants* settings =
-        SceneContent::Require(Singleton<GameController>::Instance().ref_Constants, "SoundController",
-                              "GameController.ref_Constants");
+    const Constants* settings = Settings();
     return settings && settings->_Get_Music_Status();
 }
 

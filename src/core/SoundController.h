@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+class Constants;
+
 // Owns the one audio player of the background music and the button clicks (the
 // audio player on its own object). Registers as the registry's `ref_soundController`
 // when created and again when it starts; a copy created while a live controller
@@ -39,6 +41,8 @@ public:
 
 private:
     void Register();
+    // The registry's settings, or null after logging them as missing.
+    const Constants* Settings() const;
     // Whether music is on; false (logged) when the settings have not registered.
     bool MusicOn() const;
 };

@@ -98,17 +98,21 @@ TEST_F(SoundTest, CopiesInALaterSceneDestroyTheirObjectsAndTheFirstOnesStay) {
 }
 
 TEST_F(SoundTest, WithoutTheSettingsAClickIsSilentAndMusicIsLeftAlone) {
-    Load("Silent");
+    Load("Silent");  // the controller has started
     auto* controller = Get<SoundController>("/Speaker");
     auto* player = Get<AudioPlayer>("/Speaker");
     ASSERT_TRUE(controller && player);
+    EXPECT_EQ(Singleton<GameController>::Instance().ref_soundController.Get(), controller);
+    EXPECT_TRUE(player->isPlaying()) << "an unknown music switch does not stop the scene's music";
     DevLog::ClearLines();
     controller->_BtnSound();
     EXPECT_EQ(player->oneShotCount(), 0);
     EXPECT_EQ(Logged("SoundController"), 0) << "a click before the settings register is silent by design";
     controller->Change_Truck_Music();
     EXPECT_EQ(Logged("SoundController: GameController.ref_Constants is absent"), 1);
-    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->clip->name, "menu");
+    EXPECT_EQ(controller->selected_Music, 1);
 }
 
 TEST_F(SoundTest, MissingTracksOrPlayerAreReportedAndNothingHappens) {
