@@ -31,7 +31,11 @@ bool ReadBool(std::string_view text, bool& out) {
 
 bool ReadInt(std::string_view text, int32_t& out) {
     text = Trimmed(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
+    // One sign at most: "+-5" is no number.
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return false;
+    }
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }

@@ -86,6 +86,7 @@ TEST(ObjectSerializer, RefusesTextThatIsNoRecordAndLeavesTheRecordAlone) {
         {"<SelectorSave><Locked><boolean>1</boolean></Locked></SelectorSave>", "\"1\" is no boolean"},
         {"<SelectorSave><ItemsAmount><int>2147483648</int></ItemsAmount></SelectorSave>", "is no int"},
         {"<SelectorSave><ItemsAmount><int>12gold</int></ItemsAmount></SelectorSave>", "is no int"},
+        {"<SelectorSave><ItemsAmount><int>+-5</int></ItemsAmount></SelectorSave>", "\"+-5\" is no int"},
     };
     for (const auto& [text, message] : cases) {
         SelectorSave record = threeTrucksRecord;
