@@ -36,7 +36,9 @@ std::string Timestamp() {
 }
 
 void Bind(sqlite3_stmt* statement, int index, std::string_view text) {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    // An empty view may point nowhere, and SQLite binds a null pointer as NULL, not "".
+    const char* bytes = text.data() ? text.data() : "";
+    sqlite3_bind_text(statement, index, bytes, static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 }  // namespace
 

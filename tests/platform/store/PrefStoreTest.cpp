@@ -84,6 +84,17 @@ TEST_P(PrefStoreTest, OverwritingReplacesValueAndKindAndDeletingForgets) {
     EXPECT_EQ(store.Read("other").kind, Kind::Missing);
 }
 
+TEST_P(PrefStoreTest, AnEmptyViewThatPointsNowhereIsTheEmptyKeyOrString) {
+    store.OpenInMemory();
+    ASSERT_TRUE(store.WriteString("Empty", std::string_view(), error)) << error;
+    ASSERT_TRUE(store.WriteInt(std::string_view(), 4, error)) << error;
+    const PrefStore::Entry text = store.Read("Empty");
+    EXPECT_EQ(text.kind, Kind::String);
+    EXPECT_EQ(text.text, "");
+    EXPECT_EQ(store.Read("").integer, 4);
+    EXPECT_EQ(store.Read(std::string_view()).integer, 4);
+}
+
 TEST_P(PrefStoreTest, ValuesTheGameNeverWritesReadAsOtherNotAsGarbage) {
     ASSERT_TRUE(OpenFile());
     store.Close();
