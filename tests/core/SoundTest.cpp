@@ -62,6 +62,17 @@ TEST_F(SoundTest, TheSwitchesStoreZeroOrOneAndActAtOnce) {
     EXPECT_EQ(player->oneShotCount(), 1) << "switching on plays a click";
 }
 
+TEST_F(SoundTest, TheControllerRegistersWhenCreatedAndAgainWhenItStarts) {
+    GameObject* speaker = engine.scenes.CreateScene("Built").CreateObject("Speaker");
+    speaker->AddComponent<AudioPlayer>();
+    auto* controller = speaker->AddComponent<SoundController>();
+    GameController& registry = Singleton<GameController>::Instance();
+    EXPECT_EQ(registry.ref_soundController.Get(), controller);
+    registry.ref_soundController = nullptr;
+    engine.Frame();
+    EXPECT_EQ(registry.ref_soundController.Get(), controller);
+}
+
 TEST_F(SoundTest, WithMusicOffTheSceneMusicStopsWhenTheControllerStarts) {
     PlayerPrefs::SetInt(StoreKeys::MusicValue, 1);
     LoadMenu();
