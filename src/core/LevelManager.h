@@ -7,7 +7,8 @@
 #include <vector>
 
 // The gameplay scene's level bootstrap and the outcome of the running mission.
-// When created (before any other component of the scene): the time scale goes back
+// When created (before every mission component; only the sound settings and AllStuff
+// wake earlier): the time scale goes back
 // to 1, `level_No` takes the registry's `levelNum`, it registers as
 // `ref_LevelManager`, and only root `level_No` of `ref_Level` stays active.
 // A `levelNum` outside the list leaves every root inactive.
