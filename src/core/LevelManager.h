@@ -8,9 +8,9 @@
 
 // The gameplay scene's level bootstrap and the outcome of the running mission.
 // When created (before every mission component; only the sound settings and AllStuff
-// wake earlier): the time scale goes back
-// to 1, `level_No` takes the registry's `levelNum`, it registers as
-// `ref_LevelManager`, and only root `level_No` of `ref_Level` stays active.
+// wake earlier): the time scale goes back to 1, `level_No` takes the registry's
+// `levelNum`, it registers as `ref_LevelManager`, and only root `level_No` of
+// `ref_Level` stays active.
 // A `levelNum` outside the list leaves every root inactive.
 class LevelManager : public Component {
 public:
