@@ -94,8 +94,9 @@ Routine Timer::GameEnd() {
 void Timer::CountTime() { StartRoutine(ShowTime()); }
 
 Routine Timer::ShowTime() {
-    // The time taken as the last countdown text showed it.
-    const float e = totalTime - static_cast<float>(totalMinutes * 60 + totalSecond);
+    // The time taken as the last countdown text showed it; a huge countdown's
+    // minutes times 60 would not fit in 32 bits.
+    const float e = totalTime - (static_cast<float>(totalMinutes) * 60.0f + static_cast<float>(totalSecond));
     m = std::floor(e / 60.0f);
     s = std::floor(std::fmod(e, 60.0f));
     Counting_Sound();

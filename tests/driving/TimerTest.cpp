@@ -7,6 +7,7 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 
+#include <cmath>
 #include <limits>
 
 
@@ -158,4 +159,14 @@ TEST_F(TimerTest, ATimeThatIsNoNumberIsRefusedAndAHugeOneStillCounts) {
     engine.Frame();
     EXPECT_FALSE(timer.stop);
     EXPECT_EQ(Countdown().size(), std::string("2000000000:59").size());
+}
+
+TEST_F(TimerTest, AHugeCountdownCountsUpTheTimeItShowedAsTaken) {
+    timer.StartTimer(1.0e12f);
+    engine.Frame();
+    ASSERT_EQ(timer.totalMinutes, 2000000000);
+    timer.stop = true;
+    timer.CountTime();
+    const float shown = 2.0e9f * 60.0f + static_cast<float>(timer.totalSecond);
+    EXPECT_FLOAT_EQ(timer.m, std::floor((1.0e12f - shown) / 60.0f));
 }
