@@ -170,3 +170,20 @@ TEST_F(TimerTest, AHugeCountdownCountsUpTheTimeItShowedAsTaken) {
     const float shown = 2.0e9f * 60.0f + static_cast<float>(timer.totalSecond);
     EXPECT_FLOAT_EQ(timer.m, std::floor((1.0e12f - shown) / 60.0f));
 }
+
+TEST_F(TimerTest, APauseHoldsTheCountUp) {
+    engine.SetFixedFrameRate(100);
+    timer.totalTime = 75;  // with 00:00 shown: 1 min 15 s taken
+    levels.GameWin(true);
+    timer.CountTime();
+    engine.RunFrames(5);
+    Text& minutesText = Get<Text>("/Canvas/Win/Minutes");
+    ASSERT_EQ(minutesText.text, "0 0 :");
+    engine.clock.timeScale = 0.0f;
+    engine.RunFrames(1000);
+    EXPECT_EQ(minutesText.text, "0 0 :");  // its waits are game time
+    EXPECT_EQ(Get<Text>("/Canvas/Win/Seconds").text, "");
+    engine.clock.timeScale = 1.0f;
+    engine.RunFrames(5);
+    EXPECT_EQ(minutesText.text, "0 1 :");
+}
