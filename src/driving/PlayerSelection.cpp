@@ -166,9 +166,7 @@ Routine PlayerSelection::Payout(int32_t amount) {
         co_await WaitReal(0.1f);
         WriteCoins(coinValue + i);
     }
-    const int32_t balance = PlayerPrefs::GetInt("Gold", 0) + amount;
-    PlayerPrefs::SetInt("Gold", balance);
-    coinValue = balance;
+    coinValue = PlayerPrefs::AddInt("Gold", amount);
     WriteCoins(coinValue);
     co_await WaitReal(1.0f);
     if (Text* message = ObjectivesText()) message->gameObject().SetActive(false);

@@ -134,8 +134,7 @@ Routine TotalTime::GetTotalReward() {
         player->Stop();
     }
     // Added to the balance stored now, not to totalGold: a bonus payout may have landed.
-    PlayerPrefs::SetInt("Gold", PlayerPrefs::GetInt("Gold", 0) + totalReward);
-    totalGold = PlayerPrefs::GetInt("Gold", 0);
+    totalGold = PlayerPrefs::AddInt("Gold", totalReward);
     WriteCoins(totalGold);
     ShowButtons();
 }

@@ -4,6 +4,9 @@
 #include "engine/DevLog.h"
 #include "engine/Profile.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 struct Backend {
     PrefStore store;
@@ -122,3 +125,10 @@ void PlayerPrefs::UseProfileStore() {
 PrefStore::Entry PlayerPrefs::Lookup(std::string_view key) { return Store().Read(key); }
 
 std::string PlayerPrefs::StorePath() { return Store().Path(); }
+
+int32_t PlayerPrefs::AddInt(std::string_view key, int32_t delta, int32_t defaultValue) {
+    const int32_t old = GetInt(key, defaultValue);
+    const int64_t sum = static_cast<int64_t>(old) + delta;
+    const auto held = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    return SetInt(key, held) ? held : old;
+}

@@ -15,6 +15,10 @@ class PlayerPrefs {
 public:
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static bool SetInt(std::string_view key, int32_t value);
+    // Adds `delta` to the integer stored now (its default when there is none) and
+    // stores the sum, held within the 32-bit range so that a balance near the limit
+    // never wraps round. Returns the value stored (the old one when the write failed).
+    static int32_t AddInt(std::string_view key, int32_t delta, int32_t defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);

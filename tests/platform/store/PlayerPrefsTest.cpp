@@ -54,6 +54,26 @@ TEST_F(PlayerPrefsTest, ReadsTakeTheirDefaultWhenTheKeyHoldsNothingOfThatKind) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
 }
 
+TEST_F(PlayerPrefsTest, AddingToABalanceNearTheLimitHoldsItThereInsteadOfWrappingRound) {
+    struct Case {
+        int32_t stored;
+        int32_t delta;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {250, 50, 300},
+        {250, -100, 150},
+        {INT32_MAX - 10, 50, INT32_MAX},
+        {INT32_MIN + 10, -50, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(PlayerPrefs::SetInt("Gold", c.stored));
+        EXPECT_EQ(PlayerPrefs::AddInt("Gold", c.delta), c.expected) << c.stored << " + " << c.delta;
+        EXPECT_EQ(PlayerPrefs::GetInt("Gold"), c.expected);
+    }
+    EXPECT_EQ(PlayerPrefs::AddInt("Fresh", 5, 100), 105) << "an empty key starts from its default";
+}
+
 TEST_F(PlayerPrefsTest, TheStoreLivesInTheProfileFolderAndFollowsIt) {
     StoreFolder other;
     UseFolder(folder);
