@@ -6,6 +6,7 @@
 #include "SoundController.h"
 #include "engine/GlobalObjects.h"
 #include "engine/TypeTable.h"
+#include "minimap/MiniMap.h"
 
 namespace {
 // Scenarios read the registry as @GameController. A reference field joins this table
@@ -15,6 +16,7 @@ const auto table = TypeTable<GameController>("GameController")
                        .Reading("ref_Constants", &GameController::ref_Constants)
                        .Reading("ref_AllStuff", &GameController::ref_AllStuff)
                        .Reading("ref_LevelManager", &GameController::ref_LevelManager)
+                       .Reading("ref_MiniMap", &GameController::ref_MiniMap)
                        .Field("levelNum", &GameController::levelNum)
                        .Field("ref_Screen_Index", &GameController::ref_Screen_Index);
 
@@ -24,6 +26,12 @@ const bool registered = [] {
         Component& registry = Singleton<GameController>::Instance();
         return GlobalObjects::Target{&registry, TypeInfo::Find("GameController")};
     });
+    return true;
+}();
+
+// The map registers itself when its object is created.
+const bool miniMapRegisters = [] {
+    MiniMap::onCreated = [](MiniMap& map) { Singleton<GameController>::Instance().ref_MiniMap = &map; };
     return true;
 }();
 }  // namespace
