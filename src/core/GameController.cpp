@@ -6,6 +6,7 @@
 #include "SoundController.h"
 #include "engine/GlobalObjects.h"
 #include "engine/TypeTable.h"
+#include "minimap/MiniMap.h"
 
 namespace {
 // Scenarios read the registry as @GameController; a reference reads as its object's path.
@@ -43,6 +44,12 @@ const bool registered = [] {
         Component& registry = Singleton<GameController>::Instance();
         return GlobalObjects::Target{&registry, TypeInfo::Find("GameController")};
     });
+    return true;
+}();
+
+// The map registers itself when its object is created.
+const bool miniMapRegisters = [] {
+    MiniMap::onCreated = [](MiniMap& map) { Singleton<GameController>::Instance().ref_MiniMap = &map; };
     return true;
 }();
 }  // namespace
