@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/TypeInfo.h"
 #include "levels/Level_Instruction.h"
+#include "minimap/MiniMap.h"
 #include "physics/RigidBody.h"
 #include "vehicle/DrivenVehicle.h"
 #include "vehicle/VehicleController.h"
@@ -52,6 +53,11 @@ void Sequence::SetShown(GameObject* object, bool shown) {
 
 void Sequence::PlaceAt(GameObject* object, GameObject* marker) {
     if (object && marker) object->transform.PlaceAt(marker->transform);
+}
+
+void Sequence::MapFollowsObject(GameObject* object) const {
+    if (!object) return;
+    if (MiniMap* map = Need<MiniMap>()) map->target = object;
 }
 
 void Sequence::Say(const AudioClipRef& clip, const std::string& text) const {

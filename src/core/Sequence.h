@@ -131,6 +131,10 @@ public:
     template <class A, class B>
     void Place(A object, B marker) const { PlaceAt(Resolve(object), Resolve(marker)); }
 
+    // The registry's minimap follows `object` (a member or an object already found).
+    template <class A>
+    void MapFollows(A object) const { MapFollowsObject(Resolve(object)); }
+
     // --- Saying and sounding ----------------------------------------------------
 
     // The typer's next voice := `clip`, then it starts typing `text`.
@@ -193,6 +197,7 @@ private:
     // A member of a type that is neither the owner's nor registered: a mistake in the sequence.
     void NotHeld(const char* type) const;
     RigidBody* TruckBody() const;
+    void MapFollowsObject(GameObject* object) const;
 
     const Component& owner;
 };

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_Instruction.h"
+#include "minimap/MiniMap.h"
 #include "physics/RigidBody.h"
 #include "vehicle/DrivenVehicle.h"
 #include "vehicle/VehicleController.h"
@@ -72,6 +73,16 @@ TEST_F(SequenceTest, PlacesAtAMarkerWithItsWorldPositionThenRotation) {
     s.Place(&SequenceProbe::arrow, &AllStuff::lvl_1_truck_Pos);  // no marker: left where it is
     EXPECT_NEAR(glm::distance(placed.position(), glm::vec3(3.0f, 1.0f, 120.0f)), 0.0f, 1e-4f);
     EXPECT_EQ(LogCount("AllStuff: lvl_1_truck_Pos is absent"), 1);
+}
+
+TEST_F(SequenceTest, TheMinimapFollowsWhatItIsGiven) {
+    const Sequence s(*probe);
+    s.MapFollows(&SequenceProbe::arrow);  // the fixture has no map
+    EXPECT_EQ(LogCount("GameController: ref_MiniMap is absent"), 1);
+    auto* map = Object("/Canvas/Driving/MiniMap").AddComponent<MiniMap>();
+    GameController::Instance().ref_MiniMap = map;
+    s.MapFollows(&SequenceProbe::arrow);
+    EXPECT_EQ(map->target.Get(), &Object("/Markers/Start"));
 }
 
 TEST_F(SequenceTest, FreezesMutesAndReleasesTheTruck) {
