@@ -53,6 +53,12 @@ std::string Value::ToText() const {
 }
 
 bool Value::Parse(std::string_view text, Value& out) {
+    std::string error;
+    return Parse(text, out, error);
+}
+
+bool Value::Parse(std::string_view text, Value& out, std::string& error) {
+    error = "malformed value";
     if (text.empty()) return false;
     const char first = text.front();
     const bool looksJson = first == '"' || first == '[' || first == '{' || first == '-' ||
@@ -61,8 +67,12 @@ bool Value::Parse(std::string_view text, Value& out) {
         out = Value(std::string(text));
         return true;
     }
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) return false;
+    nlohmann::ordered_json json;
+    if (!ParseJson(text, json, error)) {
+        if (error == "not JSON") error = "malformed value";
+        return false;
+    }
+    error.clear();
     out = FromJson(json);
     return true;
 }

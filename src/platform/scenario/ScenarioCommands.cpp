@@ -7,15 +7,9 @@
 GameObject* ScenarioContext::FindObject(std::string_view path) const { return engine.FindByPath(path); }
 
 void ScenarioContext::RunFrames(int count) {
-    const float seconds = frameSeconds;
+    const float seconds = static_cast<float>(1.0 / fps);
     engine.frameSource = [seconds] { return seconds; };
     engine.RunFrames(count);
-}
-
-void ScenarioContext::RunSeconds(double seconds) {
-    const float frame = frameSeconds;
-    engine.frameSource = [frame] { return frame; };
-    engine.RunSeconds(seconds);
 }
 
 namespace ScenarioCommands {

@@ -25,14 +25,13 @@ class ScenarioContext {
 public:
     explicit ScenarioContext(Engine& engine) : engine(engine) {}
     Engine& engine;
-    float frameSeconds = 1.0f / 60.0f;  // `fps` changes it
-    size_t logCursor = 0;               // `log-expect` searches the log from here
+    double fps = 60.0;    // fixed frames of 1/fps s; `fps` changes it
+    size_t logCursor = 0;  // `log-expect` searches the log from here
 
     // An object by absolute path: the current scene first, then the surviving objects.
     GameObject* FindObject(std::string_view path) const;
+    // Runs `count` fixed frames of 1/fps s.
     void RunFrames(int count);
-    // Runs frames until `seconds` of unscaled time have passed.
-    void RunSeconds(double seconds);
 };
 
 // Scenario commands, one a line. Services add theirs by registering a handler under

@@ -40,7 +40,8 @@ void Load(State& s) {
                         json["steeringInputMode"].is_number_integer() &&
                         FieldTraits<SteeringInputMode>::Parse(Value(json["steeringInputMode"].get<int>()), mode);
     const bool tiltOk = modeOk && json.contains("tiltSensitivity") && json["tiltSensitivity"].is_number() &&
-                        json["tiltSensitivity"].get<double>() >= 0.0;
+                        json["tiltSensitivity"].get<double>() >= 0.0 &&
+                        FieldDetail::FitsFloat<float>(json["tiltSensitivity"].get<double>());
     if (!tiltOk) {
         DevLog::Error("Steering settings: {} is not {{\"steeringInputMode\": 0..3, \"tiltSensitivity\": 0 or more}}; "
                       "using the defaults",
