@@ -45,11 +45,12 @@ std::string Value::ToText() const {
         std::string text = "{";
         const Map& map = AsMap();
         for (size_t i = 0; i < map.keys.size(); ++i) {
-            text += (i ? ", " : "") + nlohmann::json(map.keys[i]).dump() + ": " + map.values[i].ToText();
+            text += (i ? ", " : "") + Value(map.keys[i]).ToText() + ": " + map.values[i].ToText();
         }
         return text + "}";
     }
-    return ToJson(*this).dump();
+    // Text that is not UTF-8 (a stored value, a file name) is shown with U+FFFD, never thrown over.
+    return ToJson(*this).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 bool Value::Parse(std::string_view text, Value& out) {

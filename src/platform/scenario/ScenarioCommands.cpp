@@ -54,7 +54,15 @@ std::string Unquote(std::string_view word) {
     if (word.size() < 2 || word.front() != '"' || word.back() != '"') return std::string(word);
     std::string text;
     for (size_t i = 1; i + 1 < word.size(); ++i) {
-        if (word[i] == '\\' && i + 2 < word.size()) ++i;
+        if (word[i] == '\\' && i + 2 < word.size()) {
+            const char next = word[++i];
+            // Any other backslash stays as written.
+            if (next == 'n') text += '\n';
+            else if (next == 't') text += '\t';
+            else if (next == '"' || next == '\\') text += next;
+            else text += std::string{'\\', next};
+            continue;
+        }
         text += word[i];
     }
     return text;

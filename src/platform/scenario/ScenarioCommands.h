@@ -48,7 +48,8 @@ const Handler* Find(std::string_view command);
 // quoted words keep their quotes.
 // False when a quote is left open.
 bool Split(std::string_view line, std::vector<std::string>& words);
-// The text of a word without its surrounding quotes.
+// The text of a word without its surrounding quotes; inside them \n is a line feed,
+// \t a tab, \" a quote and \\ a backslash.
 std::string Unquote(std::string_view word);
 
 }  // namespace ScenarioCommands

@@ -96,6 +96,7 @@ const auto table = TypeTable<SteeringSettings>("SteeringSettings")
 const bool registered = [] {
     GlobalObjects::Register("SteeringSettings",
                             [] { return GlobalObjects::Target{&handle, TypeInfo::Find("SteeringSettings")}; });
+    Profile::OwnFiles({"steering.json", "steering.json.new"});
     // A new or emptied profile folder holds other settings (or none): read them again.
     Profile::OnFolderChanged([] { Get().loaded = false; });
     Profile::OnReset([](bool closing) {
