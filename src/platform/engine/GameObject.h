@@ -85,6 +85,8 @@ private:
     friend class SceneManager;
 
     void RefreshActiveInTree(bool parentActive);
+    // This object and its descendants now belong to `target` (and count there).
+    void JoinScene(Scene& target);
     std::unique_ptr<GameObject> DetachFromOwner();
 
     std::vector<std::unique_ptr<Component>> componentList;
