@@ -61,6 +61,25 @@ bool NearlyEqual(const Value& a, const Value& b) {
     return a == b;
 }
 
+// `~`: within 0.01 (and a hair for the decimal-to-binary rounding of both sides).
+constexpr double nearBy = 0.01 + 1e-9;
+
+// `~` on lists of numbers (positions, Euler angles): each element within 0.01.
+bool Within(const Value& actual, const Value& expected, std::string& bad) {
+    const auto& a = actual.AsList();
+    const auto& e = expected.AsList();
+    const auto number = [](const Value& v) { return v.IsNumber(); };
+    if (!std::all_of(a.begin(), a.end(), number) || !std::all_of(e.begin(), e.end(), number)) {
+        bad = "operator ~ needs numbers or lists of numbers, got " + actual.ToText() + " and " + expected.ToText();
+        return false;
+    }
+    if (a.size() != e.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::abs(a[i].AsNumber() - e[i].AsNumber()) > nearBy) return false;
+    }
+    return true;
+}
+
 // Compares `actual OP expected`; false with `bad` set when OP does not apply.
 bool Compare(const Value& actual, const std::string& op, const Value& expected, std::string& bad) {
     static const std::vector<std::string> operators{"==", "!=", "<", "<=", ">", ">=", "~"};
@@ -70,12 +89,13 @@ bool Compare(const Value& actual, const std::string& op, const Value& expected, 
     }
     if (op == "==") return NearlyEqual(actual, expected);
     if (op == "!=") return !NearlyEqual(actual, expected);
+    if (op == "~" && actual.IsList() && expected.IsList()) return Within(actual, expected, bad);
     if (!actual.IsNumber() || !expected.IsNumber()) {
         bad = "operator " + op + " needs numbers, got " + actual.ToText() + " and " + expected.ToText();
         return false;
     }
     const double a = actual.AsNumber(), e = expected.AsNumber();
-    if (op == "~") return std::abs(a - e) <= 0.01 + 1e-9;
+    if (op == "~") return std::abs(a - e) <= nearBy;
     if (op == "<") return a < e;
     if (op == "<=") return a <= e;
     if (op == ">") return a > e;

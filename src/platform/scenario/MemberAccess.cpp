@@ -5,8 +5,25 @@
 #include "engine/GlobalObjects.h"
 #include "engine/ResolveContext.h"
 #include "engine/TypeInfo.h"
+#include "engine/TypeTable.h"
 
 #include <charconv>
+
+namespace {
+// Every object's transform, as scenarios read and place it: world and local, rotations
+// as Euler degrees.
+const auto transformTable =
+    TypeTable<Transform>("Transform")
+        .Property<glm::vec3>(
+            "position", [](const Transform& t) { return t.position(); },
+            [](Transform& t, glm::vec3 world) { t.SetPosition(world); })
+        .Property<glm::quat>(
+            "rotation", [](const Transform& t) { return t.rotation(); },
+            [](Transform& t, glm::quat world) { t.SetRotation(world); })
+        .Field("localPosition", &Transform::localPosition)
+        .Field("localRotation", &Transform::localRotation)
+        .Field("localScale", &Transform::localScale);
+}  // namespace
 
 bool MemberAccess::Resolve(const ScenarioContext& context, std::string_view target, std::string_view member,
                            std::string& error) {
@@ -47,6 +64,11 @@ bool MemberAccess::Resolve(const ScenarioContext& context, std::string_view targ
     if (!found) {
         error = "no object at " + std::string(target);
         return false;
+    }
+    if (typeName == "Transform") {
+        object = &found->transform;
+        type = TypeInfo::Find("Transform");
+        return true;
     }
     Component* component = found->GetComponentByType(typeName);
     if (!component) {

@@ -160,3 +160,30 @@ TEST_F(ScenarioRunnerTest, ValuesNestedTooDeeplyAreBadInput) {
     EXPECT_LT(runner.LastMessage().size(), 200u);
     EXPECT_EQ(Run("scene First\nset @Time Time.timeScale " + deep), ScenarioRunner::badInput);
 }
+
+TEST_F(ScenarioRunnerTest, TransformsReadAndPlaceInWorldAndLocalSpace) {
+    const char* script = R"(
+scene First
+expect /Probe Transform.position ~ [1, 2, 3]
+expect /Probe Transform.localPosition [1, 2, 3]
+expect /Probe Transform.localScale [1, 1, 1]
+set /A Transform.position [10, 0, 0]
+set /A Transform.rotation [0, 90, 0]
+set /A/A1 Transform.localPosition [0, 0, 1]
+expect /A/A1 Transform.position ~ [11, 0, 0]
+expect /A/A1 Transform.rotation ~ [0, 90, 0]
+expect /A/A1 Transform.localRotation ~ [0, 0, 0]
+set /A/A1 Transform.rotation [0, 0, 0]
+expect /A/A1 Transform.localRotation ~ [0, 270, 0]
+expect /A/A1 Transform.position[0] ~ 11
+)";
+    ASSERT_EQ(Run(script), ScenarioRunner::passed) << runner.LastMessage();
+    EXPECT_EQ(Run("expect /A/A1 Transform.position ~ [12.5, 0, 40]"), ScenarioRunner::failed);
+    EXPECT_EQ(runner.LastMessage().rfind("t.scenario:1: expected Transform.position ~ [12.5, 0, 40], got [11, 0, ", 0),
+              0u)
+        << runner.LastMessage();
+    EXPECT_EQ(Run("expect /A Transform.position ~ [\"x\", 0, 0]"), ScenarioRunner::badInput);
+    EXPECT_EQ(Run("expect /A Transform.nope 1"), ScenarioRunner::badInput);
+    EXPECT_EQ(runner.LastMessage(), "t.scenario:1: Transform has no field nope");
+    EXPECT_EQ(Run("set /A Transform.position [1, 2]"), ScenarioRunner::badInput);
+}
