@@ -10,7 +10,8 @@ RUN_ARGS   ?= --scene Demo --seconds 8
 PACKAGES := cmake g++ make pkg-config ccache \
 	libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev
+	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev \
+	python3 espeak-ng sox
 
 .PHONY: deps configure build run test bench clean
 

@@ -9,6 +9,7 @@
 #include "levels/Level_Instruction.h"
 #include "minimap/MiniMap.h"
 #include "physics/RigidBody.h"
+#include "render/MeshRenderer.h"
 #include "vehicle/DrivenVehicle.h"
 #include "vehicle/VehicleController.h"
 
@@ -58,6 +59,18 @@ void Sequence::PlaceAt(GameObject* object, GameObject* marker) {
 void Sequence::MapFollowsObject(GameObject* object) const {
     if (!object) return;
     if (MiniMap* map = Need<MiniMap>()) map->target = object;
+}
+
+void Sequence::TextureObject(GameObject* container, const Texture& texture,
+                             std::vector<Material>& original) const {
+    if (!container) return;
+    auto* renderer = container->GetComponent<MeshRenderer>();
+    if (!renderer) {
+        DevLog::Error("{}: MeshRenderer is absent", NameOf(TableOf(owner)));
+        return;
+    }
+    for (Material& material : renderer->materials) material.mainTexture = texture.path;
+    original = renderer->materials;
 }
 
 void Sequence::Say(const AudioClipRef& clip, const std::string& text) const {

@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "render/Material.h"
+#include "render/Texture.h"
 
 #include <string>
 #include <typeinfo>
@@ -41,7 +43,7 @@ class VehicleController;
 //       s.Release();
 //       s.RestoreEngineSound();
 //       s.Show(&Level_3::dropPoints, fuelStationNum);
-//       co_await WaitReal(4.0f);                                // real time
+//       co_await Wait(4.0f);
 //       s.Hide(&AllStuff::dialogue_Panel);
 //       if (boostSpeed) s.Hide(&FuelStation::arrow);
 //       if (Timer* timer = s.Need<Timer>()) timer->stop = true;  // a registered component
@@ -83,6 +85,14 @@ public:
     M* Value(M C::*member) const {
         C* holder = Holder<C>();
         return holder ? &(holder->*member) : nullptr;
+    }
+
+    // The member's value, or `fallback` when its holder is missing (e.g. an index
+    // read as -1, so that the element it picks is reported too).
+    template <class C, class M>
+    M Read(M C::*member, M fallback) const {
+        const M* value = Value(member);
+        return value ? *value : fallback;
     }
 
     // The target of a reference member, or null after logging it.
@@ -135,6 +145,13 @@ public:
     template <class A>
     void MapFollows(A object) const { MapFollowsObject(Resolve(object)); }
 
+    // Every material of the object's mesh renderer takes `texture` as its main
+    // texture; `original` receives the materials.
+    template <class A>
+    void ApplyTexture(A container, const Texture& texture, std::vector<Material>& original) const {
+        TextureObject(Resolve(container), texture, original);
+    }
+
     // --- Saying and sounding ----------------------------------------------------
 
     // The typer's next voice := `clip`, then it starts typing `text`.
@@ -176,6 +193,9 @@ public:
     static void SetShown(GameObject* object, bool shown);
     static void PlaceAt(GameObject* object, GameObject* marker);
 
+protected:
+    const Component& Owner() const { return owner; }
+
 private:
     template <class C>
     GameObject* Resolve(Ref<GameObject> C::*member) const { return Need(member); }
@@ -198,6 +218,7 @@ private:
     void NotHeld(const char* type) const;
     RigidBody* TruckBody() const;
     void MapFollowsObject(GameObject* object) const;
+    void TextureObject(GameObject* container, const Texture& texture, std::vector<Material>& original) const;
 
     const Component& owner;
 };
