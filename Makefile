@@ -13,7 +13,14 @@ PACKAGES := cmake g++ make pkg-config ccache \
 	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev \
 	python3 espeak-ng sox
 
-.PHONY: deps configure build run test bench clean
+# The checked builds live beside the normal one.
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD     ?= build-fuzz
+FUZZ_SECONDS   ?= 60
+SOAK_BUILD     ?= $(BUILD)
+CTEST_ARGS     ?=
+
+.PHONY: deps configure build run test bench clean test-sanitize fuzz soak
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -31,6 +38,18 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every test and scenario again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@test -f $(SANITIZE_BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKER_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# Each fuzz target searches for FUZZ_SECONDS (clang and libFuzzer).
+fuzz: deps
+	tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 bench: build
 	$(BUILD)/tanker_bench
