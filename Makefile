@@ -17,7 +17,7 @@ PACKAGES := cmake g++ make pkg-config ccache \
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD     ?= build-fuzz
 FUZZ_SECONDS   ?= 60
-SOAK_BUILD     ?= $(BUILD)
+SOAK_SEED      ?= 1
 CTEST_ARGS     ?=
 
 .PHONY: deps configure build run test bench clean test-sanitize fuzz soak
@@ -50,6 +50,12 @@ test-sanitize: deps
 # Each fuzz target searches for FUZZ_SECONDS (clang and libFuzzer).
 fuzz: deps
 	tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
+# The store crash test with 1,000 kills, then the monkey soak: a million fixed steps of
+# seeded random play on the gameplay fixtures.
+soak: build
+	cd $(BUILD) && TANKER_CRASH_KILLS=1000 ./tanker_tests --gtest_filter='StoreCrashTest.*'
+	$(BUILD)/tanker_soak --steps 1000000 --seed $(SOAK_SEED) --content tests/fixtures/driving --scene DrivingGameplay
 
 bench: build
 	$(BUILD)/tanker_bench
