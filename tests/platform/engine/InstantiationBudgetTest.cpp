@@ -1,6 +1,7 @@
 // A template whose root copies that same template twice when it starts would double
 // without end; the budgets of Template stop it with one clear error a frame.
 #include "engine/DevLog.h"
+#include "engine/Routine.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
@@ -18,7 +19,11 @@ public:
     int copies = 0;
     int perFrame = 0;
     void Start() override {
+        StartRoutine(Idle());
         for (int i = 0; i < copies; ++i) copy.Instantiate();
+    }
+    Routine Idle() {
+        for (;;) co_await NextFrame();
     }
     void Update() override {
         for (int i = 0; i < perFrame; ++i) copy.Instantiate();
@@ -84,4 +89,18 @@ TEST_F(InstantiationBudgetTest, ObjectsAreCountedWhereverTheyMove) {
     engine.RunFrames(1);
     EXPECT_EQ(Objects(), start) << "Other, Child and Grandchild are gone";
     EXPECT_EQ(engine.scenes.persistentScene().ObjectCount(), persistent - 2);
+}
+
+TEST_F(InstantiationBudgetTest, UnloadingTheCopiesStopsAndDropsEveryRoutineOfTheScene) {
+    ASSERT_TRUE(engine.scenes.LoadSceneNow("tests/fixtures/engine/self_copying.json"));
+    GameObject* keeper = engine.scenes.activeScene()->CreateObject("Keeper");
+    auto* survivor = keeper->AddComponent<SelfCopier>();
+    engine.DontDestroyOnLoad(keeper);
+    engine.RunFrames(1);
+    ASSERT_EQ(engine.routines.Count(), 2 + Template::maxObjectsPerFrame);
+    engine.scenes.CreateScene("Next");
+    EXPECT_EQ(engine.routines.Count(), 1u) << "only the surviving object's routine is left";
+    engine.RunFrames(2);
+    EXPECT_EQ(engine.routines.Count(), 1u);
+    EXPECT_TRUE(survivor->isActiveAndEnabled());
 }
