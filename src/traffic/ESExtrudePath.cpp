@@ -1,0 +1,34 @@
+#include "ESExtrudePath.h"
+
+#include "ES_Assign_Path.h"
+#include "TrafficAssets.h"
+#include "engine/TypeTable.h"
+#include "render/MeshRenderer.h"
+
+namespace {
+const auto table = TypeTable<ESExtrudePath>("ESExtrudePath")
+                       .Field("Extrudedpath", &ESExtrudePath::Extrudedpath)
+                       .Field("Added", &ESExtrudePath::Added)
+                       .Field("ExtrudeTex", &ESExtrudePath::ExtrudeTex);
+
+void SetSharedMaterial(MeshRenderer& renderer, const std::string& material) {
+    if (renderer.materials.empty()) {
+        renderer.materials.push_back(material);
+    } else if (renderer.materials[0] != material) {
+        renderer.materials[0] = material;
+    }
+}
+}  // namespace
+
+void ESExtrudePath::Update() {
+    if (!assetsLooked) {
+        if (ExtrudeTex.empty()) ExtrudeTex = TrafficAssets::LoadTexture("Texture/Extrude");
+        branchingMaterial = TrafficAssets::LoadMaterial("Material/ExtrudedMesh");
+        ordinaryMaterial = TrafficAssets::LoadMaterial("Material/MeshMat");
+        assetsLooked = true;
+    }
+    if (MeshRenderer* marker = gameObject().GetComponent<MeshRenderer>()) {
+        SetSharedMaterial(*marker, Extrudedpath.empty() ? ordinaryMaterial : branchingMaterial);
+    }
+    if (auto* spawn = gameObject().GetComponent<ES_Assign_Path>()) spawn->Path = gameObject().parent();
+}
