@@ -39,7 +39,7 @@ TEST_F(SpawningTest, AmountThreeSpawnsAtHalfASecondTenAndAHalfAndTwentyAndAHalfT
     }
     EXPECT_EQ(spawner().m_trafficcontroller.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(spawner().m_trafficcontroller[i]->gameObject().name, "Car");
-    EXPECT_EQ(Get<ES_Assign_Path>("/Loop/Node0")->lastspawnedvehicleindex, 2);
+    EXPECT_EQ(Get<ES_Assign_Path>("/West/Node0")->lastspawnedvehicleindex, 2);
 
     spawner().Amount = 5;  // raised during play: free slots at the end of both arrays
     engine.Frame();
