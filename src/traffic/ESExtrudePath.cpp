@@ -1,6 +1,7 @@
 #include "ESExtrudePath.h"
 
 #include "ES_Assign_Path.h"
+#include "OwnComponent.h"
 #include "TrafficAssets.h"
 #include "engine/TypeTable.h"
 #include "render/MeshRenderer.h"
@@ -27,8 +28,8 @@ void ESExtrudePath::Update() {
         ordinaryMaterial = TrafficAssets::LoadMaterial("Material/MeshMat");
         assetsLooked = true;
     }
-    if (MeshRenderer* marker = gameObject().GetComponent<MeshRenderer>()) {
+    if (MeshRenderer* marker = OwnComponent<MeshRenderer>(gameObject())) {
         SetSharedMaterial(*marker, Extrudedpath.empty() ? ordinaryMaterial : branchingMaterial);
     }
-    if (auto* spawn = gameObject().GetComponent<ES_Assign_Path>()) spawn->Path = gameObject().parent();
+    if (auto* spawn = OwnComponent<ES_Assign_Path>(gameObject())) spawn->Path = gameObject().parent();
 }

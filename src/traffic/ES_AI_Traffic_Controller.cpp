@@ -6,6 +6,7 @@
 #include "ES_SetSpeedLimit.h"
 #include "ES_TrafficLight_Controller.h"
 #include "NodeList.h"
+#include "OwnComponent.h"
 #include "TrafficUnits.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
@@ -111,8 +112,12 @@ Routine ReleaseAfterHalfASecond(ES_AI_Traffic_Controller& vehicle) {
     vehicle.Isbraking = false;
 }
 
-// Puts each mesh on its physics wheel; false at the first missing mesh or wheel.
+// Puts each mesh on its physics wheel; false at the first missing mesh or wheel. The
+// meshes usually share one parent (the vehicle), whose frame is worked out once.
 bool AlignMeshes(const std::vector<Ref<PhysicsWheel>>& wheels, const std::vector<Ref<GameObject>>& meshes) {
+    const GameObject* frameOf = nullptr;
+    glm::mat4 toParent(1.0f);
+    glm::quat parentTurn(1.0f, 0.0f, 0.0f, 0.0f);
     for (size_t i = 0; i < wheels.size(); ++i) {
         GameObject* mesh = i < meshes.size() ? meshes[i].Get() : nullptr;
         PhysicsWheel* wheel = wheels[i].Get();
@@ -120,8 +125,19 @@ bool AlignMeshes(const std::vector<Ref<PhysicsWheel>>& wheels, const std::vector
         glm::vec3 position;
         glm::quat rotation;
         wheel->GetWorldPose(position, rotation);
-        mesh->transform.SetPosition(position);
-        mesh->transform.SetRotation(rotation);
+        const GameObject* parent = mesh->parent();
+        if (!parent) {
+            mesh->transform.localPosition = position;
+            mesh->transform.localRotation = rotation;
+            continue;
+        }
+        if (parent != frameOf) {
+            frameOf = parent;
+            toParent = glm::inverse(parent->transform.LocalToWorld());
+            parentTurn = glm::inverse(parent->transform.rotation());
+        }
+        mesh->transform.localPosition = glm::vec3(toParent * glm::vec4(position, 1.0f));
+        mesh->transform.localRotation = parentTurn * rotation;
     }
     return true;
 }
@@ -281,7 +297,7 @@ void ES_AI_Traffic_Controller::ShufflePath() {
     GameObject* node = CurrentNode();
     if (extrudedNode.Get() != node || !node) {
         extrudedNode = node;
-        nodeBranches = node ? node->GetComponent<ESExtrudePath>() : nullptr;
+        nodeBranches = node ? OwnComponent<ESExtrudePath>(*node) : nullptr;
         if (node && !nodeBranches) ReportOnce(branchesReported, node->Path() + ": ESExtrudePath");
     }
     const ESExtrudePath* branches = nodeBranches.Get();

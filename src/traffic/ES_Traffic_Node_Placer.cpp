@@ -3,6 +3,7 @@
 #include "ESExtrudePath.h"
 #include "ES_AI_Speed_regulator.h"
 #include "ES_Assign_Path.h"
+#include "OwnComponent.h"
 #include "TrafficAssets.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
@@ -83,14 +84,17 @@ void ES_Traffic_Node_Placer::LoadAssets() {
 }
 
 void ES_Traffic_Node_Placer::ShowMarkers(GameObject& object) const {
+    static const TypeInfo* const markerType = TypeInfo::ForComponent(typeid(MeshRenderer));
     for (auto& child : object.children()) {
-        for (MeshRenderer* marker : child->GetComponents<MeshRenderer>()) marker->SetEnabled(DebugMode);
+        for (const auto& c : child->components()) {
+            if (c->typeInfo() == markerType) c->SetEnabled(DebugMode);
+        }
         ShowMarkers(*child);
     }
 }
 
 void ES_Traffic_Node_Placer::AssignSpawnNode(GameObject& first) const {
-    if (first.GetComponent<ES_Assign_Path>()) return;
+    if (OwnComponent<ES_Assign_Path>(first)) return;
     first.AddComponent<ES_Assign_Path>();
     DevLog::Info(
         "Please add a trigger collider to the first node, i recomend a boxcollider. you can check testscene inorder "
@@ -109,7 +113,7 @@ void ES_Traffic_Node_Placer::RegisterSpawnNode(GameObject& first) const {
     GameObject* spawner = SpawnPoint.Get();
     auto* regulator = spawner ? spawner->GetComponent<ES_AI_Speed_regulator>() : nullptr;
     if (!regulator) return;  // a spawner object without its component is not repaired
-    auto* marker = first.GetComponent<ESExtrudePath>();
+    auto* marker = OwnComponent<ESExtrudePath>(first);
     if (!marker) {
         if (!missingMarkerReported) DevLog::Error("ES_Traffic_Node_Placer: {}: ESExtrudePath is absent", first.Path());
         missingMarkerReported = true;
