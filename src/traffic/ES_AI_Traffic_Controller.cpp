@@ -113,7 +113,7 @@ Routine ReleaseAfterHalfASecond(ES_AI_Traffic_Controller& vehicle) {
 }
 
 // Puts each mesh on its physics wheel; false at the first missing mesh or wheel. The
-// meshes usually share one parent (the vehicle), whose frame is worked out once.
+// meshes usually share one parent (the vehicle's root), whose frame is worked out once.
 bool AlignMeshes(const std::vector<Ref<PhysicsWheel>>& wheels, const std::vector<Ref<GameObject>>& meshes) {
     const GameObject* frameOf = nullptr;
     glm::mat4 toParent(1.0f);
@@ -126,18 +126,26 @@ bool AlignMeshes(const std::vector<Ref<PhysicsWheel>>& wheels, const std::vector
         glm::quat rotation;
         wheel->GetWorldPose(position, rotation);
         const GameObject* parent = mesh->parent();
+        Transform& t = mesh->transform;
         if (!parent) {
-            mesh->transform.localPosition = position;
-            mesh->transform.localRotation = rotation;
+            t.localPosition = position;
+            t.localRotation = rotation;
+            continue;
+        }
+        const Transform& p = parent->transform;
+        if (!parent->parent()) {  // a root: its frame is its own pose and scale
+            const glm::quat undo = glm::inverse(p.localRotation);
+            t.localPosition = (undo * (position - p.localPosition)) / p.localScale;
+            t.localRotation = undo * rotation;
             continue;
         }
         if (parent != frameOf) {
             frameOf = parent;
-            toParent = glm::inverse(parent->transform.LocalToWorld());
-            parentTurn = glm::inverse(parent->transform.rotation());
+            toParent = glm::inverse(p.LocalToWorld());
+            parentTurn = glm::inverse(p.rotation());
         }
-        mesh->transform.localPosition = glm::vec3(toParent * glm::vec4(position, 1.0f));
-        mesh->transform.localRotation = parentTurn * rotation;
+        t.localPosition = glm::vec3(toParent * glm::vec4(position, 1.0f));
+        t.localRotation = parentTurn * rotation;
     }
     return true;
 }

@@ -60,7 +60,7 @@ GameObject* CachedSpawner() {
 
 void ES_Traffic_Node_Placer::Update() {
     LoadAssets();
-    ShowMarkers(gameObject());
+    ShowMarkers();
     const auto& children = gameObject().children();
     GameObject* first = children.empty() ? nullptr : children.front().get();
     if (!LastNode && Align && first && children.size() == 1 && first->children().empty()) LastNode = first;
@@ -83,13 +83,22 @@ void ES_Traffic_Node_Placer::LoadAssets() {
     assetsLooked = true;
 }
 
-void ES_Traffic_Node_Placer::ShowMarkers(GameObject& object) const {
+void ES_Traffic_Node_Placer::ShowMarkers() {
+    // Thousands of nodes: walked again only when the mode or the nodes change.
+    const size_t count = gameObject().children().size();
+    if (markersShown == static_cast<int>(DebugMode) && markedNodes == count) return;
+    SetMarkers(gameObject());
+    markersShown = DebugMode;
+    markedNodes = count;
+}
+
+void ES_Traffic_Node_Placer::SetMarkers(GameObject& object) const {
     static const TypeInfo* const markerType = TypeInfo::ForComponent(typeid(MeshRenderer));
     for (auto& child : object.children()) {
         for (const auto& c : child->components()) {
             if (c->typeInfo() == markerType) c->SetEnabled(DebugMode);
         }
-        ShowMarkers(*child);
+        SetMarkers(*child);
     }
 }
 

@@ -15,7 +15,7 @@ enum class AlignAxis { Zaxis = 0, Xaxis = 1 };
 // On every path object; the path's nodes are the objects below it in hierarchy order.
 // Every frame it loads its assets ("Path/node", "Mesh/Sphere", "Material/MeshMat" and
 // the tool icons; a missing asset leaves its field empty), shows the node markers only
-// in `DebugMode`, gives the first node of a path that is no branch path an
+// in `DebugMode` (set again whenever the mode or the path's nodes change), gives the first node of a path that is no branch path an
 // `ES_Assign_Path`, finds the spawner object "SpawnPoint" (creating one with an
 // `ES_AI_Speed_regulator` when the level has none) and registers the first node there
 // once as a spawn node, unless `NotSpawnPoint` is set.
@@ -46,11 +46,15 @@ public:
 
 private:
     void LoadAssets();
-    void ShowMarkers(GameObject& object) const;
+    void ShowMarkers();
+    void SetMarkers(GameObject& object) const;
     void AssignSpawnNode(GameObject& first) const;
     void FindSpawner();
     void RegisterSpawnNode(GameObject& first) const;
 
     bool assetsLooked = false;  // content does not change while the game runs
+    // What the markers were last set to, and for how many nodes.
+    int markersShown = -1;
+    size_t markedNodes = 0;
     mutable bool missingMarkerReported = false;
 };
