@@ -259,13 +259,13 @@ def mission8(lines):
         obj("Props", children=[box(f"Oil{m}", [2.3, 2, 4.6], [0.2, 0.2, 0.2, 1], [420, 1, 8], collider=False)
                                for m in range(MODELS)] + [
             obj("Arrow", [comp("MeshRenderer", mesh="Cylinder", size=[1, 2, 1], color=[1, 0.85, 0.1, 1]),
-                          comp("Arrow")], position=[600, 6, 60], active=False),
+                          comp("Arrow")], position=[600, 6, 40], active=False),
             obj("Arrow2", [comp("MeshRenderer", mesh="Cylinder", size=[1, 2, 1], color=[1, 0.85, 0.1, 1]),
                            comp("Arrow")], position=[420, 6, 0])]),
         obj("Stops", children=[
             stop("Pickup", comp("HelpingPoint", arrow=f"{p}/Props/Arrow", arrow2=f"{p}/Props/Arrow2"), (420, 0), 90),
-            stop("Farm", comp("NextDestination", fuelStationNum=2), (600, 60), 0),
-            stop("Finish", comp("level8_End", isShowRatePanel=True), (600, -60), 180),
+            stop("Farm", comp("NextDestination", fuelStationNum=2), (600, 40), 0),
+            stop("Finish", comp("level8_End", isShowRatePanel=True), (600, 94), 0),
         ]),
     ])
 
