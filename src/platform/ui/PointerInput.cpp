@@ -150,3 +150,17 @@ void PointerInput::DeliverUp(GameObject& object, bool inside) {
         }
     }
 }
+
+void PointerInput::HoldOn(GameObject& object) {
+    Ref<GameObject> target(&object);
+    engine.Post([target] {
+        if (GameObject* o = target.Get()) CallOnAll(*o, "OnPointerDown", {});
+    });
+}
+
+void PointerInput::ReleaseFrom(GameObject& object) {
+    Ref<GameObject> target(&object);
+    engine.Post([target] {
+        if (GameObject* o = target.Get()) CallOnAll(*o, "OnPointerUp", {});
+    });
+}

@@ -31,6 +31,11 @@ public:
     void Move(glm::vec2 position);
     void Up(glm::vec2 position);
 
+    // A key held on `object` as a pointer would be (the horn key): down and up
+    // operations only, no click.
+    void HoldOn(GameObject& object);
+    void ReleaseFrom(GameObject& object);
+
     // The topmost object under `position` that takes the pointer; null over nothing.
     GameObject* HitTest(glm::vec2 position);
     GameObject* pressedObject() const { return pressed.Get(); }
