@@ -7,6 +7,7 @@
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/LinkText.h"
+#include "ui/ScrollView.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "ui/UiWalk.h"
@@ -73,10 +74,23 @@ void UiRenderer::Draw(Engine& engine, int width, int height) {
     Begin(width, height);
     const glm::vec2 screen(width, height);
     ForEachUiObject(engine, screen, [&](GameObject& object, const ScreenRect& rect) {
+        ClipToScrollView(object, screen);
         DrawObject(object, rect, ScaleOf(object, screen));
     });
+    glDisable(GL_SCISSOR_TEST);
     texts.EndFrame();
     glBindVertexArray(0);
+}
+
+void UiRenderer::ClipToScrollView(const GameObject& object, glm::vec2 screen) {
+    for (const GameObject* o = object.parent(); o; o = o->parent()) {
+        if (!o->GetComponent<ScrollView>()) continue;
+        const ScreenRect view = UILayout::ScreenRectOf(*o, screen).value_or(ScreenRect{0, 0, screen.x, screen.y});
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(int(view.x), int(screen.y - view.y - view.height), int(view.width), int(view.height));
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void UiRenderer::DrawObject(GameObject& object, const ScreenRect& rect, float scale) {

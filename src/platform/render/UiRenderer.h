@@ -12,7 +12,8 @@ class TextureCache;
 // Draws the UI over the 3D view, canvas by canvas in hierarchy order, each object at
 // its UILayout rectangle: an Image (its sprite or a plain quad, tinted by its colour
 // and, on a button, by the button's state tint; gauges fill from the left up to
-// `fillAmount`), a Slider's track, fill and handle, a Text or LinkText's text.
+// `fillAmount`), a Slider's track, fill and handle, a Text or LinkText's text; a
+// ScrollView's content only within the view.
 class UiRenderer {
 public:
     explicit UiRenderer(TextureCache& textures);
@@ -28,6 +29,8 @@ public:
 
 private:
     void DrawObject(GameObject& object, const ScreenRect& rect, float scale);
+    // A scroll view's content is cut off at the view's edges.
+    void ClipToScrollView(const GameObject& object, glm::vec2 screen);
     void DrawText(const std::string& text, float fontSize, const glm::vec4& color, int alignment,
                   const ScreenRect& rect, float scale);
 
