@@ -2,9 +2,17 @@
 
 #include <SDL.h>
 
+#include <string>
+
 bool Window::DisplayAvailable() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // SDL also starts on drivers that show nothing to a player (offscreen, dummy) or
+    // take over the console (KMSDRM): only a display server counts.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name == "x11" || name == "wayland") return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
 }
 
 Window::~Window() {
