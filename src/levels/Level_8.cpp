@@ -158,6 +158,6 @@ void Level_8::HandOver(const Sequence& s) {
     s.Place(s.Element(&AllStuff::dummyTrucks, d), &Level_8::dummyTruckPos2);
     s.Hide(&AllStuff::dummyTruckContainer, d);
     s.Place(&AllStuff::employee, &Level_8::employee_Pos2);
-    if (const int32_t* model = s.Value(&PlayerSelection::playerNum)) s.Show(&Level_8::oilContainer, *model);
+    s.Show(&Level_8::oilContainer, s.Read(&PlayerSelection::playerNum, -1));
     LevelScript::SetFuelBurnRate(s, 0.3f);
 }
