@@ -12,7 +12,7 @@ const auto table = TypeTable<ESExtrudePath>("ESExtrudePath")
                        .Field("Added", &ESExtrudePath::Added)
                        .Field("ExtrudeTex", &ESExtrudePath::ExtrudeTex);
 
-void SetSharedMaterial(MeshRenderer& renderer, const std::string& material) {
+void SetSharedMaterial(MeshRenderer& renderer, const Material& material) {
     if (renderer.materials.empty()) {
         renderer.materials.push_back(material);
     } else if (renderer.materials[0] != material) {

@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "render/Material.h"
 
 #include <string>
 #include <vector>
@@ -24,5 +25,5 @@ public:
 private:
     // Content does not change while the game runs: each asset is looked up once.
     bool assetsLooked = false;
-    std::string branchingMaterial, ordinaryMaterial;
+    Material branchingMaterial, ordinaryMaterial;
 };

@@ -31,7 +31,7 @@ void SetLamp(const Ref<GameObject>& lamp, bool on) {
     if (GameObject* o = lamp.Get()) o->SetActive(on);
 }
 
-void SetLenses(const std::vector<Ref<MeshRenderer>>& lenses, const std::string& material) {
+void SetLenses(const std::vector<Ref<MeshRenderer>>& lenses, const Material& material) {
     for (const auto& lens : lenses) {
         MeshRenderer* r = lens.Get();
         if (!r) continue;

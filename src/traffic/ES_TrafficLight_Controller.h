@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "render/Material.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@ class ES_TrafficLight_Controller : public Component {
 public:
     Ref<GameObject> RedLight, YellowLight, GreenLight;
     std::vector<Ref<MeshRenderer>> RedMesh, YellowMesh, GreenMesh;
-    std::string RedEmitMaterial, YellowEmitMaterial, GreenEmitMaterial;
-    std::string RedLumbertMaterial, YellowLumbertMaterial, GreenLumbertMaterial;
+    Material RedEmitMaterial, YellowEmitMaterial, GreenEmitMaterial;
+    Material RedLumbertMaterial, YellowLumbertMaterial, GreenLumbertMaterial;
     float CycleSpeed = 2.0f;
     float seccounter = 0.0f;
     float mincounter = 0.0f;

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
+#include "render/Material.h"
 
 #include <glm/glm.hpp>
 
@@ -30,7 +31,7 @@ public:
     bool Merg = false;           // editor drawing closes the loop
     Template spawnnode;          // node template, asset "Path/node"
     std::string MeshNode;        // marker mesh, from asset "Mesh/Sphere"
-    std::string MeshMaterial;    // marker material, asset "Material/MeshMat"
+    Material MeshMaterial;       // marker material, asset "Material/MeshMat"
     std::string DeleteTex, DeleteLastTex, DebugTex, AlignTex, RightTex, LeftTex;  // tool icons
     Ref<GameObject> SpawnPoint;  // the object named "SpawnPoint", found each frame
 

@@ -14,6 +14,7 @@ namespace {
 struct Found {
     Template asTemplate;
     std::string text;
+    Material material;
 };
 
 template <class Load>
@@ -43,25 +44,38 @@ Template TrafficAssets::LoadTemplate(std::string_view name) {
            }).asTemplate;
 }
 
+// The JSON object in asset file `name`.json, or null.
+Value ReadAsset(const ResolveContext& context, std::string_view name) {
+    std::string text, error;
+    if (!SceneFile::ReadText(context.AssetPath(std::string(name) + ".json"), text, error)) return Value();
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    return json.is_discarded() || !json.is_object() ? Value() : FromJson(json);
+}
+
 std::string TrafficAssets::LoadMesh(std::string_view name) {
     return Cached("mesh", name, [name](const ResolveContext& context) {
                Found found;
-               std::string text, error;
-               if (!SceneFile::ReadText(context.AssetPath(std::string(name) + ".json"), text, error)) return found;
-               const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-               if (json.is_discarded()) return found;
-               const Value value = FromJson(json);
-               if (const Value* mesh = value.Find("mesh"); mesh && mesh->IsString()) found.text = mesh->AsString();
+               const Value asset = ReadAsset(context, name);
+               if (const Value* mesh = asset.Find("mesh"); mesh && mesh->IsString()) found.text = mesh->AsString();
                return found;
            }).text;
 }
 
-std::string TrafficAssets::LoadMaterial(std::string_view name) {
+Material TrafficAssets::LoadMaterial(std::string_view name) {
     return Cached("material", name, [name](const ResolveContext& context) {
                Found found;
-               if (Exists(context, std::string(name) + ".json")) found.text = name;
+               const Value asset = ReadAsset(context, name);
+               if (!asset.IsMap()) return found;
+               found.material.name = name;
+               std::string error;
+               if (const Value* color = asset.Find("color")) {
+                   FieldTraits<glm::vec4>::Read(*color, found.material.color, context, error);
+               }
+               if (const Value* texture = asset.Find("mainTexture"); texture && texture->IsString()) {
+                   found.material.mainTexture = texture->AsString();
+               }
                return found;
-           }).text;
+           }).material;
 }
 
 std::string TrafficAssets::LoadTexture(std::string_view name) {

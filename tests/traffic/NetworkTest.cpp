@@ -133,11 +133,14 @@ TEST_F(NetworkTest, PathUpkeepRegistersFirstNodesOnceAndHidesMarkers) {
     EXPECT_EQ(branch->children()[0]->GetComponent<ES_Assign_Path>(), nullptr) << "a branch path has no spawn node";
     EXPECT_EQ(DevLog::CountLines("Please add a trigger collider to the first node"), 2) << "Road and Quiet";
     EXPECT_FALSE(marker->enabled());
-    EXPECT_EQ(marker->materials, std::vector<std::string>{"Material/ExtrudedMesh"});
-    EXPECT_EQ(plain->materials, std::vector<std::string>{"Material/MeshMat"});
+    ASSERT_EQ(marker->materials.size(), 1u);
+    EXPECT_EQ(marker->materials[0].name, "Material/ExtrudedMesh");
+    ASSERT_EQ(plain->materials.size(), 1u);
+    EXPECT_EQ(plain->materials[0].name, "Material/MeshMat");
+    EXPECT_NE(marker->materials[0].color, plain->materials[0].color) << "the two look different";
     auto* placer = road->GetComponent<ES_Traffic_Node_Placer>();
     EXPECT_EQ(placer->MeshNode, "Sphere");
-    EXPECT_EQ(placer->MeshMaterial, "Material/MeshMat");
+    EXPECT_EQ(placer->MeshMaterial.name, "Material/MeshMat");
     EXPECT_TRUE(placer->spawnnode) << "the node template asset";
     EXPECT_EQ(placer->DeleteTex, "") << "an icon without its asset stays empty";
 
