@@ -28,8 +28,14 @@ void ESExtrudePath::Update() {
         ordinaryMaterial = TrafficAssets::LoadMaterial("Material/MeshMat");
         assetsLooked = true;
     }
-    if (MeshRenderer* marker = OwnComponent<MeshRenderer>(gameObject())) {
-        SetSharedMaterial(*marker, Extrudedpath.empty() ? ordinaryMaterial : branchingMaterial);
+    const GameObject& node = gameObject();
+    if (node.components().size() != componentsSeen) {
+        componentsSeen = node.components().size();
+        marker = OwnComponent<MeshRenderer>(node);
+        spawn = OwnComponent<ES_Assign_Path>(node);
     }
-    if (auto* spawn = OwnComponent<ES_Assign_Path>(gameObject())) spawn->Path = gameObject().parent();
+    if (MeshRenderer* renderer = marker.Get()) {
+        SetSharedMaterial(*renderer, Extrudedpath.empty() ? ordinaryMaterial : branchingMaterial);
+    }
+    if (ES_Assign_Path* assign = spawn.Get(); assign && assign->Path.Get() != node.parent()) assign->Path = node.parent();
 }

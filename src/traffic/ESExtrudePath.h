@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ES_Assign_Path;
 class MeshRenderer;
 
 // On every path node. `Extrudedpath` lists the branch paths a vehicle may turn onto
@@ -26,4 +27,8 @@ private:
     // Content does not change while the game runs: each asset is looked up once.
     bool assetsLooked = false;
     Material branchingMaterial, ordinaryMaterial;
+    // The node's marker and spawn component, looked up again when its components change.
+    size_t componentsSeen = static_cast<size_t>(-1);
+    Ref<MeshRenderer> marker;
+    Ref<ES_Assign_Path> spawn;
 };
