@@ -371,15 +371,16 @@ void ES_AI_Traffic_Controller::SensorStage() {
     const glm::vec3 up = rotation * glm::vec3(0, 1, 0);
     const glm::vec3 origin = t.position() + heading * frontsensorstartpoint.z + up * frontsensorstartpoint.y;
     const glm::vec3 origins[] = {origin, origin + right * skinwidth, origin - right * skinwidth};
-    PhysicsWorld& world = Engine::Current().Service<PhysicsWorld>();
+    RaycastHit hits[3];
+    bool found[3];
+    Engine::Current().Service<PhysicsWorld>().RaycastParallel(origins, 3, heading, smoothtargetdist, hits, found, mask);
     ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
-    for (const glm::vec3& from : origins) {
-        RaycastHit hit;
-        iscollide = world.Raycast(from, heading, smoothtargetdist, hit, mask);
+    for (int ray = 0; ray < 3; ++ray) {
+        iscollide = found[ray];
         if (!iscollide || !spawner) continue;
-        const GameObject* body = hit.bodyObject();
-        const int found = body ? spawner->VehicleAt(body->transform.position(), this) : -1;
-        if (found >= 0) currentvehicle = found;
+        const GameObject* body = hits[ray].bodyObject();
+        const int vehicle = body ? spawner->VehicleAt(body->transform.position(), this) : -1;
+        if (vehicle >= 0) currentvehicle = vehicle;
     }
 }
 
