@@ -4,6 +4,9 @@
 #include "Constants.h"
 #include "LevelManager.h"
 #include "SoundController.h"
+#include "menus/Daily_Reward.h"
+#include "menus/MissionSelection.h"
+#include "menus/TopBar.h"
 #include "engine/GlobalObjects.h"
 #include "engine/TypeTable.h"
 
@@ -15,6 +18,9 @@ const auto table = TypeTable<GameController>("GameController")
                        .Reading("ref_Constants", &GameController::ref_Constants)
                        .Reading("ref_AllStuff", &GameController::ref_AllStuff)
                        .Reading("ref_LevelManager", &GameController::ref_LevelManager)
+                       .Reading("ref_MissionSelection", &GameController::ref_MissionSelection)
+                       .Reading("ref_TopBar", &GameController::ref_TopBar)
+                       .Reading("ref_Daily_Reward", &GameController::ref_Daily_Reward)
                        .Field("levelNum", &GameController::levelNum)
                        .Field("ref_Screen_Index", &GameController::ref_Screen_Index);
 

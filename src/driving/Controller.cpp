@@ -5,7 +5,9 @@
 #include "core/SceneContent.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
+#include "SetShown.h"
 #include "engine/TypeTable.h"
+#include "menus/MissionSelection.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"
@@ -93,9 +95,13 @@ Routine Controller::ButtonSequence(std::string name) {
         Show(loadingScreen, true, "loadingScreen");
         gameObject().SetActive(false);
     } else if (name == "Back") {
-        // The mission selection screen's own back buttons and objective panel follow
-        // through `ref_MissionSelection` once that screen is part of the game.
         Show(levelSelection, true, "levelSelection");
+        if (MissionSelection* missions =
+                SceneContent::Require(Registry().ref_MissionSelection, self, "ref_MissionSelection")) {
+            SetShown(missions->back1, true, "MissionSelection", "back1");
+            SetShown(missions->back2, false, "MissionSelection", "back2");
+            SetShown(missions->objectivePanel, true, "MissionSelection", "objectivePanel");
+        }
         gameObject().SetActive(false);
     } else if (name == "Sound") {
         if (SceneContent::Require(Registry().ref_Constants, self, "ref_Constants")) {
