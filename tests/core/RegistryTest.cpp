@@ -5,6 +5,7 @@
 #include "engine/GlobalObjects.h"
 #include "engine/Scene.h"
 #include "engine/TypeInfo.h"
+#include "minimap/MiniMap.h"
 
 namespace {
 using RegistryTest = CoreFixture;
@@ -115,4 +116,23 @@ TEST_F(RegistryTest, ScenariosReachTheRegistryAsAProcessWideObjectMadeOnFirstRea
     EXPECT_EQ(target.object, static_cast<void*>(static_cast<Component*>(&Singleton<GameController>::Instance())));
     ASSERT_NE(target.type->FindField("levelNum"), nullptr);
     EXPECT_EQ(target.type->FindField("levelNum")->write(target.object), Value(0));
+}
+
+TEST_F(RegistryTest, TheMiniMapRegistersWhenItsObjectIsCreated) {
+    Scene& scene = engine.scenes.CreateScene("Map");
+    GameController& registry = Singleton<GameController>::Instance();
+    MiniMap* shown = scene.CreateObject("MiniMap")->AddComponent<MiniMap>();
+    EXPECT_EQ(registry.ref_MiniMap.Get(), shown);
+
+    // One made inside a hidden panel registers once the panel first shows.
+    GameObject* panel = scene.CreateObject("Panel");
+    panel->SetActive(false);
+    MiniMap* hidden = panel->CreateChild("MiniMap")->AddComponent<MiniMap>();
+    EXPECT_EQ(registry.ref_MiniMap.Get(), shown);
+    panel->SetActive(true);
+    EXPECT_EQ(registry.ref_MiniMap.Get(), hidden);
+
+    const GlobalObjects::Target target = GlobalObjects::Find("GameController");
+    ASSERT_NE(target.type->FindField("ref_MiniMap"), nullptr);
+    EXPECT_EQ(target.type->FindField("ref_MiniMap")->write(target.object), Value("/Panel/MiniMap"));
 }

@@ -127,7 +127,9 @@ TEST_F(AnimatorTest, MeshRendererKeepsItsSceneState) {
     auto* mesh = engine.FindByPath("/Driver")->GetComponent<MeshRenderer>();
     EXPECT_EQ(mesh->mesh, "Capsule");
     EXPECT_EQ(mesh->size, glm::vec3(0.5f, 1.8f, 0.5f));
-    EXPECT_EQ(mesh->materials, (std::vector<std::string>{"Material/Skin", "Material/Shirt"}));
+    ASSERT_EQ(mesh->materials.size(), 2u);
+    EXPECT_EQ(mesh->materials[0].name, "Material/Skin");
+    EXPECT_EQ(mesh->materials[1].name, "Material/Shirt");
     EXPECT_EQ(Run("set /Driver MeshRenderer.materials[1] \"Material/Vest\"\n"
                   "expect /Driver MeshRenderer.materials [\"Material/Skin\", \"Material/Vest\"]\n"),
               ScenarioRunner::passed)

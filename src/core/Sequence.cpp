@@ -1,0 +1,129 @@
+#include "Sequence.h"
+
+#include "SoundController.h"
+#include "audio/AudioPlayer.h"
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "engine/Transform.h"
+#include "engine/TypeInfo.h"
+#include "levels/Level_Instruction.h"
+#include "minimap/MiniMap.h"
+#include "physics/RigidBody.h"
+#include "render/MeshRenderer.h"
+#include "vehicle/DrivenVehicle.h"
+#include "vehicle/VehicleController.h"
+
+#include <cassert>
+
+namespace {
+const TypeInfo* TableOf(const Component& holder) {
+    return holder.typeInfo() ? holder.typeInfo() : TypeInfo::ForComponent(typeid(holder));
+}
+
+std::string_view NameOf(const TypeInfo* table) { return table ? std::string_view(table->name) : "?"; }
+
+std::string_view FieldOf(const TypeInfo* table, const Component& holder, const void* field) {
+    std::string_view name = table ? table->FieldNameAt(&holder, field) : std::string_view();
+    assert(!name.empty() && "a sequence names only fields of its holder's type table");
+    return name.empty() ? "(a field outside the type table)" : name;
+}
+
+// The engine sound's loudest once a stop hands the truck back.
+constexpr float restoredEngineVolume = 0.1f;
+}  // namespace
+
+void Sequence::Missing(const Component& holder, const void* field) {
+    const TypeInfo* table = TableOf(holder);
+    DevLog::Error("{}: {} is absent", NameOf(table), FieldOf(table, holder, field));
+}
+
+void Sequence::MissingElement(const Component& holder, const void* list, long index, size_t size) {
+    const TypeInfo* table = TableOf(holder);
+    DevLog::Error("{}: {}[{}] is absent (the list has {})", NameOf(table), FieldOf(table, holder, list), index, size);
+}
+
+void Sequence::NotHeld(const char* type) const {
+    DevLog::Error("{}: reads a member of {}, which is neither its own type nor registered", NameOf(TableOf(owner)),
+                  type);
+    assert(false && "a sequence reads members of its owner or of registered components only");
+}
+
+void Sequence::SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Sequence::PlaceAt(GameObject* object, GameObject* marker) {
+    if (object && marker) object->transform.PlaceAt(marker->transform);
+}
+
+void Sequence::MapFollowsObject(GameObject* object) const {
+    if (!object) return;
+    if (MiniMap* map = Need<MiniMap>()) map->target = object;
+}
+
+void Sequence::TextureObject(GameObject* container, const Texture& texture,
+                             std::vector<Material>& original) const {
+    if (!container) return;
+    auto* renderer = container->GetComponent<MeshRenderer>();
+    if (!renderer) {
+        DevLog::Error("{}: MeshRenderer is absent", NameOf(TableOf(owner)));
+        return;
+    }
+    for (Material& material : renderer->materials) material.mainTexture = texture.path;
+    original = renderer->materials;
+}
+
+void Sequence::Say(const AudioClipRef& clip, const std::string& text) const {
+    if (Level_Instruction* typer = Need<Level_Instruction>()) {
+        typer->sound = clip;
+        typer->StartInstruction(text);
+    }
+}
+
+void Sequence::MusicVolume(float volume) const {
+    if (AudioPlayer* music = Need(&SoundController::ref_AudioSourceBG)) music->SetVolume(volume);
+}
+
+void Sequence::Fade(UIFader::FADE direction, float seconds, float delaySeconds) const {
+    if (UIFader* fader = Need<UIFader>()) fader->Fade(direction, seconds, delaySeconds);
+}
+
+VehicleController* Sequence::Truck() const {
+    VehicleController* truck = Engine::Current().FindObjectOfType<VehicleController>();
+    if (!truck) DevLog::Error("{}: VehicleController is absent", NameOf(TableOf(owner)));
+    return truck;
+}
+
+RigidBody* Sequence::TruckBody() const {
+    VehicleController* truck = Truck();
+    if (!truck) return nullptr;
+    RigidBody* body = truck->gameObject().GetComponent<RigidBody>();
+    if (!body) DevLog::Error("{}: RigidBody is absent", NameOf(TableOf(owner)));
+    return body;
+}
+
+void Sequence::ToggleEngine() const {
+    VehicleController* truck = Truck();
+    if (!truck) return;
+    if (auto* engine = truck->gameObject().GetComponent<DrivenVehicle>()) {
+        engine->ToggleEngine();
+    } else {
+        DevLog::Error("{}: DrivenVehicle is absent", NameOf(TableOf(owner)));
+    }
+}
+
+void Sequence::Freeze() const {
+    if (RigidBody* body = TruckBody()) body->constraints = BodyConstraints::All();
+}
+
+void Sequence::Release() const {
+    if (RigidBody* body = TruckBody()) body->constraints = BodyConstraints::None();
+}
+
+void Sequence::Mute() const {
+    if (VehicleController* truck = Truck()) truck->engineVolumeCap = 0.0f;
+}
+
+void Sequence::RestoreEngineSound() const {
+    if (VehicleController* truck = Truck()) truck->engineVolumeCap = restoredEngineVolume;
+}
