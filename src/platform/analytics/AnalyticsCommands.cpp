@@ -10,8 +10,9 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// How far the previous check read, in the file it read. Another profile folder, or
-// the same one emptied (`fresh`), starts the count again.
+// How far the previous check read, in the file it read. A run checks only the events
+// logged since its profile folder was opened (a profile kept from an earlier run
+// holds that run's events too); the folder emptied (`fresh`) starts the count again.
 struct Cursor {
     std::string path;
     size_t next = 0;
@@ -51,8 +52,12 @@ ScenarioResult AnalyticsExpect(const Args& args, ScenarioContext&) {
 
 const bool registered = [] {
     ScenarioCommands::Register("analytics-expect", AnalyticsExpect);
+    Profile::OnFolderChanged([] {
+        const std::string path = AnalyticsService::LogPath();
+        ReadSoFar() = {path, AnalyticsService::ReadNames(path).size()};
+    });
     Profile::OnReset([](bool closing) {
-        if (!closing) ReadSoFar() = {};
+        if (!closing) ReadSoFar() = {AnalyticsService::LogPath(), 0};
     });
     return true;
 }();
