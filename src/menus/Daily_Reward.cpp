@@ -233,6 +233,10 @@ void Daily_Reward::CheckDailyBonus() {
             label->text = day.bonus_day_string;
         }
     }
+    changeSprite(offered);
+}
+
+void Daily_Reward::changeSprite(int offered) {
     for (size_t i = 0; i < ref_Get_Daily_Bonus.size(); ++i) {
         const Get_Daily_Bonus& day = ref_Get_Daily_Bonus[i];
         const bool claimed = static_cast<int>(i) < offered;

@@ -75,6 +75,9 @@ private:
     void SetDate();
     void HandlingTheBonuses();
     void RewardHandler();
+    // Days before `offered` look claimed (the result shows the last of their rewards),
+    // the others normal.
+    void changeSprite(int offered);
     void SwitchRewardImage(bool on);
     // The stored "CurrentItem", or day 0 (logged) when it names no day.
     int OfferedDay() const;
