@@ -30,9 +30,13 @@ public:
     static AdNetwork& Get();
     static AdNetwork* Find();
 
-    float loadSeconds = 1.0f;       // real seconds a load takes
-    float videoSeconds = 5.0f;      // real seconds of a video
-    bool closeWhenWatched = true;   // a watched video closes itself (headless)
+    // Whether a watched video closes by itself in networks made from now on: headless
+    // it does; the window turns it off, and there the player closes the video.
+    static inline bool watchedVideosCloseThemselves = true;
+
+    float loadSeconds = 1.0f;   // real seconds a load takes
+    float videoSeconds = 5.0f;  // real seconds of a video
+    bool closeWhenWatched = watchedVideosCloseThemselves;
 
     // Starts the network once, with the player's consent to personalised ads, then
     // calls `started` (where the game loads its first ads). A second start keeps the
