@@ -7,6 +7,7 @@
 #include "core/SceneContent.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
+#include "core/Utf8.h"
 #include "driving/SetShown.h"
 #include "engine/DevLog.h"
 #include "engine/TypeTable.h"
@@ -57,13 +58,6 @@ void PlayClick() {
     }
 }
 
-// The length of the UTF-8 character that starts with `lead`.
-size_t CharacterLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 }  // namespace
 
 int MissionSelection::StoredUnlocked() const {
@@ -150,7 +144,7 @@ Routine MissionSelection::PrintObjectives(std::string text) {
     if (Text* shown = SceneContent::Require(objectives, self, "objectives")) shown->text.clear();
     co_await Wait(typingStep);
     for (size_t at = 0; at < text.size();) {
-        const size_t length = std::min(CharacterLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        const size_t length = std::min(Utf8CharacterLength(static_cast<unsigned char>(text[at])), text.size() - at);
         if (Text* shown = objectives.Get()) shown->text += text.substr(at, length);
         at += length;
         co_await Wait(typingStep);
