@@ -28,7 +28,6 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
                        .Operation("StartInstruction", &Level_Instruction::StartInstruction)
                        .Operation("SkipDialogue", &Level_Instruction::SkipDialogue)
                        .Order(100);
-
 }  // namespace
 
 void Level_Instruction::Awake() {

@@ -57,7 +57,6 @@ void PlayClick() {
         sounds->_BtnSound();
     }
 }
-
 }  // namespace
 
 int MissionSelection::StoredUnlocked() const {
