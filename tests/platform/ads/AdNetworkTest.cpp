@@ -4,6 +4,7 @@
 #include "scenario/ScenarioRunner.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "ui/UILayout.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,10 @@ TEST_F(AdNetworkTest, InAWindowTheWatchedVideoWaitsForItsCloseButton) {
     EXPECT_TRUE(network.isShowing());
     EXPECT_EQ(ScreenText("Countdown"), "0");
     EXPECT_EQ(ScreenText("Close/Label"), "Close");
+    // The close button sits in the top right corner of the window.
+    const auto rect = UILayout::ScreenRectOf(*engine.FindByPath("/-AdNetwork/VideoScreen/Close"), {1280, 720});
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_EQ(*rect, (ScreenRect{1120, 20, 140, 60}));
     engine.FindByPath("/-AdNetwork/VideoScreen/Close")->GetComponent<Button>()->Click();
     EXPECT_EQ(heard, "ab");
 }
