@@ -3,9 +3,9 @@
 #include "core/Constants.h"
 #include "core/GameController.h"
 #include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
-#include "SetShown.h"
 #include "engine/TypeTable.h"
 #include "menus/MissionSelection.h"
 #include "store/PlayerPrefs.h"
@@ -96,11 +96,11 @@ Routine Controller::ButtonSequence(std::string name) {
         gameObject().SetActive(false);
     } else if (name == "Back") {
         Show(levelSelection, true, "levelSelection");
-        if (MissionSelection* missions =
-                SceneContent::Require(Registry().ref_MissionSelection, self, "ref_MissionSelection")) {
-            SetShown(missions->back1, true, "MissionSelection", "back1");
-            SetShown(missions->back2, false, "MissionSelection", "back2");
-            SetShown(missions->objectivePanel, true, "MissionSelection", "objectivePanel");
+        const Sequence s(*this);
+        if (s.Need<MissionSelection>()) {
+            s.Show(&MissionSelection::back1);
+            s.Hide(&MissionSelection::back2);
+            s.Show(&MissionSelection::objectivePanel);
         }
         gameObject().SetActive(false);
     } else if (name == "Sound") {

@@ -5,10 +5,9 @@
 #include "app/LocalClock.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
-#include "driving/SetShown.h"
 #include "engine/DevLog.h"
 #include "engine/TypeTable.h"
 #include "store/PlayerPrefs.h"
@@ -62,15 +61,13 @@ const auto table =
         .Operation("StartCounter", &Self::StartCounter)
         .Operation("ButtonClicked", &Self::ButtonClicked);
 
-constexpr const char* self = "Daily_Reward";
-
 GameController& Registry() { return Singleton<GameController>::Instance(); }
 
-void Show(const Ref<GameObject>& object, bool shown, const char* field) { SetShown(object, shown, self, field); }
-
+// A field of a day's record, or null after reporting it as missing.
 template <class T>
-void Show(const Ref<T>& part, bool shown, const char* field) {
-    if (T* component = SceneContent::Require(part, self, field)) component->gameObject().SetActive(shown);
+T* DayPart(const Ref<T>& part, size_t day, const char* field) {
+    if (!part) DevLog::Error("Daily_Reward: ref_Get_Daily_Bonus[{}].{} is absent", day, field);
+    return part.Get();
 }
 
 // Every frame: missing content was reported once when the panel started.
@@ -81,12 +78,6 @@ template <class T>
 void ShowQuietly(const Ref<T>& part, bool shown) {
     if (T* component = part.Get()) component->gameObject().SetActive(shown);
 }
-
-void PlayClick() {
-    if (SoundController* sounds = SceneContent::Require(Registry().ref_soundController, self, "ref_soundController")) {
-        sounds->_BtnSound();
-    }
-}
 }  // namespace
 
 const double Daily_Reward::earliest = LocalClock::FromCivil({1, 1, 1, 0, 0, 0});
@@ -94,9 +85,10 @@ const double Daily_Reward::earliest = LocalClock::FromCivil({1, 1, 1, 0, 0, 0});
 void Daily_Reward::Start() {
     button_Clicked_Id = 0;
     isRewardedDialougeActive = true;
-    Show(Reward_Dialouge, false, "Reward_Dialouge");
+    const Sequence s(*this);
+    s.Hide(&Self::Reward_Dialouge);
     SwitchRewardImage(false);
-    Show(bg_Reward_Img, false, "bg_Reward_Img");
+    s.Hide(&Self::bg_Reward_Img);
     ReadFutureDate();
     CurrentDate = App::Now();
     CheckDailyBonus();
@@ -116,10 +108,11 @@ void Daily_Reward::ReadFutureDate() {
 }
 
 void Daily_Reward::ReportMissingFrameContent() const {
-    if (!claim_reward_text) SceneContent::Missing(self, "claim_reward_text");
-    if (!remaining_Time) SceneContent::Missing(self, "remaining_Time");
-    if (!timer_text) SceneContent::Missing(self, "timer_text");
-    if (!Daily_Reward_Button) SceneContent::Missing(self, "Daily_Reward_Button");
+    const Sequence s(*this);
+    s.Need(&Self::claim_reward_text);
+    s.Need(&Self::remaining_Time);
+    s.Need(&Self::timer_text);
+    s.Need(&Self::Daily_Reward_Button);
 }
 
 void Daily_Reward::Update() {
@@ -149,6 +142,10 @@ std::string Daily_Reward::CountdownText(double seconds) {
 }
 
 void Daily_Reward::ButtonId(int iD) { button_Clicked_Id = iD; }
+
+void Daily_Reward::PlayClick() const {
+    if (SoundController* sounds = Sequence(*this).Need<SoundController>()) sounds->_BtnSound();
+}
 
 void Daily_Reward::StartCounter(int hours) {
     PlayClick();
@@ -204,18 +201,21 @@ void Daily_Reward::HandlingTheBonuses() {
 }
 
 void Daily_Reward::RewardHandler() {
-    Show(Reward_Dialouge, true, "Reward_Dialouge");
+    const Sequence s(*this);
+    s.Show(&Self::Reward_Dialouge);
     SwitchRewardImage(isrewardClaimed);
-    Show(bg_Reward_Img, isrewardClaimed, "bg_Reward_Img");
-    Show(Congrats_Reward_Text_Heading, isrewardClaimed, "Congrats_Reward_Text_Heading");
-    Show(Congrats_Reward_Text_Description, isrewardClaimed, "Congrats_Reward_Text_Description");
-    Show(Failed_Reward_Text_Heading, !isrewardClaimed, "Failed_Reward_Text_Heading");
-    Show(Failed_Reward_Text_Description, !isrewardClaimed, "Failed_Reward_Text_Description");
-    if (isrewardClaimed) isRewardedDialougeActive = false;
+    if (isrewardClaimed) {
+        s.Show(&Self::bg_Reward_Img, &Self::Congrats_Reward_Text_Heading, &Self::Congrats_Reward_Text_Description);
+        s.Hide(&Self::Failed_Reward_Text_Heading, &Self::Failed_Reward_Text_Description);
+        isRewardedDialougeActive = false;
+    } else {
+        s.Hide(&Self::bg_Reward_Img, &Self::Congrats_Reward_Text_Heading, &Self::Congrats_Reward_Text_Description);
+        s.Show(&Self::Failed_Reward_Text_Heading, &Self::Failed_Reward_Text_Description);
+    }
 }
 
 void Daily_Reward::SwitchRewardImage(bool on) {
-    Image* image = SceneContent::Require(Reward_Image, self, "Reward_Image");
+    Image* image = Sequence(*this).Need(&Self::Reward_Image);
     if (!image) return;
     image->SetEnabled(on);
     if (AudioPlayer* sound = image->gameObject().GetComponent<AudioPlayer>()) sound->SetEnabled(on);
@@ -226,12 +226,8 @@ void Daily_Reward::CheckDailyBonus() {
     for (size_t i = 0; i < ref_Get_Daily_Bonus.size(); ++i) {
         const Get_Daily_Bonus& day = ref_Get_Daily_Bonus[i];
         const bool isOffered = static_cast<int>(i) == offered;
-        if (Button* button = SceneContent::Require(day.bonus_Button, self, "ref_Get_Daily_Bonus.bonus_Button")) {
-            button->interactable = isOffered;
-        }
-        if (Text* label = SceneContent::Require(day.bonus_day_Text, self, "ref_Get_Daily_Bonus.bonus_day_Text")) {
-            label->text = day.bonus_day_string;
-        }
+        if (Button* button = DayPart(day.bonus_Button, i, "bonus_Button")) button->interactable = isOffered;
+        if (Text* label = DayPart(day.bonus_day_Text, i, "bonus_day_Text")) label->text = day.bonus_day_string;
     }
     changeSprite(offered);
 }
@@ -242,22 +238,23 @@ void Daily_Reward::changeSprite(int offered) {
         const bool claimed = static_cast<int>(i) < offered;
         Button* button = day.bonus_Button.Get();
         Image* look = button ? button->gameObject().GetComponent<Image>() : nullptr;
-        if (button && !look) SceneContent::Missing(self, "ref_Get_Daily_Bonus.bonus_Button's Image");
+        if (button && !look) DevLog::Error("Daily_Reward: ref_Get_Daily_Bonus[{}].bonus_Button has no Image", i);
         if (look) look->sprite = claimed ? day.claim_Sprite : day.noraml_Sprite;
         if (claimed) {
-            if (Image* reward = SceneContent::Require(Reward_Image, self, "Reward_Image")) reward->sprite = day.reward_Sprite;
+            if (Image* reward = Sequence(*this).Need(&Self::Reward_Image)) reward->sprite = day.reward_Sprite;
         }
     }
 }
 
 void Daily_Reward::addInventory(const std::string& ItemName) {
-    const Get_Daily_Bonus* day = SceneContent::Element(ref_Get_Daily_Bonus, button_Clicked_Id, self, "ref_Get_Daily_Bonus");
+    const Sequence s(*this);
+    const Get_Daily_Bonus* day = s.Element(&Self::ref_Get_Daily_Bonus, button_Clicked_Id);
     if (!day) return;
     const int32_t amount = day->bonus_Quantity;
     DevLog::Info(" coins added successfully :) " + std::to_string(amount));
     if (ItemName != "Coins") return;
     coins = PlayerPrefs::AddInt(StoreKeys::Gold, amount);
-    if (TopBar* bar = SceneContent::Require(Registry().ref_TopBar, self, "ref_TopBar")) bar->ShowGold(coins);
+    if (TopBar* bar = s.Need<TopBar>()) bar->ShowGold(coins);
 }
 
 void Daily_Reward::ButtonClicked(const std::string& name) { StartRoutine(butttonClick(name)); }
@@ -265,18 +262,17 @@ void Daily_Reward::ButtonClicked(const std::string& name) { StartRoutine(buttton
 Routine Daily_Reward::butttonClick(std::string name) {
     PlayClick();
     co_await Wait(buttonDelay);
+    const Sequence s(*this);
     if (name == "Back") {
         TopBar* bar = Registry().ref_TopBar.Get();
         GameObject* showroom = bar ? bar->TruckSelection.Get() : nullptr;
         if (showroom && showroom->activeInHierarchy()) {
             // The gift button drew the canvas over the screen to show the panel above the showroom.
-            if (Canvas* canvas = SceneContent::Require(bar->MainCanvas, "TopBar", "MainCanvas")) {
-                canvas->renderMode = Canvas::RenderMode::Camera;
-            }
+            if (Canvas* canvas = s.Need(&TopBar::MainCanvas)) canvas->renderMode = Canvas::RenderMode::Camera;
         }
-        Show(Daily_Bonus_Dialouge, false, "Daily_Bonus_Dialouge");
+        s.Hide(&Self::Daily_Bonus_Dialouge);
     } else if (name == "Ok") {
-        Show(Reward_Dialouge, false, "Reward_Dialouge");
+        s.Hide(&Self::Reward_Dialouge);
         isRewardedDialougeActive = true;
     }
 }

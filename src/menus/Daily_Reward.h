@@ -82,4 +82,5 @@ private:
     // The stored "CurrentItem", or day 0 (logged) when it names no day.
     int OfferedDay() const;
     void ReportMissingFrameContent() const;
+    void PlayClick() const;
 };

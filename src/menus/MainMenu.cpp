@@ -3,9 +3,9 @@
 #include "TopBar.h"
 #include "app/App.h"
 #include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "core/SoundController.h"
-#include "driving/SetShown.h"
+#include "engine/DevLog.h"
 #include "engine/TypeTable.h"
 
 namespace {
@@ -14,9 +14,6 @@ const auto table = TypeTable<MainMenu>("MainMenu")
                        .Field("developerPageLink", &MainMenu::developerPageLink)
                        .Operation("ButtonClicked", &MainMenu::ButtonClicked);
 
-constexpr const char* self = "MainMenu";
-
-GameController& Registry() { return Singleton<GameController>::Instance(); }
 }  // namespace
 
 void MainMenu::OnEnable() { App::SetKeepScreenAwake(true); }
@@ -24,16 +21,14 @@ void MainMenu::OnEnable() { App::SetKeepScreenAwake(true); }
 void MainMenu::ButtonClicked(const std::string& data) { StartRoutine(ButtonSequence(data)); }
 
 Routine MainMenu::ButtonSequence(std::string name) {
-    if (SoundController* sounds = SceneContent::Require(Registry().ref_soundController, self, "ref_soundController")) {
-        sounds->_BtnSound();
-    }
+    if (SoundController* sounds = Sequence(*this).Need<SoundController>()) sounds->_BtnSound();
     co_await Wait(buttonDelay);
+    const Sequence s(*this);
     if (name == "Play") {
-        TopBar* bar = SceneContent::Require(Registry().ref_TopBar, self, "ref_TopBar");
-        if (!bar) co_return;
-        SetShown(bar->TruckSelection, true, "TopBar", "TruckSelection");
-        SetShown(bar->ExitBtn, false, "TopBar", "ExitBtn");
-        SetShown(bar->backButton, true, "TopBar", "backButton");
+        if (!s.Need<TopBar>()) co_return;
+        s.Show(&TopBar::TruckSelection);
+        s.Hide(&TopBar::ExitBtn);
+        s.Show(&TopBar::backButton);
         gameObject().SetActive(false);
     } else if (name == "Rate") {
         OpenLink(storeLinkPrefix.empty() ? "" : storeLinkPrefix + App::PackageIdentifier(), "storeLinkPrefix");
@@ -43,6 +38,6 @@ Routine MainMenu::ButtonSequence(std::string name) {
 }
 
 void MainMenu::OpenLink(const std::string& link, const char* field) const {
-    if (link.empty()) return SceneContent::Missing(self, field);
+    if (link.empty()) return DevLog::Error("MainMenu: {} is absent", field);
     App::OpenURL(link);
 }

@@ -4,11 +4,10 @@
 #include "app/App.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
 #include "core/Utf8.h"
-#include "driving/SetShown.h"
 #include "engine/DevLog.h"
 #include "engine/TypeTable.h"
 #include "services/WayfarerAdsHelperClass.h"
@@ -46,16 +45,12 @@ const auto table = TypeTable<MissionSelection>("MissionSelection")
                        .Operation("ButtonInput", &MissionSelection::ButtonInput)
                        .Operation("UnlockLevelByVideo", &MissionSelection::UnlockLevelByVideo);
 
-constexpr const char* self = "MissionSelection";
-
 GameController& Registry() { return Singleton<GameController>::Instance(); }
 
-void Show(const Ref<GameObject>& object, bool shown, const char* field) { SetShown(object, shown, self, field); }
-
-void PlayClick() {
-    if (SoundController* sounds = SceneContent::Require(Registry().ref_soundController, self, "ref_soundController")) {
-        sounds->_BtnSound();
-    }
+// Shows or hides an object of a tile's record, reporting it when it is missing.
+void ShowTilePart(const Ref<GameObject>& part, bool shown, int tile, const char* field) {
+    if (GameObject* object = part.Get()) return object->SetActive(shown);
+    DevLog::Error("MissionSelection: ref_total_missions[{}].{} is absent", tile, field);
 }
 }  // namespace
 
@@ -84,9 +79,8 @@ void MissionSelection::BuildTiles() {
     for (int i = 0; i < count; ++i) {
         Missions_Meta& tile = ref_total_missions[static_cast<size_t>(i)];
         tile.is_Available = i <= availableMissions;
-        SetShown(tile.ref_lockImg, !tile.is_Available, self, "ref_total_missions.ref_lockImg");
-        SetShown(tile.ref_VideoToUnlockText, i == availableMissions + 1, self,
-                 "ref_total_missions.ref_VideoToUnlockText");
+        ShowTilePart(tile.ref_lockImg, !tile.is_Available, i, "ref_lockImg");
+        ShowTilePart(tile.ref_VideoToUnlockText, i == availableMissions + 1, i, "ref_VideoToUnlockText");
         if (tile.is_Available) {
             ++totalAvailable_Mission;
             ++totalUnlock;
@@ -108,7 +102,7 @@ void MissionSelection::StartSteps() {
         // The highest open mission is the default choice.
         Registry().levelNum = totalUnlock - 1;
     }
-    Show(objectivePanel, true, "objectivePanel");
+    Sequence(*this).Show(&MissionSelection::objectivePanel);
 }
 
 void MissionSelection::OnEnable() {
@@ -120,27 +114,26 @@ void MissionSelection::OnDisable() {
 }
 
 void MissionSelection::ChangeSprite() {
-    if (auto* highlight = SceneContent::Element(clickedSprite, levelNum, self, "clickedSprite")) {
-        if (Image* image = SceneContent::Require(*highlight, self, "clickedSprite")) image->gameObject().SetActive(true);
-    }
+    const Sequence s(*this);
+    if (Image* highlight = s.Element(&MissionSelection::clickedSprite, levelNum)) highlight->gameObject().SetActive(true);
     StopRoutine(c2);
-    if (const std::string* text = SceneContent::Element(levelObjectiveText, levelNum, self, "levelObjectiveText")) {
+    if (const std::string* text = s.Element(&MissionSelection::levelObjectiveText, levelNum)) {
         c2 = StartRoutine(PrintObjectives(*text));
     }
-    if (AudioPlayer* player = SceneContent::Require(ac, self, "ac")) {
+    if (AudioPlayer* player = s.Need(&MissionSelection::ac)) {
         player->clip = sound;
         player->Play();
     }
     if (previousInd != levelNum) {
-        if (auto* highlight = SceneContent::Element(clickedSprite, previousInd, self, "clickedSprite")) {
-            if (Image* image = highlight->Get()) image->gameObject().SetActive(false);
+        if (Image* highlight = s.Element(&MissionSelection::clickedSprite, previousInd)) {
+            highlight->gameObject().SetActive(false);
         }
     }
     previousInd = levelNum;
 }
 
 Routine MissionSelection::PrintObjectives(std::string text) {
-    if (Text* shown = SceneContent::Require(objectives, self, "objectives")) shown->text.clear();
+    if (Text* shown = Sequence(*this).Need(&MissionSelection::objectives)) shown->text.clear();
     co_await Wait(typingStep);
     for (size_t at = 0; at < text.size();) {
         const size_t length = std::min(Utf8CharacterLength(static_cast<unsigned char>(text[at])), text.size() - at);
@@ -152,6 +145,10 @@ Routine MissionSelection::PrintObjectives(std::string text) {
 }
 
 void MissionSelection::ButtonClicked(int missionNO) { StartRoutine(TileSequence(missionNO)); }
+
+void MissionSelection::PlayClick() const {
+    if (SoundController* sounds = Sequence(*this).Need<SoundController>()) sounds->_BtnSound();
+}
 
 Routine MissionSelection::TileSequence(int missionNO) {
     PlayClick();
@@ -174,18 +171,19 @@ Routine MissionSelection::SelectSequence(std::string name) {
 }
 
 void MissionSelection::MoveToNext() {
+    const Sequence s(*this);
     if (temp == 1) {
         // The first mission ever started from here goes by the driving controls screen.
-        Show(vehicleControl_Screen, true, "vehicleControl_Screen");
-        Show(back1, false, "back1");
-        Show(back2, true, "back2");
-        Show(objectivePanel, false, "objectivePanel");
+        s.Show(&MissionSelection::vehicleControl_Screen);
+        s.Hide(&MissionSelection::back1);
+        s.Show(&MissionSelection::back2);
+        s.Hide(&MissionSelection::objectivePanel);
         gameObject().SetActive(false);
         temp = 2;
         PlayerPrefs::SetInt(StoreKeys::UserAccount, temp);
     } else {
-        Show(loadingScreen, true, "loadingScreen");
-        Show(objectivePanel, false, "objectivePanel");
+        s.Show(&MissionSelection::loadingScreen);
+        s.Hide(&MissionSelection::objectivePanel);
         gameObject().SetActive(false);
     }
 }
@@ -210,6 +208,6 @@ void MissionSelection::UnlockLevel() {
 }
 
 bool MissionSelection::IsAvailable(int tile) const {
-    const Missions_Meta* meta = SceneContent::Element(ref_total_missions, tile, self, "ref_total_missions");
+    const Missions_Meta* meta = Sequence(*this).Element(&MissionSelection::ref_total_missions, tile);
     return meta && meta->is_Available;
 }

@@ -74,5 +74,6 @@ private:
     Routine SelectSequence(std::string name);
     Routine PrintObjectives(std::string text);
     bool IsAvailable(int tile) const;
+    void PlayClick() const;
     int StoredUnlocked() const;
 };

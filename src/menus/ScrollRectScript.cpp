@@ -1,6 +1,6 @@
 #include "ScrollRectScript.h"
 
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
 #include "ui/ScrollView.h"
@@ -22,7 +22,7 @@ void ScrollRectScript::Awake() {
 
 void ScrollRectScript::Update() {
     if (!buttonDown && !buttonUp) return;
-    ScrollView* view = SceneContent::Require(scrollRect, "ScrollRectScript", "scrollRect");
+    ScrollView* view = Sequence(*this).Need(&ScrollRectScript::scrollRect);
     if (!view) return;
     view->SetHorizontalPosition(view->horizontalPosition() + (buttonDown ? -step : step));
 }

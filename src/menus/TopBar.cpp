@@ -6,10 +6,9 @@
 #include "app/App.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
-#include "driving/SetShown.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
@@ -40,11 +39,7 @@ const auto table = TypeTable<TopBar>("TopBar")
                        .Operation("ButtonClicked", &TopBar::ButtonClicked)
                        .Operation("OnCashCalculate", &TopBar::OnCashCalculate);
 
-constexpr const char* self = "TopBar";
-
 GameController& Registry() { return Singleton<GameController>::Instance(); }
-
-void Show(const Ref<GameObject>& object, bool shown, const char* field) { SetShown(object, shown, self, field); }
 }  // namespace
 
 void TopBar::Awake() {
@@ -52,21 +47,21 @@ void TopBar::Awake() {
     temp = PlayerPrefs::GetInt(StoreKeys::DailyReward);
     if (temp <= 0) {
         // The very first start of the menu opens the daily reward by itself.
-        Show(dailyReward, true, "dailyReward");
+        Sequence(*this).Show(&TopBar::dailyReward);
         temp = 1;
         PlayerPrefs::SetInt(StoreKeys::DailyReward, temp);
     }
 }
 
 void TopBar::Start() {
+    const Sequence s(*this);
     if (!switchScene) {
         if (Registry().ref_Screen_Index == 1) {
-            Show(mainMenu, false, "mainMenu");
-            Show(TruckSelection, true, "TruckSelection");
-            Show(backButton, true, "backButton");
-            Show(ExitBtn, false, "ExitBtn");
+            s.Hide(&TopBar::mainMenu);
+            s.Show(&TopBar::TruckSelection, &TopBar::backButton);
+            s.Hide(&TopBar::ExitBtn);
         } else {
-            Show(mainMenu, true, "mainMenu");
+            s.Show(&TopBar::mainMenu);
         }
         ac = gameObject().GetComponent<AudioPlayer>();
     }
@@ -85,9 +80,7 @@ void TopBar::OnDisable() {
 void TopBar::ButtonClicked(const std::string& data) { StartRoutine(ButtonSequence(data)); }
 
 Routine TopBar::ButtonSequence(std::string name) {
-    if (SoundController* sounds = SceneContent::Require(Registry().ref_soundController, self, "ref_soundController")) {
-        sounds->_BtnSound();
-    }
+    if (SoundController* sounds = Sequence(*this).Need<SoundController>()) sounds->_BtnSound();
     co_await Wait(buttonDelay);
     if (name == "Back") {
         co_await Wait(backDelay);
@@ -108,28 +101,27 @@ void TopBar::Back() {
 }
 
 void TopBar::Act(const std::string& name) {
+    const Sequence s(*this);
     if (name == "Gift") {
         // Over the showroom the panel needs the canvas drawn over the screen.
         GameObject* showroom = TruckSelection.Get();
         if (showroom && showroom->activeInHierarchy()) {
-            if (Canvas* canvas = SceneContent::Require(MainCanvas, self, "MainCanvas")) {
-                canvas->renderMode = Canvas::RenderMode::Overlay;
-            }
+            if (Canvas* canvas = s.Need(&TopBar::MainCanvas)) canvas->renderMode = Canvas::RenderMode::Overlay;
         }
-        Show(dailyReward, true, "dailyReward");
+        s.Show(&TopBar::dailyReward);
     } else if (name == "HotGame") {
-        if (developerPageLink.empty()) return SceneContent::Missing(self, "developerPageLink");
+        if (developerPageLink.empty()) return DevLog::Error("TopBar: developerPageLink is absent");
         App::OpenURL(developerPageLink);
     } else if (name == "EndGame") {
         App::Quit();
     } else if (name == "Exit") {
         isActiveExitScreen = true;
-        Show(ExitScreen, true, "ExitScreen");
-        Show(ExitBtn, false, "ExitBtn");
-        Show(backButton, true, "backButton");
-        Show(mainMenu, false, "mainMenu");
+        s.Show(&TopBar::ExitScreen);
+        s.Hide(&TopBar::ExitBtn);
+        s.Show(&TopBar::backButton);
+        s.Hide(&TopBar::mainMenu);
     } else if (name == "BackToMenu") {
-        Show(ExitScreen, false, "ExitScreen");
+        s.Hide(&TopBar::ExitScreen);
     } else if (name == "Ad") {
         ShowRewardedVideo();
     } else if (name == "Setting") {
@@ -144,12 +136,12 @@ void TopBar::ShowRewardedVideo() {
 }
 
 void TopBar::OpenSetting() {
-    MissionSelection* missions = SceneContent::Require(Registry().ref_MissionSelection, self, "ref_MissionSelection");
-    if (!missions) return;
-    SetShown(missions->back1, false, "MissionSelection", "back1");
-    SetShown(missions->back2, true, "MissionSelection", "back2");
-    SetShown(missions->vehicleControl_Screen, true, "MissionSelection", "vehicleControl_Screen");
-    SetShown(missions->objectivePanel, false, "MissionSelection", "objectivePanel");
+    // The driving controls screen over mission selection, left by its own back button.
+    const Sequence s(*this);
+    if (!s.Need<MissionSelection>()) return;
+    s.Hide(&MissionSelection::back1);
+    s.Show(&MissionSelection::back2, &MissionSelection::vehicleControl_Screen);
+    s.Hide(&MissionSelection::objectivePanel);
 }
 
 void TopBar::ScreenSwitch() {
@@ -158,21 +150,18 @@ void TopBar::ScreenSwitch() {
 }
 
 void TopBar::SwitchScreen() {
-    Show(TruckSelection, false, "TruckSelection");
-    Show(mainMenu, true, "mainMenu");
-    Show(ExitBtn, true, "ExitBtn");
-    Show(backButton, false, "backButton");
-    if (Truck_Selection* showroom = SceneContent::Require(Registry().ref_TruckSelection, self, "ref_TruckSelection")) {
-        SetShown(showroom->instructionPanel, false, "Truck_Selection", "instructionPanel");
-    }
+    const Sequence s(*this);
+    s.Hide(&TopBar::TruckSelection);
+    s.Show(&TopBar::mainMenu, &TopBar::ExitBtn);
+    s.Hide(&TopBar::backButton);
+    if (s.Need<Truck_Selection>()) s.Hide(&Truck_Selection::instructionPanel);
 }
 
 void TopBar::SwitchBackToMain() {
     isActiveExitScreen = false;
-    Show(mainMenu, true, "mainMenu");
-    Show(ExitBtn, true, "ExitBtn");
-    Show(backButton, false, "backButton");
-    Show(ExitScreen, false, "ExitScreen");
+    const Sequence s(*this);
+    s.Show(&TopBar::mainMenu, &TopBar::ExitBtn);
+    s.Hide(&TopBar::backButton, &TopBar::ExitScreen);
 }
 
 void TopBar::OnCashCalculate() {
@@ -202,5 +191,5 @@ Routine TopBar::AddCoins() {
 }
 
 void TopBar::ShowGold(int32_t amount) {
-    if (Text* text = SceneContent::Require(coin, self, "coin")) text->text = std::to_string(amount);
+    if (Text* text = Sequence(*this).Need(&TopBar::coin)) text->text = std::to_string(amount);
 }

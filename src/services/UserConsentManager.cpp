@@ -4,7 +4,7 @@
 #include "WayfarerAdsHelperClass.h"
 #include "ads/AdNetwork.h"
 #include "core/StoreKeys.h"
-#include "driving/SetShown.h"
+#include "core/Sequence.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/TypeTable.h"
@@ -21,15 +21,16 @@ const auto table = TypeTable<UserConsentManager>("UserConsentManager")
                        .Operation("LoadNextScene", &UserConsentManager::LoadNextScene)
                        .Operation("Loading", &UserConsentManager::Loading);
 
-constexpr const char* self = "UserConsentManager";
+using Self = UserConsentManager;
 }  // namespace
 
 bool UserConsentManager::InFirstScene() const { return gameObject().scene().buildIndex == 0; }
 
 void UserConsentManager::Start() {
+    const Sequence s(*this);
     if (!InFirstScene()) {
-        SetShown(Background, false, self, "Background");
-        SetShown(PrivacyButton, true, self, "PrivacyButton");
+        s.Hide(&Self::Background);
+        s.Show(&Self::PrivacyButton);
         return;
     }
     if (PlayerPrefs::GetInt(StoreKeys::TermsShown) != 0) {
@@ -37,7 +38,7 @@ void UserConsentManager::Start() {
         Invoke([this] { LoadNextScene(); }, answeredDelay);
         return;
     }
-    SetShown(TermsPanel, true, self, "TermsPanel");
+    s.Show(&Self::TermsPanel);
 }
 
 void UserConsentManager::OnClickYes() { Answer(true); }
@@ -48,11 +49,11 @@ void UserConsentManager::Answer(bool agreed) {
     PlayerPrefs::SetInt(StoreKeys::userConsent, agreed ? 1 : 0);
     PlayerPrefs::SetInt(StoreKeys::TermsShown, 1);
     MediationSettings::userConsent = agreed;
-    SetShown(TermsPanel, false, self, "TermsPanel");
+    Sequence(*this).Hide(&Self::TermsPanel);
     if (InFirstScene()) Invoke([this] { LoadNextScene(); }, answerDelay);
 }
 
-void UserConsentManager::ShowTermsPanel() { SetShown(TermsPanel, true, self, "TermsPanel"); }
+void UserConsentManager::ShowTermsPanel() { Sequence(*this).Show(&Self::TermsPanel); }
 
 void UserConsentManager::LoadNextScene() {
     AdNetwork::Get().Initialize(MediationSettings::userConsent, [] { WayfarerAdsHelperClass::LoadAllAds(); });
