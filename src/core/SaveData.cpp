@@ -2,7 +2,6 @@
 
 #include "GameController.h"
 #include "ObjectSerializer.h"
-#include "SceneContent.h"
 #include "StoreKeys.h"
 #include "engine/DevLog.h"
 #include "engine/JsonValue.h"
@@ -107,7 +106,7 @@ void SaveData::SetDefaultValue(const std::vector<Ref<GameObject>>& trucks) {
 
 bool SaveData::StoreFirstRecord() {
     if (Save.Locked.empty()) {
-        SceneContent::Missing("SaveData", "trucks (the showroom lists none)");
+        DevLog::Error("SaveData: trucks is empty: the showroom lists none, so no lock record is stored");
         return false;
     }
     Save.Locked[0] = false;  // the first truck is free
@@ -116,10 +115,10 @@ bool SaveData::StoreFirstRecord() {
 }
 
 void SaveData::purchase(int32_t car_Current_Id) {
-    Truck_Selection* showroom = Singleton<GameController>::Instance().ref_TruckSelection.Get();
+    Truck_Selection* showroom = GameController::Instance().ref_TruckSelection.Get();
     const auto id = static_cast<size_t>(car_Current_Id);
     if (car_Current_Id < 0 || id >= Save.Locked.size() || id >= Save.ItemsAmount.size()) {
-        SceneContent::Missing("SaveData", "Save entry for truck " + std::to_string(car_Current_Id));
+        DevLog::Error("SaveData: the truck lock record has no truck {} (it lists {})", car_Current_Id, Save.Locked.size());
         return;
     }
     coinValue = PlayerPrefs::GetInt(StoreKeys::Gold);

@@ -8,6 +8,7 @@
 #include "render/Material.h"
 #include "render/Texture.h"
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <type_traits>
@@ -72,7 +73,9 @@ public:
     template <class C>
     C* Holder() const {
         if (auto* self = dynamic_cast<C*>(const_cast<Component*>(&owner))) return self;
-        if constexpr (GameController::Holds<C>()) {
+        if constexpr (std::is_same_v<C, GameController>) {
+            return &GameController::Instance();
+        } else if constexpr (GameController::Holds<C>()) {
             return Need<C>();
         } else {
             NotHeld(typeid(C).name());
@@ -104,6 +107,54 @@ public:
         if (!ref) Missing(*holder, &ref);
         return ref.Get();
     }
+
+    // The target of a shared asset member (a settings asset), or null after logging it.
+    template <class C, class T>
+    T* Need(std::shared_ptr<T> C::*member) const {
+        C* holder = Holder<C>();
+        if (!holder) return nullptr;
+        const std::shared_ptr<T>& asset = holder->*member;
+        if (!asset) Missing(*holder, &asset);
+        return asset.get();
+    }
+
+    // A component found some other way (on an object, among its children), or null
+    // after "<owner>: <its type> is absent".
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T* Need(T* component) const {
+        if (!component) MissingComponent(typeid(T));
+        return component;
+    }
+
+    // For a component's own work that leans on another's content rather than for a
+    // scripted step: the target of a member of a registered component, or of the
+    // registry itself, reported as the owner's need ("PlayerFollowCamera:
+    // PlayerSelection.activePlayer is absent", "SoundController: GameController.ref_Constants
+    // is absent", "MeasureDistance: GameController.ref_PlayerSelection is absent").
+    template <class C, class T>
+    T* Through(Ref<T> C::*member) const {
+        C* holder = nullptr;
+        if constexpr (std::is_same_v<C, GameController>) {
+            holder = &GameController::Instance();
+        } else {
+            static_assert(GameController::Holds<C>(), "the registry holds no component of this type");
+            GameController& registry = GameController::Instance();
+            const Ref<C>& slot = *registry.Slot<C>();
+            if (!slot) {
+                MissingThrough(registry, &slot);
+                return nullptr;
+            }
+            holder = slot.Get();
+        }
+        const Ref<T>& ref = holder->*member;
+        if (!ref) MissingThrough(*holder, &ref);
+        return ref.Get();
+    }
+
+    // Child `index` of the owner's object, or null after "<owner>: children[i] is
+    // absent (the list has N)".
+    GameObject* Child(long index) const;
 
     // Element `index` of a list member (references or values), or null after logging it.
     template <class C, class E>
@@ -214,6 +265,10 @@ private:
     // "<holder type>: <field> is absent", the field named by the holder's type table.
     static void Missing(const Component& holder, const void* field);
     static void MissingElement(const Component& holder, const void* list, long index, size_t size);
+    // "<owner>: <holder type>.<field> is absent".
+    void MissingThrough(const Component& holder, const void* field) const;
+    // "<owner>: <type> is absent".
+    void MissingComponent(const std::type_info& type) const;
     // A member of a type that is neither the owner's nor registered: a mistake in the sequence.
     void NotHeld(const char* type) const;
     RigidBody* TruckBody() const;

@@ -2,6 +2,7 @@
 
 #include "core/AllStuff.h"
 #include "core/SoundController.h"
+#include "driving/PlayerSelection.h"
 #include "driving/DrivingFixture.h"
 #include "engine/Transform.h"
 #include "engine/TypeTable.h"
@@ -130,5 +131,41 @@ TEST_F(SequenceTest, SaysALineThroughTheTyper) {
     s.Say(&SequenceProbe::voices, &SequenceProbe::lines, 0);
     EXPECT_TRUE(typer->typerRef.IsRunning());
     EXPECT_EQ(LogCount("is absent"), LogCount("instructionText is absent") + LogCount("ac is absent"));
+}
+}  // namespace
+
+namespace {
+TEST_F(SequenceTest, AComponentFoundSomeOtherWayIsReportedByItsType) {
+    const Sequence s(*probe);
+    EXPECT_EQ(s.Need(Object("/Markers").GetComponent<AudioPlayer>()), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: AudioPlayer is absent"), 1);
+    auto& music = Get<AudioPlayer>("/Sound");
+    EXPECT_EQ(s.Need(&music), &music);
+    EXPECT_EQ(LogCount("is absent"), 1);
+}
+
+TEST_F(SequenceTest, ChildrenOfTheOwnersObjectByIndex) {
+    const Sequence s(*probe);
+    EXPECT_EQ(s.Child(1), &Object("/Markers/BeforeLake"));
+    EXPECT_EQ(s.Child(2), nullptr);
+    EXPECT_EQ(s.Child(-1), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: children[2] is absent (the list has 2)"), 1);
+    EXPECT_EQ(LogCount("SequenceProbe: children[-1] is absent (the list has 2)"), 1);
+}
+
+TEST_F(SequenceTest, ContentReachedThroughAnotherComponentIsTheOwnersNeed) {
+    const Sequence s(*probe);
+    GameController& registry = GameController::Instance();
+    EXPECT_EQ(s.Through(&GameController::ref_MiniMap), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: GameController.ref_MiniMap is absent"), 1);
+    EXPECT_EQ(s.Through(&PlayerSelection::activePlayer), &Object("/Trucks/Truck0"));
+
+    Get<PlayerSelection>("/Trucks").activePlayer = nullptr;
+    EXPECT_EQ(s.Through(&PlayerSelection::activePlayer), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: PlayerSelection.activePlayer is absent"), 1);
+    registry.ref_PlayerSelection = nullptr;
+    EXPECT_EQ(s.Through(&PlayerSelection::activePlayer), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: GameController.ref_PlayerSelection is absent"), 1);
+    EXPECT_EQ(LogCount("is absent"), 3);
 }
 }  // namespace
