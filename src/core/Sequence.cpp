@@ -52,10 +52,16 @@ void Sequence::MissingComponent(const std::type_info& type) const {
     DevLog::Error("{}: {} is absent", NameOf(TableOf(owner)), table ? std::string_view(table->name) : type.name());
 }
 
-GameObject* Sequence::Child(long index) const {
+GameObject* Sequence::ChildOf(long index, const void* pickedFor) const {
     const auto& children = owner.gameObject().children();
     if (index >= 0 && static_cast<size_t>(index) < children.size()) return children[static_cast<size_t>(index)].get();
-    DevLog::Error("{}: children[{}] is absent (the list has {})", NameOf(TableOf(owner)), index, children.size());
+    const TypeInfo* table = TableOf(owner);
+    if (pickedFor) {
+        DevLog::Error("{}: {} (children[{}]) is absent (the list has {})", NameOf(table),
+                      FieldOf(table, owner, pickedFor), index, children.size());
+    } else {
+        DevLog::Error("{}: children[{}] is absent (the list has {})", NameOf(table), index, children.size());
+    }
     return nullptr;
 }
 

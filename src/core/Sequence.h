@@ -53,6 +53,14 @@ class VehicleController;
 // A Sequence is a view on its owner: make one where it is used (it costs nothing),
 // and never keep a pointer it returned across a wait.
 class Sequence {
+    // References and shared assets, which have Need overloads of their own.
+    template <class P>
+    struct IsPointer : std::false_type {};
+    template <class T>
+    struct IsPointer<Ref<T>> : std::true_type {};
+    template <class T>
+    struct IsPointer<std::shared_ptr<T>> : std::true_type {};
+
 public:
     explicit Sequence(const Component& owner) : owner(owner) {}
 
@@ -152,9 +160,26 @@ public:
         return ref.Get();
     }
 
+    // A member that reads as false while missing (a template), or null after logging it.
+    template <class C, class M>
+        requires(!IsPointer<M>::value && std::is_constructible_v<bool, const M&>)
+    M* Need(M C::*member) const {
+        C* holder = Holder<C>();
+        if (!holder) return nullptr;
+        M& value = holder->*member;
+        if (!value) Missing(*holder, &value);
+        return value ? &value : nullptr;
+    }
+
     // Child `index` of the owner's object, or null after "<owner>: children[i] is
-    // absent (the list has N)".
-    GameObject* Child(long index) const;
+    // absent (the list has N)". Picked for a reference member of the owner, the
+    // report names that member: "<owner>: activePlayer (children[i]) is absent ...".
+    GameObject* Child(long index) const { return ChildOf(index, nullptr); }
+    template <class C>
+    GameObject* Child(long index, Ref<GameObject> C::*pickedFor) const {
+        C* holder = Holder<C>();
+        return holder ? ChildOf(index, &(holder->*pickedFor)) : nullptr;
+    }
 
     // Element `index` of a list member (references or values), or null after logging it.
     template <class C, class E>
@@ -248,6 +273,8 @@ protected:
     const Component& Owner() const { return owner; }
 
 private:
+    GameObject* ChildOf(long index, const void* pickedFor) const;
+
     template <class C>
     GameObject* Resolve(Ref<GameObject> C::*member) const { return Need(member); }
     template <class C, class T>
