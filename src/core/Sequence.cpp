@@ -47,6 +47,13 @@ void Sequence::MissingThrough(const Component& holder, const void* field) const 
     DevLog::Error("{}: {}.{} is absent", NameOf(TableOf(owner)), NameOf(table), FieldOf(table, holder, field));
 }
 
+void Sequence::NotSame(const Component& first, const void* a, const Component& second, const void* b) {
+    const TypeInfo* one = TableOf(first);
+    const TypeInfo* other = TableOf(second);
+    DevLog::Warn("{}: {} is not the same object as {}.{}", NameOf(one), FieldOf(one, first, a), NameOf(other),
+                 FieldOf(other, second, b));
+}
+
 void Sequence::MissingComponent(const std::type_info& type) const {
     const TypeInfo* table = TypeInfo::ForComponent(type);
     DevLog::Error("{}: {} is absent", NameOf(TableOf(owner)), table ? std::string_view(table->name) : type.name());

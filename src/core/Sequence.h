@@ -25,7 +25,10 @@ class VehicleController;
 // stops a sequence: the action that needs it writes one developer-log error naming
 // the holder and the field ("AllStuff: pause_Btn is absent", "GameController:
 // ref_Level_3 is absent", "Level_3: dropPoints[4] is absent (the list has 2)") and
-// does nothing; the rest of the step goes on.
+// does nothing; the rest of the step goes on. Every component reaches its scene
+// content this way, scripted or not: a component found by type (`Need(ptr)`), a
+// child of its object (`Child(i)`), or content it reads through another component
+// for its own work (`Through`) is reported in the same form, never by a retyped name.
 //
 // A stop written in it, top to bottom as the player sees it:
 //
@@ -171,6 +174,20 @@ public:
         return value ? &value : nullptr;
     }
 
+    // Two reference members that must name one object: true when they do, otherwise
+    // a warning "<holder>: <a> is not the same object as <other holder>.<b>".
+    template <class C, class D, class T>
+    bool Same(Ref<T> C::*a, Ref<T> D::*b) const {
+        C* first = Holder<C>();
+        D* second = Holder<D>();
+        if (!first || !second) return false;
+        const Ref<T>& x = first->*a;
+        const Ref<T>& y = second->*b;
+        if (x.Get() == y.Get()) return true;
+        NotSame(*first, &x, *second, &y);
+        return false;
+    }
+
     // Child `index` of the owner's object, or null after "<owner>: children[i] is
     // absent (the list has N)". Picked for a reference member of the owner, the
     // report names that member: "<owner>: activePlayer (children[i]) is absent ...".
@@ -294,6 +311,7 @@ private:
     static void MissingElement(const Component& holder, const void* list, long index, size_t size);
     // "<owner>: <holder type>.<field> is absent".
     void MissingThrough(const Component& holder, const void* field) const;
+    static void NotSame(const Component& first, const void* a, const Component& second, const void* b);
     // "<owner>: <type> is absent".
     void MissingComponent(const std::type_info& type) const;
     // A member of a type that is neither the owner's nor registered: a mistake in the sequence.

@@ -5,7 +5,6 @@
 #include "core/Sequence.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
-#include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/TypeTable.h"
@@ -32,16 +31,13 @@ void GameScreen::Start() {
     GameController::Instance().ref_GameScreen = this;
     // The finish opens the win screen and the rate panel through AllStuff; "Rate" and
     // "Later" close them here, so both must name the same objects.
-    if (const AllStuff* stuff = GameController::Instance().ref_AllStuff.Get()) {
-        if (stuff->gameWin_Screen.Get() != gameWinScreen.Get()) {
-            DevLog::Warn("GameScreen: gameWinScreen is not the same object as AllStuff.gameWin_Screen");
-        }
-        if (stuff->Rate_Panel.Get() != rateUs_Screen.Get()) {
-            DevLog::Warn("GameScreen: rateUs_Screen is not the same object as AllStuff.Rate_Panel");
-        }
+    const Sequence s(*this);
+    if (GameController::Instance().ref_AllStuff) {
+        s.Same(&GameScreen::gameWinScreen, &AllStuff::gameWin_Screen);
+        s.Same(&GameScreen::rateUs_Screen, &AllStuff::Rate_Panel);
     }
     totalCoins = PlayerPrefs::GetInt(StoreKeys::Gold, 0);
-    if (Text* text = Sequence(*this).Need(&GameScreen::coinValue)) text->text = std::to_string(totalCoins);
+    if (Text* text = s.Need(&GameScreen::coinValue)) text->text = std::to_string(totalCoins);
 }
 
 void GameScreen::ButtonInput(const std::string& name) { StartRoutine(ButtonClicked(name)); }

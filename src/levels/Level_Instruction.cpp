@@ -1,8 +1,7 @@
 #include "Level_Instruction.h"
 
 #include "audio/AudioPlayer.h"
-#include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
@@ -19,6 +18,7 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
                        .Field("instructionText", &Level_Instruction::instructionText)
                        .Field("sound", &Level_Instruction::sound)
                        .Reading("count", &Level_Instruction::count)
+                       .Reading("ac", &Level_Instruction::ac)
                        .Property<bool>("typing", [](const Level_Instruction& t) { return t.typerRef.IsRunning(); })
                        .Property<int>("subscribers",
                                       [](const Level_Instruction&) {
@@ -38,7 +38,7 @@ size_t CharacterLength(unsigned char lead) {
 }  // namespace
 
 void Level_Instruction::Awake() {
-    Singleton<GameController>::Instance().ref_Level_Instruction = this;
+    GameController::Instance().ref_Level_Instruction = this;
     ac = gameObject().GetComponent<AudioPlayer>();
 }
 
@@ -61,7 +61,7 @@ void Level_Instruction::SkipDialogue() {
 }
 
 Routine Level_Instruction::Typer(std::string line) {
-    if (!instructionText) SceneContent::Missing("Level_Instruction", "instructionText");
+    Sequence(*this).Need(&Level_Instruction::instructionText);
     SetText("", false);
     co_await Wait(firstCharacterDelay);
     for (size_t at = 0; at < line.size();) {
@@ -75,7 +75,7 @@ Routine Level_Instruction::Typer(std::string line) {
 
 Routine Level_Instruction::DialogueSound() {
     const AudioClipRef clip = sound;
-    if (AudioPlayer* player = SceneContent::Require(ac, "Level_Instruction", "ac")) {
+    if (AudioPlayer* player = Sequence(*this).Need(&Level_Instruction::ac)) {
         player->clip = clip;
         if (clip) player->Play();
     }

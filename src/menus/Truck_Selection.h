@@ -66,7 +66,4 @@ private:
     void ChangeSprite();
     void PutPriceTag(int truck);
     bool IsLocked(int truck) const;
-    SaveData* Keeper() const;  // `data`, or null after logging it missing
-    void Show(const Ref<GameObject>& object, bool shown, const char* field);
-    void ShowAt(const std::vector<Ref<GameObject>>& list, int i, bool shown, const char* field);
 };

@@ -169,3 +169,14 @@ TEST_F(SequenceTest, ContentReachedThroughAnotherComponentIsTheOwnersNeed) {
     EXPECT_EQ(LogCount("is absent"), 3);
 }
 }  // namespace
+
+namespace {
+TEST_F(SequenceTest, TwoMembersThatMustNameOneObjectWarnWhenTheyDoNot) {
+    const Sequence s(*probe);
+    probe->arrow = &Object("/Canvas/Driving/MiniMap");
+    EXPECT_TRUE(s.Same(&SequenceProbe::arrow, &AllStuff::miniMap));
+    probe->arrow = &Object("/Markers/Start");
+    EXPECT_FALSE(s.Same(&SequenceProbe::arrow, &AllStuff::miniMap));
+    EXPECT_EQ(LogCount("SequenceProbe: arrow is not the same object as AllStuff.miniMap"), 1);
+}
+}  // namespace

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(SoundTest, AFreshInstallHasSoundAndMusicOnAndTheFirstClickPlays) {
     LoadMenu();
-    GameController& registry = Singleton<GameController>::Instance();
+    GameController& registry = GameController::Instance();
     EXPECT_EQ(registry.ref_Constants.Get(), settings);
     EXPECT_EQ(registry.ref_soundController.Get(), controller);
     EXPECT_EQ(controller->ref_AudioSourceBG.Get(), player);
@@ -66,7 +66,7 @@ TEST_F(SoundTest, TheControllerRegistersWhenCreatedAndAgainWhenItStarts) {
     GameObject* speaker = engine.scenes.CreateScene("Built").CreateObject("Speaker");
     speaker->AddComponent<AudioPlayer>();
     auto* controller = speaker->AddComponent<SoundController>();
-    GameController& registry = Singleton<GameController>::Instance();
+    GameController& registry = GameController::Instance();
     EXPECT_EQ(registry.ref_soundController.Get(), controller);
     registry.ref_soundController = nullptr;
     engine.Frame();
@@ -97,7 +97,7 @@ TEST_F(SoundTest, ChangeTruckMusicWithFourTracksPlaysOneTwoThreeThenZero) {
 TEST_F(SoundTest, CopiesInALaterSceneDestroyTheirObjectsAndTheFirstOnesStay) {
     LoadMenu();
     Load("MenuAgain");
-    GameController& registry = Singleton<GameController>::Instance();
+    GameController& registry = GameController::Instance();
     EXPECT_EQ(Constants::_instance.Get(), settings);
     EXPECT_EQ(SoundController::_instance.Get(), controller);
     EXPECT_EQ(registry.ref_Constants.Get(), settings);
@@ -113,7 +113,7 @@ TEST_F(SoundTest, WithoutTheSettingsAClickIsSilentAndMusicIsLeftAlone) {
     auto* controller = Get<SoundController>("/Speaker");
     auto* player = Get<AudioPlayer>("/Speaker");
     ASSERT_TRUE(controller && player);
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_soundController.Get(), controller);
+    EXPECT_EQ(GameController::Instance().ref_soundController.Get(), controller);
     EXPECT_TRUE(player->isPlaying()) << "an unknown music switch does not stop the scene's music";
     DevLog::ClearLines();
     controller->_BtnSound();

@@ -12,7 +12,7 @@ TEST_F(DriverSelectionTest, ShowsTheDriverOfTheSelectedTruck) {
     PlayerPrefs::SetInt(StoreKeys::PlayerData, 2);
     Load("Gameplay");
     auto* drivers = Get<DriverSelection>("/Drivers");
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_DriverSelection.Get(), drivers);
+    EXPECT_EQ(GameController::Instance().ref_DriverSelection.Get(), drivers);
     EXPECT_EQ(drivers->driverNum, 2);
     EXPECT_EQ(drivers->activeDriver.Get(), Object("/Drivers/Driver2"));
     EXPECT_TRUE(Shown("/Drivers/Driver2"));

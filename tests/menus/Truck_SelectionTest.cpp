@@ -61,7 +61,7 @@ TEST_F(ShowroomTest, FreshInstallShowsTheFreeTruckSelectedAndTheOthersLocked) {
     EXPECT_TRUE(Shown("/Display/Truck0"));
     EXPECT_FALSE(Shown("/Display/Truck1"));
     EXPECT_EQ(Get<MouseDragRotate>("/DragArea")->activeTruck.Get(), Object("/Display/Truck0/Model"));
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_TruckSelection.Get(), screen);
+    EXPECT_EQ(GameController::Instance().ref_TruckSelection.Get(), screen);
 }
 
 TEST_F(ShowroomTest, LockedTrucksOfferPurchaseWithTheirPriceTag) {
@@ -178,13 +178,13 @@ TEST_F(ShowroomTest, ChoosingATruckWhileAMessageIsTypedStopsIt) {
 
 TEST_F(ShowroomTest, SelectStoresTheTruckAndLeavesForLevelSelection) {
     PlayerPrefs::SetInt(StoreKeys::Gold, 2500);
-    Singleton<GameController>::Instance().ref_Screen_Index = 1;
+    GameController::Instance().ref_Screen_Index = 1;
     Open();
     ChooseTruck(2);
     Press("PurchaseButton");
     Press("SelectButton");
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::PlayerData), 2);
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_Screen_Index, 0);
+    EXPECT_EQ(GameController::Instance().ref_Screen_Index, 0);
     EXPECT_EQ(engine.scenes.activeScene()->name, "Level_Selection");
 
     Load("Gameplay");  // the mission brings the selected truck and its driver
@@ -198,9 +198,9 @@ TEST_F(ShowroomTest, ReopeningRegistersAgainAndReadsTheSelectedTruck) {
     Open();
     PlayerPrefs::SetInt(StoreKeys::PlayerData, 2);
     Object(showroom)->SetActive(false);
-    Singleton<GameController>::Instance().ref_TruckSelection = nullptr;
+    GameController::Instance().ref_TruckSelection = nullptr;
     Object(showroom)->SetActive(true);
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_TruckSelection.Get(), screen);
+    EXPECT_EQ(GameController::Instance().ref_TruckSelection.Get(), screen);
     EXPECT_EQ(screen->selectedCar, 2);
     EXPECT_TRUE(Shown("/Display/Truck2"));
     EXPECT_TRUE(Shown(showroom + "/Truck3/Border"));
