@@ -88,7 +88,7 @@ Routine Truck_Selection::ButtonSequence(std::string name) {
     if (name == "Truck1" || name == "Truck2" || name == "Truck3") {
         ChangeButton();
     } else if (name == "Purchase") {
-        if (SaveData* keeper = s.Need(&Truck_Selection::data)) keeper->purchase(car_Current_Id);
+        if (SaveData* keeper = s.Need(&Truck_Selection::data)) ShowPurchase(car_Current_Id, keeper->purchase(car_Current_Id));
     } else if (name == "Select") {
         PlayerPrefs::SetInt(StoreKeys::PlayerData, car_Current_Id);
         Engine::Current().scenes.LoadScene("Level_Selection");
@@ -145,6 +145,24 @@ void Truck_Selection::ShowPurchased(int id) {
     s.Hide(&Truck_Selection::unlockBtn);
     s.Show(&Truck_Selection::truckSelectBtn);
     s.Hide(&Truck_Selection::lockImg, id);
+}
+
+void Truck_Selection::ShowPurchase(int id, SaveData::Purchase outcome) {
+    switch (outcome) {
+        case SaveData::Purchase::Refused:
+            LowCoinMessage();
+            break;
+        case SaveData::Purchase::Stored:
+            ShowPurchased(id);
+            PurchaseMessage();
+            break;
+        case SaveData::Purchase::InMemory:
+            PurchaseMessage();
+            break;
+        case SaveData::Purchase::Unknown:
+        case SaveData::Purchase::Unstored:
+            break;
+    }
 }
 
 void Truck_Selection::LowCoinMessage() { c1 = StartRoutine(MessageSequence(c1, lowCoinText, lowCoinHold)); }
