@@ -89,9 +89,9 @@ void SaveData::SetDefaultValue(const std::vector<Ref<GameObject>>& trucks) {
         Save = std::move(stored);
         return;
     }
-    DevLog::Warn("SaveData: \"UserAccount\" is {} but the truck lock record under \"{}\" cannot be read ({}); "
+    DevLog::Warn("SaveData: \"{}\" is {} but the truck lock record under \"{}\" cannot be read ({}); "
                  "rebuilding it as on a first run",
-                 temp, PlayerPrefKey, error);
+                 StoreKeys::UserAccount, temp, PlayerPrefKey, error);
     StoreFirstRecord();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "SelectorSave.h"
+#include "StoreKeys.h"
 #include "engine/FieldTraits.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 class SaveData {
 public:
     bool usePlayerPref = true;  // false: a purchase changes the record in memory only
-    std::string PlayerPrefKey = "SaveSelectorData";
+    std::string PlayerPrefKey = StoreKeys::SaveSelectorData;
     SelectorSave Save;
     int32_t coinValue = 0;  // working copy of "Gold" during a purchase
     int32_t temp = 0;       // working copy of "UserAccount"
