@@ -56,7 +56,7 @@ TEST_F(RegistryTest, AReferenceToADestroyedComponentReadsAsAbsent) {
     GameController& registry = GameController::Instance();
     ASSERT_NE(registry.ref_LevelManager.Get(), nullptr);
     ASSERT_NE(registry.ref_AllStuff.Get(), nullptr);
-    engine.Destroy(Object("/LevelManager"));
+    engine.Destroy(&Object("/LevelManager"));
     engine.Frame();
     EXPECT_EQ(registry.ref_LevelManager.Get(), nullptr);
     // A scene without those components leaves the rest absent after the load too.

@@ -134,13 +134,13 @@ TEST_F(SaveDataTest, AMissingOrUnreadableRecordIsRebuiltAsOnAFirstRunWithAWarnin
         EXPECT_EQ(data->Save, (SelectorSave{{false, true, true}, {0, 5000, 12000}}));
         EXPECT_EQ(PlayerPrefs::GetString("SaveSelectorData"), ObjectSerializer::Serialize(data->Save));
         EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 2) << "the stage is not set back";
-        EXPECT_EQ(Logged("SaveData: \"UserAccount\" is 2 but the truck lock record"), 1);
+        EXPECT_EQ(LogCount("SaveData: \"UserAccount\" is 2 but the truck lock record"), 1);
     }
 }
 
 TEST_F(SaveDataTest, AShowroomWithoutTrucksStoresNothing) {
     data->SetDefaultValue({});
-    EXPECT_EQ(Logged("SaveData: trucks"), 1);
+    EXPECT_EQ(LogCount("SaveData: trucks"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("SaveSelectorData"));
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 0);
 }
@@ -178,7 +178,7 @@ TEST_F(SaveDataTest, APurchaseSaysWhatItCameToAndTheShowroomShowsThat) {
     EXPECT_EQ(data->purchase(0), SaveData::Purchase::Refused) << "not locked";
     EXPECT_EQ(data->purchase(7), SaveData::Purchase::Unknown);
     EXPECT_EQ(data->purchase(-1), SaveData::Purchase::Unknown);
-    EXPECT_EQ(Logged("SaveData: the truck lock record has no truck 7 (it lists 3)"), 1);
+    EXPECT_EQ(LogCount("SaveData: the truck lock record has no truck 7 (it lists 3)"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 6000);
 
     EXPECT_EQ(data->purchase(1), SaveData::Purchase::Stored);
