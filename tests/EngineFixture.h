@@ -57,3 +57,9 @@ protected:
 
     Engine engine;
 };
+
+// The shared engine with one empty scene, "Gameplay", to build objects in by code.
+class SceneFixture : public EngineFixture {
+protected:
+    Scene& scene = NewScene("Gameplay");
+};

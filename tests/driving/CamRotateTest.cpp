@@ -4,10 +4,7 @@
 #include "driving/CamRotate.h"
 
 namespace {
-class CamRotateTest : public EngineFixture {
-protected:
-    Scene& scene = NewScene("Gameplay");
-};
+using CamRotateTest = SceneFixture;
 
 TEST_F(CamRotateTest, CircleCameraFacesItsTargetAndDriftsRight) {
     GameObject* target = scene.CreateObject("Truck");

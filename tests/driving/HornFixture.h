@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class HornFixture : public EngineFixture {
+class HornFixture : public SceneFixture {
 protected:
     HornFixture() {
         GameObject* button = scene.CreateObject("HornButton");
@@ -16,7 +16,6 @@ protected:
         player->clip = std::make_shared<AudioClip>(AudioClip{"horn", 0.8f});
         horn = button->AddComponent<Horn>();
     }
-    Scene& scene = NewScene("Gameplay");
     AudioPlayer* player = nullptr;
     Horn* horn = nullptr;
 };

@@ -25,7 +25,7 @@ public:
     void OnDisable() override { Level_Instruction::typerHandler.Remove(*this); }
 };
 
-class TyperTest : public EngineFixture {
+class TyperTest : public SceneFixture {
 protected:
     TyperTest() {
         Level_Instruction::typerHandler.Clear();
@@ -56,7 +56,6 @@ protected:
         while (engine.clock.time + 1e-6 < seconds) engine.Frame();
     }
 
-    Scene& scene = NewScene("Gameplay");
     Text* text = nullptr;
     AudioPlayer* voice = nullptr;
     Level_Instruction* typer = nullptr;

@@ -4,10 +4,9 @@
 #include "render/AnimationPlayer.h"
 
 namespace {
-using AnimationDelayTest = EngineFixture;
+using AnimationDelayTest = SceneFixture;
 
 TEST_F(AnimationDelayTest, StartsTheClipDelaySecondsIn) {
-    Scene& scene = NewScene("Gameplay");
     GameObject* prop = scene.CreateObject("Windmill");
     prop->SetActive(false);  // set up as a scene file would, before it wakes
     auto* player = prop->AddComponent<AnimationPlayer>();

@@ -7,7 +7,7 @@
 
 namespace {
 
-class MeasureDistanceTest : public EngineFixture {
+class MeasureDistanceTest : public SceneFixture {
 protected:
     MeasureDistanceTest() {
         GameObject* trucks = scene.CreateObject("Trucks");
@@ -20,7 +20,6 @@ protected:
         measure->distance_txt = readout;
         engine.Frame();
     }
-    Scene& scene = NewScene("Gameplay");
     GameObject* truck = nullptr;
     GameObject* target = nullptr;
     Text* readout = nullptr;

@@ -5,7 +5,7 @@
 
 namespace {
 
-class ObstacleTest : public EngineFixture {
+class ObstacleTest : public SceneFixture {
 protected:
     ObstacleTest() {
         GameObject* gate = scene.CreateObject("TollGate");
@@ -22,7 +22,6 @@ protected:
         return x > 180.0f ? x - 360.0f : x;
     }
 
-    Scene& scene = NewScene("Gameplay");
     GameObject* arm = nullptr;
     GameObject* truck = nullptr;
     Obstacle* obstacle = nullptr;

@@ -10,10 +10,7 @@
 
 namespace {
 
-class PropTest : public EngineFixture {
-protected:
-    Scene& scene = NewScene("Gameplay");
-};
+using PropTest = SceneFixture;
 
 TEST_F(PropTest, ArrowBobsHalfAUnitDownThenUpAndRepeats) {
     GameObject* marker = scene.CreateObject("Arrow");
