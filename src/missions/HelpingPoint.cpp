@@ -23,10 +23,7 @@ void HelpingPoint::Update() { timer += Engine::Current().clock.frameTime; }
 void HelpingPoint::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);
     if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit)) return;
-    timer = 0.0f;
-    s.HideFirstChild();
-    s.ResetReadout();
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    s.Enter(timer);
     StartRoutine(SwitchControll());
 }
 

@@ -48,11 +48,7 @@ void Level2_End::Update() {
 void Level2_End::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);
     if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    timer = 0.0f;
-    playOneTime = true;
-    s.HideFirstChild();
-    s.ResetReadout();
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    s.Enter(timer, &playOneTime);
     StartRoutine(SwitchControll());
 }
 

@@ -24,11 +24,7 @@ void Level3_End::Update() { timer += Engine::Current().clock.frameTime; }
 void Level3_End::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);
     if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    timer = 0.0f;
-    playOneTime = true;
-    s.HideFirstChild();
-    s.ResetReadout();
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    s.Enter(timer, &playOneTime);
     StartRoutine(SwitchControll());
 }
 
@@ -41,14 +37,5 @@ Routine Level3_End::SwitchControll() {
     co_await Wait(1.2f);
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
-    s.Hide(&AllStuff::truck_Canvas, &PlayerSelection::activePlayer, &AllStuff::truck_Container, &AllStuff::truck_Cam);
-    s.Show(&AllStuff::extraCam);
-    s.UnlockNextMission(availableMissions);
-    s.DeclareWin();
-    s.StopCountdown();
-    s.ShowResultScreen(isShowRatePanel);
-    dummy = s.HideMissionScript<Level_3>();
-    s.PlayWinMusic();
-    s.Score();
-    s.Finish();
+    dummy = s.CloseMission<Level_3>(availableMissions, isShowRatePanel);
 }

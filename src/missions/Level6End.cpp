@@ -23,11 +23,7 @@ void Level6End::Update() { timer += Engine::Current().clock.frameTime; }
 void Level6End::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);
     if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    timer = 0.0f;
-    playOneTime = true;
-    s.HideFirstChild();
-    s.ResetReadout();
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    s.Enter(timer, &playOneTime);
     StartRoutine(SwitchControll());
 }
 
@@ -40,14 +36,5 @@ Routine Level6End::SwitchControll() {
     s.ToggleEngine();
     s.Freeze();
     s.Mute();
-    s.Hide(&AllStuff::truck_Canvas, &PlayerSelection::activePlayer, &AllStuff::truck_Container, &AllStuff::truck_Cam);
-    s.Show(&AllStuff::extraCam);
-    s.UnlockNextMission(availableMissions);
-    s.DeclareWin();
-    s.StopCountdown();
-    s.ShowResultScreen(isShowRatePanel);
-    s.HideMissionScript<Level_6>();
-    s.PlayWinMusic();
-    s.Score();
-    s.Finish();
+    s.CloseMission<Level_6>(availableMissions, isShowRatePanel);
 }

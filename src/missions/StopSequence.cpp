@@ -28,6 +28,19 @@ bool StopSequence::Accepts(const Collider& other, std::initializer_list<std::str
     return tagged && timer >= armingDelay && !latch;
 }
 
+void StopSequence::Enter(float& timer, bool* latch) const {
+    timer = 0.0f;
+    if (latch) *latch = true;
+    HideFirstChild();
+    ResetReadout();
+    Fade(UIFader::FadeOut, 1.0f, 0.0f);
+}
+
+void StopSequence::HideDrivingView() const {
+    Hide(&AllStuff::truck_Canvas, &PlayerSelection::activePlayer, &AllStuff::truck_Container, &AllStuff::truck_Cam);
+    Show(&AllStuff::extraCam);
+}
+
 void StopSequence::PointReadoutAt() const {
     GameObject& stop = Owner().gameObject();
     if (MeasureDistance* readout = Need<MeasureDistance>()) readout->StartMeasureDistance(&stop);

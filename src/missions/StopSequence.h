@@ -14,11 +14,7 @@ class Collider;
 //   void FuelStation::OnTriggerEnter(Collider& other) {
 //       const StopSequence s(*this);
 //       if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-//       timer = 0.0f;
-//       playOneTime = true;
-//       s.HideFirstChild();
-//       s.ResetReadout();
-//       s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+//       s.Enter(timer, &playOneTime);
 //       StartRoutine(SwitchControll());
 //   }
 class StopSequence : public Sequence {
@@ -31,6 +27,9 @@ public:
     // has been armed for `armingDelay` seconds, and its latch (if it has one) is clear.
     static bool Accepts(const Collider& other, std::initializer_list<std::string_view> tags, float timer,
                         float armingDelay, bool latch = false);
+    // The accepted entry: `timer` := 0, the latch (if any) set, the stop's marker
+    // hidden, the readout reset, and the screen fading to black over 1 s.
+    void Enter(float& timer, bool* latch = nullptr) const;
     // The distance readout (and the minimap's route) point at the stop; measuring on.
     void PointReadoutAt() const;
     // The readout shows "0" and stops measuring until the next stop points it at itself.
@@ -66,6 +65,23 @@ public:
         script->gameObject().SetActive(false);
         return &script->gameObject();
     }
+    // The plain finishes' close under the black screen: the driving view goes, the
+    // extra camera comes, the mission is unlocked and won, the countdown stops, the
+    // result screen shows with the win music, the mission script is hidden (its object
+    // returned), 30 task points are scored and the finish ends.
+    template <class Script>
+    GameObject* CloseMission(int32_t& availableMissions, bool isShowRatePanel) const {
+        HideDrivingView();
+        UnlockNextMission(availableMissions);
+        DeclareWin();
+        StopCountdown();
+        ShowResultScreen(isShowRatePanel);
+        GameObject* script = HideMissionScript<Script>();
+        PlayWinMusic();
+        Score();
+        Finish();
+        return script;
+    }
     // The background music plays the win clip once from its start, at its volume.
     void PlayWinMusic() const;
     // Timer.stop := true.
@@ -74,4 +90,7 @@ public:
     // Number of missions, and what a stop's task is worth.
     static constexpr int32_t missionCount = 10;
     static constexpr int32_t taskPoints = 30;
+
+private:
+    void HideDrivingView() const;
 };

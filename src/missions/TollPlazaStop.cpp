@@ -67,11 +67,7 @@ void TollPlazaStop::TurnBarrier() {
 void TollPlazaStop::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);
     if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    timer = 0.0f;
-    playOneTime = true;
-    s.HideFirstChild();
-    s.ResetReadout();
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    s.Enter(timer, &playOneTime);
     StartRoutine(SwitchControll());
 }
 

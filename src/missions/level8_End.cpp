@@ -23,11 +23,7 @@ void level8_End::Update() { timer += Engine::Current().clock.frameTime; }
 void level8_End::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);
     if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    timer = 0.0f;
-    playOneTime = true;
-    s.HideFirstChild();
-    s.ResetReadout();
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    s.Enter(timer, &playOneTime);
     StartRoutine(SwitchControll());
 }
 
@@ -40,14 +36,5 @@ Routine level8_End::SwitchControll() {
     co_await WaitReal(1.2f);
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
-    s.Hide(&AllStuff::truck_Canvas, &PlayerSelection::activePlayer, &AllStuff::truck_Container, &AllStuff::truck_Cam);
-    s.Show(&AllStuff::extraCam);
-    s.UnlockNextMission(availableMissions);
-    s.DeclareWin();
-    s.StopCountdown();
-    s.ShowResultScreen(isShowRatePanel);
-    s.HideMissionScript<Level_8>();
-    s.PlayWinMusic();
-    s.Score();
-    s.Finish();
+    s.CloseMission<Level_8>(availableMissions, isShowRatePanel);
 }

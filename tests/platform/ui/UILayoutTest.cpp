@@ -30,6 +30,8 @@ TEST_F(UILayoutTest, RectanglesFollowAnchorsPivotsAndTheCanvasScale) {
         // No layout: fills its parent.
         {"/HUD/TopRight/Plain", {1280, 720}, {1060, 10, 200, 60}},
         {"/HUD/BottomBar", {1280, 720}, {0, 630, 1280, 80}},
+        // A scroll view's content, 800 px wider than the view, a quarter of the way along.
+        {"/HUD/Strip/Content", {1280, 720}, {-200, 310, 1200, 100}},
         // Twice the reference resolution: everything doubles.
         {"/HUD/TopRight", {2560, 1440}, {2120, 20, 400, 120}},
         // A wider window keeps the height's scale; the right edge still pins.
