@@ -14,7 +14,7 @@ void PlayerFollowCamera::SetTarget(GameObject* newTarget) {
     // to the one the player actually drives.
     const Sequence s(*this);
     GameObject* truck = s.Through(&PlayerSelection::activePlayer);
-    const VehicleController* vehicle = truck ? s.Need(truck->GetComponentInChildren<VehicleController>(true)) : nullptr;
+    const VehicleController* vehicle = truck ? s.ComponentOf<VehicleController>(truck) : nullptr;
     if (!vehicle) {
         FollowCamera::SetTarget(newTarget);
         return;

@@ -39,10 +39,11 @@ def place(name, pose):
     return marker(name, position, heading)
 
 
-def camera(name, position, heading=0.0, pitch=15.0, drift=False):
+def camera(name, position, heading=0.0, pitch=15.0, look_at=None):
+    """A cut-scene camera; with `look_at` it drifts sideways keeping that point in view."""
     components = [comp("Camera", fieldOfView=55, depth=5)]
-    if drift:
-        components.append(comp("CamRotate"))
+    if look_at:
+        components.append(comp("CamRotate", target=look_at))
     return obj(name, components, position=position, rotation=[pitch, heading, 0], active=False)
 
 
@@ -76,7 +77,7 @@ def mission1(lines):
             marker("DriverStart", [-108, 0, -182], 270), place("TruckStart", truck),
             marker("Reverse", [-60, 0.85, 12], 180), marker("Cam3", [-48, 6, 24], 230),
             marker("LookAt", [-109, 1.5, -186]), marker("LookAt2", [-60, 1, 8])]),
-        camera("CutSceneCam", [-104, 2.2, -192], 320, drift=True),
+        camera("CutSceneCam", [-104, 2.2, -192], 320, look_at=f"{p}/Markers/LookAt"),
         obj("Props", children=[box(f"Container{m}", [2.3, 2, 4.6], [0.8, 0.8, 0.85, 1], [-126, 1, -176 + 6 * m],
                                    collider=False, active=False) for m in range(MODELS)] + [
             box("Water", [3, 0.1, 3], [0.2, 0.5, 0.9, 0.7], [-126, 0.05, -186], collider=False, active=False)]),
@@ -160,8 +161,8 @@ def mission4(lines):
             marker("Driver", [-229, 0, -56], 270), marker("Employee", [-229, 0, -50], 270),
             marker("Cam", [-222, 2.5, -64], 320), marker("Cam2", [-168, 6, 252], 200),
             marker("Park0", [-190, 0.85, 254], 90), marker("Park1", [-190, 0.85, 250], 90),
-            marker("Park2", [-190, 0.85, 246], 90)]),
-        camera("Lvl4Cam", [-222, 2.5, -64], 320, drift=True),
+            marker("Park2", [-190, 0.85, 246], 90), marker("LookAt", [-230, 1.5, -54])]),
+        camera("Lvl4Cam", [-222, 2.5, -64], 320, look_at=f"{p}/Markers/LookAt"),
         obj("Props", children=[
             box("Tank", [2.3, 2, 4.6], [0.8, 0.8, 0.85, 1], [-178, 1, 252], collider=False, active=False,
                 extra=[]),
