@@ -1,9 +1,11 @@
 #include "core/Sequence.h"
 
 #include "core/AllStuff.h"
+#include "core/SaveData.h"
 #include "core/SoundController.h"
 #include "driving/PlayerSelection.h"
 #include "driving/DrivingFixture.h"
+#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_Instruction.h"
@@ -24,13 +26,17 @@ public:
     std::vector<Ref<GameObject>> drops;
     std::vector<std::string> lines;
     std::vector<AudioClipRef> voices;
+    Template coin;
+    SaveDataRef record;
 };
 
 const auto table = TypeTable<SequenceProbe>("SequenceProbe")
                        .Field("arrow", &SequenceProbe::arrow)
                        .Field("drops", &SequenceProbe::drops)
                        .Field("lines", &SequenceProbe::lines)
-                       .Field("voices", &SequenceProbe::voices);
+                       .Field("voices", &SequenceProbe::voices)
+                       .Field("coin", &SequenceProbe::coin)
+                       .Field("record", &SequenceProbe::record);
 
 class SequenceTest : public DrivingTest {
 protected:
@@ -178,5 +184,17 @@ TEST_F(SequenceTest, TwoMembersThatMustNameOneObjectWarnWhenTheyDoNot) {
     probe->arrow = &Object("/Markers/Start");
     EXPECT_FALSE(s.Same(&SequenceProbe::arrow, &AllStuff::miniMap));
     EXPECT_EQ(LogCount("SequenceProbe: arrow is not the same object as AllStuff.miniMap"), 1);
+}
+}  // namespace
+
+namespace {
+TEST_F(SequenceTest, AMissingTemplateOrSettingsAssetIsNamedLikeAReference) {
+    const Sequence s(*probe);
+    EXPECT_EQ(s.Need(&SequenceProbe::coin), nullptr);
+    EXPECT_EQ(s.Need(&SequenceProbe::record), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: coin is absent"), 1);
+    EXPECT_EQ(LogCount("SequenceProbe: record is absent"), 1);
+    probe->record = std::make_shared<SaveData>();
+    EXPECT_EQ(s.Need(&SequenceProbe::record), probe->record.get());
 }
 }  // namespace
