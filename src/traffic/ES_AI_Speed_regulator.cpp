@@ -2,12 +2,11 @@
 
 #include "ES_AI_Traffic_Controller.h"
 #include "ES_Assign_Path.h"
-#include "core/SceneContent.h"
+#include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
 #include <cmath>
-#include <string>
 
 namespace {
 const auto table = TypeTable<ES_AI_Speed_regulator>("ES_AI_Speed_regulator")
@@ -69,7 +68,7 @@ void ES_AI_Speed_regulator::SpawnVehicles() {
     GameObject* node = SpawnPoints[static_cast<size_t>(point)].Get();
     auto* assign = node ? node->GetComponent<ES_Assign_Path>() : nullptr;
     if (!assign) {
-        SceneContent::Missing("ES_AI_Speed_regulator", "SpawnPoints[" + std::to_string(point) + "] ES_Assign_Path");
+        DevLog::Error("ES_AI_Speed_regulator: SpawnPoints[{}].ES_Assign_Path is absent", point);
         return;
     }
     for (size_t i = 0; i < Spawnvehicle.size(); ++i) {
@@ -81,7 +80,7 @@ void ES_AI_Speed_regulator::SpawnVehicles() {
 
 GameObject* ES_AI_Speed_regulator::Spawn(const Template& prefab, GameObject& node, int slot) {
     if (!prefab) {
-        SceneContent::Missing("ES_AI_Speed_regulator", "SpwanVehiclePrefab entry");
+        DevLog::Error("ES_AI_Speed_regulator: a SpwanVehiclePrefab entry is absent");
         return nullptr;
     }
     GameObject* vehicle = prefab.Instantiate();
@@ -92,7 +91,7 @@ GameObject* ES_AI_Speed_regulator::Spawn(const Template& prefab, GameObject& nod
     auto* assign = node.GetComponent<ES_Assign_Path>();
     auto* driver = vehicle->GetComponent<ES_AI_Traffic_Controller>();
     if (!driver) {
-        SceneContent::Missing("ES_AI_Speed_regulator", "ES_AI_Traffic_Controller on the copy of " + prefab.name);
+        DevLog::Error("ES_AI_Speed_regulator: ES_AI_Traffic_Controller of the copy of {} is absent", prefab.name);
         assign->lastspawnedvehicleindex = slot;
         return vehicle;
     }

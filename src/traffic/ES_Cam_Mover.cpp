@@ -1,7 +1,7 @@
 #include "ES_Cam_Mover.h"
 
 #include "NodeList.h"
-#include "core/SceneContent.h"
+#include "engine/DevLog.h"
 #include "engine/Clock.h"
 #include "engine/TypeTable.h"
 
@@ -20,8 +20,9 @@ const auto table = TypeTable<ES_Cam_Mover>("ES_Cam_Mover")
 }
 
 void ES_Cam_Mover::Start() {
-    nodes = NodeListOf(SceneContent::Require(path, "ES_Cam_Mover", "path"));
-    SceneContent::Require(MyCamera, "ES_Cam_Mover", "MyCamera");
+    nodes = NodeListOf(path.Get());
+    if (!path) DevLog::Error("ES_Cam_Mover: path is absent");
+    if (!MyCamera) DevLog::Error("ES_Cam_Mover: MyCamera is absent");
 }
 
 void ES_Cam_Mover::FixedUpdate() {

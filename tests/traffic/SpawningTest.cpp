@@ -1,6 +1,6 @@
 // The spawner on the fixture loop: when vehicles appear, which slot and which vehicle
 // each tracks first, and the traffic driving the loop under real physics.
-#include "ContentFixture.h"
+#include "EngineFixture.h"
 
 #include "traffic/ES_AI_Speed_regulator.h"
 #include "traffic/ES_AI_Traffic_Controller.h"
@@ -9,10 +9,10 @@
 
 namespace {
 
-class SpawningTest : public ContentFixture {
+class SpawningTest : public EngineFixture {
 protected:
-    SpawningTest() : ContentFixture("tests/fixtures/traffic") {}
-    ES_AI_Speed_regulator& spawner() { return *Get<ES_AI_Speed_regulator>("/SpawnPoint"); }
+    SpawningTest() { UseContent("tests/fixtures/traffic"); }
+    ES_AI_Speed_regulator& spawner() { return Get<ES_AI_Speed_regulator>("/SpawnPoint"); }
     int Live() {
         int live = 0;
         for (auto& v : spawner().Spawnvehicle) live += static_cast<bool>(v);
@@ -39,7 +39,7 @@ TEST_F(SpawningTest, AmountThreeSpawnsAtHalfASecondTenAndAHalfAndTwentyAndAHalfT
     }
     EXPECT_EQ(spawner().m_trafficcontroller.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(spawner().m_trafficcontroller[i]->gameObject().name, "Car");
-    EXPECT_EQ(Get<ES_Assign_Path>("/West/Node0")->lastspawnedvehicleindex, 2);
+    EXPECT_EQ(Get<ES_Assign_Path>("/West/Node0").lastspawnedvehicleindex, 2);
 
     spawner().Amount = 5;  // raised during play: free slots at the end of both arrays
     engine.Frame();
