@@ -29,9 +29,10 @@ class RigidBody;
 // Units: speeds in speed units (m/s × 3.6128316), distances in metres, angles in
 // degrees (unsigned, 0 to 180, between vectors), torques in N·m.
 //
-// Where the level leaves gaps it goes on without them: no spawner means no vehicle
-// table (it follows nobody), a path without ES_Path_Type keeps its overtaking side, a
-// node without ESExtrudePath has no branches; each gap is logged once per vehicle.
+// Where the level leaves gaps it goes on without them: a vehicle placed by hand without
+// a spawner has no vehicle table (it follows and overtakes nobody), a path without
+// ES_Path_Type keeps its overtaking side, a node without ESExtrudePath has no branches
+// (these two are logged once per vehicle).
 // An overtaking node that is missing (its vehicle was removed, or the list is shorter
 // than the kept node index) ends the overtake and the vehicle steers back to its path.
 class ES_AI_Traffic_Controller : public Component {

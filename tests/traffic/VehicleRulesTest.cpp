@@ -2,6 +2,7 @@
 // overtaking, speed-limit zones and branching, each stage called as the step would.
 #include "TrafficFixture.h"
 
+#include "engine/DevLog.h"
 #include "physics/BoxCollider.h"
 #include "physics/PhysicsWheel.h"
 #include "physics/PhysicsWorld.h"
@@ -348,6 +349,24 @@ TEST_F(VehicleRulesTest, SteersTowardTheNodeAndCornerRulesCapAndBrake) {
     Run(0.55);
     EXPECT_FALSE(v->Isbraking);
     EXPECT_FALSE(v->capespeed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VehicleRulesTest, WithoutSpawnerPathTypeOrBranchListsAVehicleStillDrivesItsPathAndSaysSoOnce) {
+    GameObject* road = Object("Bare", {0, 0, 0});  // no ES_Path_Type, nodes without ESExtrudePath
+    for (float z : {10.0f, 20.0f, 30.0f, 40.0f}) Object("Node", {0, 0.55f, z}, road);
+    ES_AI_Traffic_Controller* v = Vehicle("Loner", {0, 0.55f, 0});  // in no spawner's table
+    v->path = road;
+    v->S_OvertakePath = "Left";
+    Run(4);
+    EXPECT_EQ(v->currentnode, 2) << "it drove along its nodes";
+    EXPECT_EQ(v->S_OvertakePath, "Left") << "kept, as on a path that does not say";
+    EXPECT_GT(v->currentspeed, 30.0f);
+    EXPECT_EQ(DevLog::CountLines("ES_AI_Traffic_Controller: /Loner: /Bare: ES_Path_Type is absent"), 1);
+    EXPECT_EQ(DevLog::CountLines("ESExtrudePath is absent"), 1);
 }
 
 }  // namespace
