@@ -8,11 +8,15 @@
 #include "render/Material.h"
 #include "render/Texture.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <type_traits>
 #include <vector>
 
+class Animator;
 class RigidBody;
 class VehicleController;
 
@@ -24,7 +28,10 @@ class VehicleController;
 // stops a sequence: the action that needs it writes one developer-log error naming
 // the holder and the field ("AllStuff: pause_Btn is absent", "GameController:
 // ref_Level_3 is absent", "Level_3: dropPoints[4] is absent (the list has 2)") and
-// does nothing; the rest of the step goes on.
+// does nothing; the rest of the step goes on. Every component reaches its scene
+// content this way, scripted or not: a component found by type (`Need(ptr)`), a
+// child of its object (`Child(i)`), or content it reads through another component
+// for its own work (`Through`) is reported in the same form, never by a retyped name.
 //
 // A stop written in it, top to bottom as the player sees it:
 //
@@ -52,6 +59,14 @@ class VehicleController;
 // A Sequence is a view on its owner: make one where it is used (it costs nothing),
 // and never keep a pointer it returned across a wait.
 class Sequence {
+    // References and shared assets, which have Need overloads of their own.
+    template <class P>
+    struct IsPointer : std::false_type {};
+    template <class T>
+    struct IsPointer<Ref<T>> : std::true_type {};
+    template <class T>
+    struct IsPointer<std::shared_ptr<T>> : std::true_type {};
+
 public:
     explicit Sequence(const Component& owner) : owner(owner) {}
 
@@ -72,7 +87,9 @@ public:
     template <class C>
     C* Holder() const {
         if (auto* self = dynamic_cast<C*>(const_cast<Component*>(&owner))) return self;
-        if constexpr (GameController::Holds<C>()) {
+        if constexpr (std::is_same_v<C, GameController>) {
+            return &GameController::Instance();
+        } else if constexpr (GameController::Holds<C>()) {
             return Need<C>();
         } else {
             NotHeld(typeid(C).name());
@@ -103,6 +120,85 @@ public:
         const Ref<T>& ref = holder->*member;
         if (!ref) Missing(*holder, &ref);
         return ref.Get();
+    }
+
+    // The target of a shared asset member (a settings asset), or null after logging it.
+    template <class C, class T>
+    T* Need(std::shared_ptr<T> C::*member) const {
+        C* holder = Holder<C>();
+        if (!holder) return nullptr;
+        const std::shared_ptr<T>& asset = holder->*member;
+        if (!asset) Missing(*holder, &asset);
+        return asset.get();
+    }
+
+    // A component found some other way (on an object, among its children), or null
+    // after "<owner>: <its type> is absent".
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T* Need(T* component) const {
+        if (!component) MissingComponent(typeid(T));
+        return component;
+    }
+
+    // For a component's own work that leans on another's content rather than for a
+    // scripted step: the target of a member of a registered component, or of the
+    // registry itself, reported as the owner's need ("PlayerFollowCamera:
+    // PlayerSelection.activePlayer is absent", "SoundController: GameController.ref_Constants
+    // is absent", "MeasureDistance: GameController.ref_PlayerSelection is absent").
+    template <class C, class T>
+    T* Through(Ref<T> C::*member) const {
+        C* holder = nullptr;
+        if constexpr (std::is_same_v<C, GameController>) {
+            holder = &GameController::Instance();
+        } else {
+            static_assert(GameController::Holds<C>(), "the registry holds no component of this type");
+            GameController& registry = GameController::Instance();
+            const Ref<C>& slot = *registry.Slot<C>();
+            if (!slot) {
+                MissingThrough(registry, &slot);
+                return nullptr;
+            }
+            holder = slot.Get();
+        }
+        const Ref<T>& ref = holder->*member;
+        if (!ref) MissingThrough(*holder, &ref);
+        return ref.Get();
+    }
+
+    // A member that reads as false while missing (a template), or null after logging it.
+    template <class C, class M>
+        requires(!IsPointer<M>::value && std::is_constructible_v<bool, const M&>)
+    M* Need(M C::*member) const {
+        C* holder = Holder<C>();
+        if (!holder) return nullptr;
+        M& value = holder->*member;
+        if (!value) Missing(*holder, &value);
+        return value ? &value : nullptr;
+    }
+
+    // Two reference members that must name one object: true when they do, otherwise
+    // a warning "<holder>: <a> is not the same object as <other holder>.<b>".
+    template <class C, class D, class T>
+    bool Same(Ref<T> C::*a, Ref<T> D::*b) const {
+        C* first = Holder<C>();
+        D* second = Holder<D>();
+        if (!first || !second) return false;
+        const Ref<T>& x = first->*a;
+        const Ref<T>& y = second->*b;
+        if (x.Get() == y.Get()) return true;
+        NotSame(*first, &x, *second, &y);
+        return false;
+    }
+
+    // Child `index` of the owner's object, or null after "<owner>: children[i] is
+    // absent (the list has N)". Picked for a reference member of the owner, the
+    // report names that member: "<owner>: activePlayer (children[i]) is absent ...".
+    GameObject* Child(long index) const { return ChildOf(index, nullptr); }
+    template <class C>
+    GameObject* Child(long index, Ref<GameObject> C::*pickedFor) const {
+        C* holder = Holder<C>();
+        return holder ? ChildOf(index, &(holder->*pickedFor)) : nullptr;
     }
 
     // Element `index` of a list member (references or values), or null after logging it.
@@ -176,6 +272,47 @@ public:
     // The registry's fader: `Fade(FadeOut, 1, 0)` darkens the screen over 1 s.
     void Fade(UIFader::FADE direction, float seconds, float delaySeconds) const;
 
+    // --- Characters ---------------------------------------------------------------
+
+    // The T of `character` (a member or an object already found; an animator, a
+    // navigation agent): its own or the first one below it, or null after
+    // "<owner>: <T> of <path> is absent".
+    template <class T, class A>
+    T* ComponentOf(A character) const {
+        GameObject* object = Resolve(character);
+        if (!object) return nullptr;
+        T* found = object->template GetComponentInChildren<T>(true);
+        if (!found) MissingComponent(*object, typeid(T));
+        return found;
+    }
+    // A parameter or a state of an animator member; an absent animator is logged.
+    template <class C>
+    void SetBool(Ref<Animator> C::*animator, const std::string& name, bool value) const {
+        SetBoolOn(Need(animator), name, value);
+    }
+    template <class C>
+    void SetTrigger(Ref<Animator> C::*animator, const std::string& name) const { SetTriggerOn(Need(animator), name); }
+    template <class C>
+    void Play(Ref<Animator> C::*animator, const std::string& state) const { PlayOn(Need(animator), state); }
+
+    // --- Containers --------------------------------------------------------------
+
+    // An index into `list` drawn uniformly by the engine's random source, from 0 to
+    // its size - 1 (0 for an empty list, whose use is then reported).
+    template <class C, class E>
+    int32_t Pick(std::vector<E> C::*list) const {
+        const std::vector<E>* items = Value(list);
+        return items ? PickBelow(items->size()) : 0;
+    }
+    // The truck's container: `PlayerSelection.containers[playerNum]`, or null after logging it.
+    GameObject* TruckContainer() const;
+
+    // --- The driving phase ---------------------------------------------------------
+
+    // Arms both bonus objectives: hold a steady speed for `speedSeconds` (pays
+    // `speedGold`), drive `crashSeconds` without damage (pays `crashGold`).
+    void BonusObjectives(float speedSeconds, int32_t speedGold, float crashSeconds, int32_t crashGold) const;
+
     // --- The player's truck (the scene's VehicleController) ---------------------
 
     // Stops a running engine, starts a stopped one.
@@ -189,6 +326,9 @@ public:
     // The truck's controller, or null after "<owner>: VehicleController is absent".
     VehicleController* Truck() const;
 
+    // The owner's type name, as its messages name it.
+    std::string_view OwnerName() const;
+
     // Shows or hides an object already found; null does nothing (it was reported).
     static void SetShown(GameObject* object, bool shown);
     static void PlaceAt(GameObject* object, GameObject* marker);
@@ -197,6 +337,8 @@ protected:
     const Component& Owner() const { return owner; }
 
 private:
+    GameObject* ChildOf(long index, const void* pickedFor) const;
+
     template <class C>
     GameObject* Resolve(Ref<GameObject> C::*member) const { return Need(member); }
     template <class C, class T>
@@ -214,9 +356,19 @@ private:
     // "<holder type>: <field> is absent", the field named by the holder's type table.
     static void Missing(const Component& holder, const void* field);
     static void MissingElement(const Component& holder, const void* list, long index, size_t size);
+    // "<owner>: <holder type>.<field> is absent".
+    void MissingThrough(const Component& holder, const void* field) const;
+    static void NotSame(const Component& first, const void* a, const Component& second, const void* b);
+    // "<owner>: <type> is absent".
+    void MissingComponent(const std::type_info& type) const;
     // A member of a type that is neither the owner's nor registered: a mistake in the sequence.
     void NotHeld(const char* type) const;
     RigidBody* TruckBody() const;
+    void MissingComponent(const GameObject& object, const std::type_info& type) const;
+    static void SetBoolOn(Animator* animator, const std::string& name, bool value);
+    static void SetTriggerOn(Animator* animator, const std::string& name);
+    static void PlayOn(Animator* animator, const std::string& state);
+    static int32_t PickBelow(size_t count);
     void MapFollowsObject(GameObject* object) const;
     void TextureObject(GameObject* container, const Texture& texture, std::vector<Material>& original) const;
 

@@ -1,6 +1,6 @@
 """The world every mission shares: the ground, a city on a road grid with blocks of
 buildings, and an off-road area east of it joined by a highway."""
-from scene import box, obj
+from scene import box, comp, obj
 
 # The city grid: north-south roads at these x, east-west roads at these z (metres).
 ROAD_X = [-240, -120, 0, 120, 240]
@@ -20,12 +20,19 @@ BUILDING_COLORS = [[0.72, 0.66, 0.58, 1], [0.58, 0.62, 0.70, 1], [0.80, 0.76, 0.
                    [0.66, 0.70, 0.64, 1]]
 
 
-def roads():
-    """The centre lines of every road as ((x0, z0), (x1, z1)) segments."""
+def city_roads():
+    """The centre lines of the city's roads as ((x0, z0), (x1, z1)) segments."""
     lines = [((x, -CITY_EDGE), (x, CITY_EDGE)) for x in ROAD_X]
-    lines += [((-CITY_EDGE, z), (CITY_EDGE, z)) for z in ROAD_Z]
-    lines.append(((CITY_EDGE, 0.0), (HIGHWAY_END_X, 0.0)))
-    return lines
+    return lines + [((-CITY_EDGE, z), (CITY_EDGE, z)) for z in ROAD_Z]
+
+
+def highway():
+    """The road from the city's east edge out to the off-road area."""
+    return [((CITY_EDGE, 0.0), (HIGHWAY_END_X, 0.0))]
+
+
+def roads():
+    return city_roads() + highway()
 
 
 def tracks():
@@ -39,9 +46,9 @@ def ground():
     ]
 
 
-def road_surfaces():
+def road_surfaces(name, lines):
     children = []
-    for i, ((x0, z0), (x1, z1)) in enumerate(roads()):
+    for i, ((x0, z0), (x1, z1)) in enumerate(lines):
         along_z = x0 == x1
         length = abs(z1 - z0) if along_z else abs(x1 - x0)
         centre = [(x0 + x1) / 2, 0.01, (z0 + z1) / 2]
@@ -49,7 +56,7 @@ def road_surfaces():
         stripe = [0.25, 0.02, length] if along_z else [length, 0.02, 0.25]
         children.append(box(f"Road{i}", size, ASPHALT, centre, collider=False, children=[
             box("CentreLine", stripe, LINE, [0, 0.005, 0], collider=False)]))
-    return obj("Roads", children=children)
+    return obj(name, children=children)
 
 
 def buildings():
@@ -87,11 +94,20 @@ def offroad():
         size = 2 + (i % 3)
         rocks.append(box(f"Rock{i}", [size, size * 0.7, size], [0.45, 0.43, 0.40, 1], [x, size * 0.35, z]))
     return obj("OffRoad", children=[
+        road_surfaces("Highway", highway()),
         box("Dirt", [x1 - x0, 0.02, z1 - z0], DIRT, [(x0 + x1) / 2, 0.005, (z0 + z1) / 2], collider=False),
         box("Track", [20, 0.03, 160], [0.48, 0.36, 0.24, 1], [600, 0.012, 20], collider=False),
         obj("Rocks", children=rocks),
     ])
 
 
+def sky():
+    """The sun, the sky and a light haze over the city."""
+    return obj("Sky", [comp("Light", color=[1.0, 0.96, 0.88], intensity=1.0, ambientColor=[0.38, 0.42, 0.5],
+                            shadows=True),
+                       comp("Atmosphere", skyColor=[0.36, 0.58, 0.88], horizonColor=[0.78, 0.86, 0.94],
+                            fogColor=[0.76, 0.82, 0.9], fogStart=150, fogEnd=700)], rotation=[50, -30, 0])
+
+
 def build():
-    return ground() + [obj("City", children=[road_surfaces(), buildings()]), offroad()]
+    return [sky()] + ground() + [obj("City", children=[road_surfaces("Roads", city_roads()), buildings()]), offroad()]

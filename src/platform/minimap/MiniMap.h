@@ -3,7 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+#include <glm/glm.hpp>
+
 #include <functional>
+#include <vector>
 
 // The map in a corner of the driving screen: the ground seen from above, `radius`
 // metres around `target` (the object it follows, north up), with the route from the
@@ -22,4 +25,15 @@ public:
     static inline std::function<void(MiniMap&)> onCreated;
 
     void Awake() override;
+
+    // The route from the target to `routeTarget` as world points, first the target's
+    // position: along the navigation mesh when there is one that links them, else
+    // straight. Empty without both ends. Planned again once either end has moved
+    // more than 5 m from where it was planned.
+    const std::vector<glm::vec3>& Route();
+
+private:
+    std::vector<glm::vec3> route;
+    glm::vec3 plannedFrom{0.0f}, plannedTo{0.0f};
+    bool planned = false;
 };

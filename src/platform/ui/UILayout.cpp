@@ -1,6 +1,7 @@
 #include "UILayout.h"
 
 #include "Canvas.h"
+#include "ScrollView.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
 
@@ -36,7 +37,14 @@ bool LayoutRectOf(const GameObject& object, glm::vec2 screenSize, LayoutRect& ou
         return true;
     }
     if (!object.parent() || !LayoutRectOf(*object.parent(), screenSize, out, scale)) return false;
+    const LayoutRect view = out;
     if (const UILayout* layout = object.GetComponent<UILayout>()) out = Place(*layout, out);
+    // The content of a scroll view slides across it: position 0 shows its left end,
+    // 1 its right end.
+    if (const ScrollView* scroll = object.parent()->GetComponent<ScrollView>()) {
+        const float spare = std::max(out.size.x - view.size.x, 0.0f);
+        out.min.x = view.min.x - scroll->horizontalPosition() * spare;
+    }
     return true;
 }
 }  // namespace

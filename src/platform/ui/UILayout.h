@@ -32,7 +32,9 @@ struct ScreenRect {
 //                        `offset` places
 //   offset               reference pixels from the anchor point to the pivot
 // An object without a layout fills its parent's rectangle; a Canvas's object fills
-// the whole window.
+// the whole window. The children of a ScrollView are its content: wider than the
+// view, they slide across it with `horizontalPosition` (0 their left edge at the
+// view's left, 1 their right edge at the view's right).
 // Scene form: { "type": "UILayout", "anchorMin": [1, 1], "anchorMax": [1, 1],
 //               "pivot": [1, 1], "size": [200, 60], "offset": [-20, -20] }
 class UILayout : public Component {

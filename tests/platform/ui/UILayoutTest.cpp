@@ -1,20 +1,16 @@
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "EngineFixture.h"
 #include "ui/Canvas.h"
 #include "ui/UILayout.h"
 
-#include <gtest/gtest.h>
-
 namespace {
-class UILayoutTest : public ::testing::Test {
+class UILayoutTest : public EngineFixture {
 protected:
-    UILayoutTest() { EXPECT_TRUE(engine.scenes.LoadSceneNow("tests/fixtures/ui/layout.json")); }
+    UILayoutTest() { Open("tests/fixtures/ui/layout.json"); }
     std::optional<ScreenRect> RectOf(const char* path, glm::vec2 screen) {
         GameObject* object = engine.FindByPath(path);
         EXPECT_NE(object, nullptr) << path;
         return object ? UILayout::ScreenRectOf(*object, screen) : std::nullopt;
     }
-    Engine engine;
 };
 
 struct RectCase {
@@ -34,6 +30,8 @@ TEST_F(UILayoutTest, RectanglesFollowAnchorsPivotsAndTheCanvasScale) {
         // No layout: fills its parent.
         {"/HUD/TopRight/Plain", {1280, 720}, {1060, 10, 200, 60}},
         {"/HUD/BottomBar", {1280, 720}, {0, 630, 1280, 80}},
+        // A scroll view's content, 800 px wider than the view, a quarter of the way along.
+        {"/HUD/Strip/Content", {1280, 720}, {-200, 310, 1200, 100}},
         // Twice the reference resolution: everything doubles.
         {"/HUD/TopRight", {2560, 1440}, {2120, 20, 400, 120}},
         // A wider window keeps the height's scale; the right edge still pins.
