@@ -19,6 +19,20 @@
 #include <string>
 
 namespace {
+// AddressSanitizer holds freed memory back to catch late uses, so resident memory
+// grows under it whatever the game does: the figure is shown, not judged.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool judgeMemory = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool judgeMemory = false;
+#else
+constexpr bool judgeMemory = true;
+#endif
+#else
+constexpr bool judgeMemory = true;
+#endif
+
 struct Options {
     long steps = 1000000;
     uint32_t seed = 1;
@@ -115,7 +129,9 @@ int main(int argc, char** argv) {
             ok = false;
         }
     }
-    if (growth >= 5.0) std::printf("FAILED: memory grew by 5 %% or more\n");
+    const bool memoryOk = growth < 5.0 || !judgeMemory;
+    if (!memoryOk) std::printf("FAILED: memory grew by 5 %% or more\n");
+    if (!judgeMemory) std::printf("(memory not judged under AddressSanitizer)\n");
     if (first.hash != again.hash) std::printf("FAILED: the same seed gave another state\n");
-    return ok && growth < 5.0 && first.hash == again.hash ? 0 : 1;
+    return ok && memoryOk && first.hash == again.hash ? 0 : 1;
 }
