@@ -64,12 +64,18 @@ void TruckAndVehicles(benchmark::State& state) {
         vehicles.push_back(MakeVehicle(scene, at, 1500, {1.8f, 1.2f, 4.2f}, 1.6f, 2.8f, 0.35f));
     }
     PhysicsWorld& world = engine.Service<PhysicsWorld>();
-    for (int step = 0; step < 100; ++step) world.Step();  // settled and rolling
+    const auto cruiseAll = [&vehicles] {
+        Cruise(vehicles[0], 2500.0f);
+        for (size_t i = 1; i < vehicles.size(); ++i) Cruise(vehicles[i], 300.0f);
+    };
+    for (int step = 0; step < 400; ++step) {  // settled and up to speed
+        cruiseAll();
+        world.Step();
+    }
 
     for (auto _ : state) {
         state.PauseTiming();
-        Cruise(vehicles[0], 2500.0f);
-        for (size_t i = 1; i < vehicles.size(); ++i) Cruise(vehicles[i], 300.0f);
+        cruiseAll();
         state.ResumeTiming();
         world.Step();
     }
@@ -79,6 +85,6 @@ void TruckAndVehicles(benchmark::State& state) {
     for (const Vehicle& v : vehicles) speeds += v.body->speed() * 3.6;
     state.counters["mean_kmh"] = speeds / static_cast<double>(vehicles.size());  // they do drive
 }
-BENCHMARK(TruckAndVehicles)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TruckAndVehicles)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
