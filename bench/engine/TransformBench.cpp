@@ -20,11 +20,11 @@ Chains MakeChains(Scene& scene) {
     Chains chains;
     for (int i = 0; i < chainCount; ++i) {
         GameObject* object = scene.CreateObject("Root");
-        object->transform.localPosition = {static_cast<float>(i % 100) * 10.0f, 0.0f, static_cast<float>(i / 100) * 10.0f};
+        object->transform.SetLocalPosition({static_cast<float>(i % 100) * 10.0f, 0.0f, static_cast<float>(i / 100) * 10.0f});
         chains.roots.push_back(object);
         for (int level = 1; level < depth; ++level) {
             object = object->CreateChild("Part");
-            object->transform.localPosition = {0.5f, 0.25f, 1.0f};
+            object->transform.SetLocalPosition({0.5f, 0.25f, 1.0f});
             object->transform.SetLocalEulerAngles({0.0f, 15.0f, 0.0f});
         }
         chains.leaves.push_back(object);
@@ -57,7 +57,11 @@ void WorldPositionAfterRootsMoved(benchmark::State& state) {
     float step = 0.0f;
     for (auto _ : state) {
         step += 0.001f;
-        for (GameObject* root : chains.roots) root->transform.localPosition.y = step;
+        for (GameObject* root : chains.roots) {
+            glm::vec3 at = root->transform.localPosition();
+            at.y = step;
+            root->transform.SetLocalPosition(at);
+        }
         for (GameObject* leaf : chains.leaves) sum += leaf->transform.position();
         benchmark::DoNotOptimize(sum);
     }

@@ -22,7 +22,7 @@ struct Vehicle {
 Vehicle MakeVehicle(Scene& scene, const glm::vec3& at, float mass, const glm::vec3& size, float track,
                     float wheelbase, float radius) {
     GameObject* root = scene.CreateObject("Vehicle");
-    root->transform.localPosition = at;
+    root->transform.SetLocalPosition(at);
     Vehicle v{root->AddComponent<RigidBody>(), {}};
     v.body->mass = mass;
     auto* box = root->AddComponent<BoxCollider>();
@@ -31,7 +31,7 @@ Vehicle MakeVehicle(Scene& scene, const glm::vec3& at, float mass, const glm::ve
     for (float x : {-track * 0.5f, track * 0.5f}) {
         for (float z : {-wheelbase * 0.5f, wheelbase * 0.5f}) {
             GameObject* w = root->CreateChild("Wheel");
-            w->transform.localPosition = {x, 0, z};
+            w->transform.SetLocalPosition({x, 0, z});
             auto* wheel = w->AddComponent<PhysicsWheel>();
             wheel->radius = radius;
             if (z > 0) wheel->steerAngle = 20.0f;
@@ -51,7 +51,7 @@ void TruckAndVehicles(benchmark::State& state) {
     Engine engine;
     Scene& scene = engine.scenes.CreateScene("bench");
     GameObject* ground = scene.CreateObject("Ground");
-    ground->transform.localPosition = {0, -0.5f, 0};
+    ground->transform.SetLocalPosition({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->size = {4000, 1, 4000};
 
     const int count = static_cast<int>(state.range(0));

@@ -180,7 +180,7 @@ void TotalTime::SpawnCoin() {
     }
     GameObject* coin = gold_Img_Prefab.Instantiate(placement);
     if (!coin) return;  // the template logged why
-    coin->transform.localPosition = glm::vec3(0.0f);
+    coin->transform.SetLocalPosition(glm::vec3(0.0f));
     coin_Clone = coin;
 }
 

@@ -62,6 +62,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
     } else {
         ownerScene->rootObjects.push_back(std::move(self));
     }
+    transform.ParentChanged();
     if (keepWorldPose) {
         transform.SetPosition(worldPosition);
         transform.SetRotation(worldRotation);
@@ -86,6 +87,7 @@ void GameObject::MoveTo(Scene& target, GameObject* newParent) {
     }
     parentObject = newParent;
     (newParent ? newParent->childObjects : target.rootObjects).push_back(std::move(self));
+    transform.ParentChanged();
     RefreshActiveInTree(newParent ? newParent->activeInTree : target.IsLive());
     Engine& engine = Engine::Current();
     engine.StructureChanged();

@@ -15,9 +15,9 @@ GameObject* SceneBuilder::Create(const ObjectDef& def, Scene& scene, GameObject*
     object->tag = def.tag;
     object->layer = def.layer;
     object->SetActive(def.active);
-    object->transform.localPosition = def.position;
+    object->transform.SetLocalPosition(def.position);
     object->transform.SetLocalEulerAngles(def.rotation);
-    object->transform.localScale = def.scale;
+    object->transform.SetLocalScale(def.scale);
     const std::string where = object->Path();
     for (const ComponentDef& c : def.components) {
         const TypeInfo* type = TypeInfo::Find(c.type);
