@@ -1,4 +1,5 @@
 #pragma once
+#include "ComponentClass.h"
 #include "Object.h"
 #include "Ref.h"
 #include "Routine.h"
@@ -58,6 +59,11 @@ public:
     const TypeInfo* typeInfo() const { return type; }
     // Lower runs first in every phase; 0 unless the type table says otherwise.
     int executionOrder() const;
+    // True when this component is a T (its class or one derived from it).
+    template <class T>
+    bool Is() const {
+        return kind->Is<T>(*this);
+    }
 
 private:
     friend class GameObject;
@@ -66,6 +72,7 @@ private:
 
     GameObject* owner = nullptr;
     const TypeInfo* type = nullptr;
+    ComponentClass* kind = nullptr;  // set when attached
     bool enabledSelf = true;
     bool awoken = false;
     bool started = false;

@@ -41,8 +41,27 @@ Engine::Engine() : previous(current) {
 Engine::~Engine() {
     scenes.Shutdown();
     fixedStepHooks.clear();
-    services.clear();
+    DestroyServices();
     current = previous;
+}
+
+void Engine::AddService(int key, std::shared_ptr<void> service, void* raw) {
+    const auto slot = static_cast<size_t>(key);
+    if (slot >= serviceSlots.size()) serviceSlots.resize(slot + 1, nullptr);
+    serviceSlots[slot] = raw;
+    servicesMade.push_back({key, std::move(service)});
+}
+
+void Engine::DestroyServices() {
+    // A service may reach for an older one while it goes: the newest go first, and
+    // each is no longer found once it starts going.
+    while (!servicesMade.empty()) {
+        std::shared_ptr<void> going = std::move(servicesMade.back().service);
+        serviceSlots[static_cast<size_t>(servicesMade.back().key)] = nullptr;
+        servicesMade.pop_back();
+        going.reset();
+    }
+    serviceSlots.clear();
 }
 
 Engine& Engine::Current() {
@@ -193,6 +212,7 @@ void Engine::Destroy(GameObject* object, float delay) {
 void Engine::Destroy(Component* component) {
     if (!component || component->IsDestroying()) return;
     component->destroying = true;
+    ++component->owner->componentsChanged;
     componentDestroyQueue.emplace_back(component);
 }
 
@@ -246,8 +266,9 @@ void Engine::EndOfFrame() {
             }
             routines.StopOwnedBy(*c);
             if (c->awoken) c->OnDestroy();
-            auto& list = c->gameObject().componentList;
-            std::erase_if(list, [c](auto& p) { return p.get() == c; });
+            GameObject& object = c->gameObject();
+            std::erase_if(object.componentList, [c](auto& p) { return p.get() == c; });
+            ++object.componentsChanged;
             StructureChanged();
         }
         auto objects = std::move(destroyQueue);

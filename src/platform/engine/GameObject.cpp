@@ -122,7 +122,9 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
     if (!raw->type) raw->type = TypeInfo::ForComponent(typeid(*raw));
+    raw->kind = &ComponentClass::Of(typeid(*raw));
     componentList.push_back(std::move(component));
+    ++componentsChanged;
     if (ownerScene->IsLive()) {
         Engine& engine = Engine::Current();
         engine.StructureChanged();
