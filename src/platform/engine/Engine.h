@@ -135,5 +135,6 @@ private:
     std::vector<Component*> order;
     bool orderDirty = true;
     bool pendingStarts = false;
+    bool fixedStepsDropReported = false;
     Engine* previous = nullptr;
 };
