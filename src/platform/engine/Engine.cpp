@@ -17,16 +17,6 @@ void CollectDepthFirst(GameObject& object, std::vector<Component*>& out, bool ac
     for (auto& child : object.children()) CollectDepthFirst(*child, out, activeOnly);
 }
 
-// A component whose object (or an ancestor) was destroyed gets no more OnEnable or
-// Start: it only waits for its OnDisable/OnDestroy at the end of the frame.
-bool Doomed(const Component& c) {
-    if (c.IsDestroying()) return true;
-    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
-        if (o->IsDestroying()) return true;
-    }
-    return false;
-}
-
 void SortByExecutionOrder(std::vector<Component*>& components) {
     std::stable_sort(components.begin(), components.end(),
                      [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); });
@@ -89,6 +79,13 @@ const std::vector<Component*>& Engine::Ordered() {
     return order;
 }
 
+void Engine::RunPhase(void (Component::*hook)()) {
+    const auto& ordered = Ordered();
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        if (ordered[i]->stage() == Component::Stage::Running) (ordered[i]->*hook)();
+    }
+}
+
 void Engine::Frame() {
     RunFixedSteps(clock.Advance(frameSource()));
     if (clock.droppedThisFrame() > 0.0 && !fixedStepsDropReported) {
@@ -103,16 +100,10 @@ void Engine::Frame() {
     for (auto& event : events) event();
 
     RunPendingStarts();
-    const auto& ordered = Ordered();
-    for (size_t i = 0; i < ordered.size(); ++i) {
-        if (ordered[i]->live && ordered[i]->started) ordered[i]->Update();
-    }
+    RunPhase(&Component::Update);
     routines.ResumeDue();
     delayedCalls.RunDue();
-    const auto& late = Ordered();
-    for (size_t i = 0; i < late.size(); ++i) {
-        if (late[i]->live && late[i]->started) late[i]->LateUpdate();
-    }
+    RunPhase(&Component::LateUpdate);
     if (drawHook) drawHook();
     EndOfFrame();
 }
@@ -128,10 +119,7 @@ void Engine::RunSeconds(double seconds) {
 
 void Engine::RunFixedSteps(int steps) {
     for (int step = 0; step < steps; ++step) {
-        const auto& ordered = Ordered();
-        for (size_t i = 0; i < ordered.size(); ++i) {
-            if (ordered[i]->live && ordered[i]->started) ordered[i]->FixedUpdate();
-        }
+        RunPhase(&Component::FixedUpdate);
         for (auto& hook : fixedStepHooks) hook();
     }
 }
@@ -141,27 +129,12 @@ void Engine::RunPendingStarts() {
     for (int round = 0; pendingStarts && round < 16; ++round) {
         pendingStarts = false;
         const auto& ordered = Ordered();
-        for (size_t i = 0; i < ordered.size(); ++i) {
-            Component* c = ordered[i];
-            if (c->live && !c->started && !Doomed(*c)) {
-                c->started = true;
-                c->Start();
-            }
-        }
+        for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->RunStart();
     }
 }
 
 void Engine::Wake(Component& c) {
-    if (!c.gameObject().activeInHierarchy()) return;
-    if (!c.awoken) {
-        c.awoken = true;
-        c.Awake();
-    }
-    if (c.enabledSelf && !c.live && c.gameObject().activeInHierarchy() && !Doomed(c)) {
-        c.live = true;
-        if (!c.started) pendingStarts = true;
-        c.OnEnable();
-    }
+    if (c.Wake()) StartDue();
 }
 
 void Engine::WakeAll(std::vector<Component*> components) {
@@ -188,21 +161,7 @@ void Engine::OnDeactivated(GameObject& root) {
     routines.StopUnder(root);
     std::vector<Component*> components;
     CollectDepthFirst(root, components, false);
-    for (Component* c : components) {
-        if (c->live) {
-            c->live = false;
-            c->OnDisable();
-        }
-    }
-}
-
-void Engine::EnableChanged(Component& c) {
-    if (c.enabledSelf) {
-        Wake(c);
-    } else if (c.live) {
-        c.live = false;
-        c.OnDisable();
-    }
+    for (Component* c : components) c->Quiet();
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
@@ -229,9 +188,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::CallOnDestroy(GameObject& object) {
-    for (auto& c : object.components()) {
-        if (c->awoken) c->OnDestroy();
-    }
+    for (auto& c : object.components()) c->RunOnDestroy();
     for (auto& child : object.children()) CallOnDestroy(*child);
 }
 
@@ -266,12 +223,9 @@ void Engine::EndOfFrame() {
         for (auto& ref : components) {
             Component* c = ref.Get();
             if (!c) continue;
-            if (c->live) {
-                c->live = false;
-                c->OnDisable();
-            }
+            c->Quiet();
             routines.StopOwnedBy(*c);
-            if (c->awoken) c->OnDestroy();
+            c->RunOnDestroy();
             GameObject& object = c->gameObject();
             std::erase_if(object.componentList, [c](auto& p) { return p.get() == c; });
             ++object.componentsChanged;

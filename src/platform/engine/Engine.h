@@ -93,7 +93,8 @@ public:
     void OnActivated(GameObject& root);
     void OnDeactivated(GameObject& root);
     void Wake(Component& component);
-    void EnableChanged(Component& component);
+    // A component became enabled and active for the first time: its Start is due.
+    void StartDue() { pendingStarts = true; }
     void StructureChanged() { orderDirty = true; }
     // Runs Awake/OnEnable for every active object of a scene that just went live.
     void ActivateScene(Scene& scene);
@@ -101,6 +102,8 @@ public:
     void UnloadScene(Scene& scene);
 
 private:
+    // Runs `hook` on every running component, in order.
+    void RunPhase(void (Component::*hook)());
     void RunFixedSteps(int steps);
     void RunPendingStarts();
     void EndOfFrame();

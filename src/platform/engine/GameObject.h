@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+class Engine;
 class Scene;
 
 // A node of a scene: name, tag, layer, active flag, parent, ordered children, a
@@ -40,6 +41,8 @@ public:
     // root; hooks run as it joins a live scene. The local pose is kept.
     void MoveTo(Scene& target, GameObject* newParent = nullptr);
     Scene& scene() const { return *ownerScene; }
+    // The engine running this object's scene.
+    Engine& engine() const;
 
     // A descendant by relative path ("Panel/Title"); nullptr when absent. Finds inactive ones too.
     GameObject* FindChild(std::string_view relativePath) const;

@@ -14,8 +14,8 @@ const auto table = TypeTable<Collider>("Collider")
                        .Reading("lastEntered", &Collider::lastEntered);
 }
 
-void Collider::OnEnable() { Engine::Current().Service<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() {
-    if (PhysicsWorld* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
+    if (PhysicsWorld* world = engine().FindService<PhysicsWorld>()) world->Remove(*this);
 }

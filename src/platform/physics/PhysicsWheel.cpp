@@ -31,8 +31,8 @@ void PhysicsWheel::GetWorldPose(glm::vec3& position, glm::quat& rotation) const 
     rotation = worldRotation();
 }
 
-void PhysicsWheel::OnEnable() { Engine::Current().Service<PhysicsWorld>().Add(*this); }
+void PhysicsWheel::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 
 void PhysicsWheel::OnDisable() {
-    if (PhysicsWorld* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
+    if (PhysicsWorld* world = engine().FindService<PhysicsWorld>()) world->Remove(*this);
 }

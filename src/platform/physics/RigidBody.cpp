@@ -68,11 +68,11 @@ void RigidBody::Halt() {
     pendingForce = glm::vec3(0.0f);
 }
 
-void RigidBody::OnEnable() { Engine::Current().Service<PhysicsWorld>().Add(*this); }
+void RigidBody::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 
 void RigidBody::OnDisable() {
     // The next time it is enabled it starts from the velocity it had.
     storedVelocity = velocity();
     storedAngularVelocity = angularVelocity();
-    if (PhysicsWorld* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
+    if (PhysicsWorld* world = engine().FindService<PhysicsWorld>()) world->Remove(*this);
 }

@@ -31,7 +31,7 @@ glm::vec3 Flat(glm::vec3 v) {
 
 void CharacterWalker::FixedUpdate() {
     const float dt = Clock::fixedStep;
-    if (!input) input = &Engine::Current().Service<VehicleInput>();
+    if (!input) input = &engine().Service<VehicleInput>();
     const DriveInput wanted = input->Read(gameObject());
     const float turn = std::isfinite(wanted.steer) ? std::clamp(wanted.steer, -1.0f, 1.0f) : 0.0f;
     const float walk = std::isfinite(wanted.throttle) ? std::clamp(wanted.throttle, -1.0f, 1.0f) : 0.0f;
@@ -42,7 +42,7 @@ void CharacterWalker::FixedUpdate() {
 }
 
 PhysicsWorld& CharacterWalker::World() {
-    if (!world) world = &Engine::Current().Service<PhysicsWorld>();
+    if (!world) world = &engine().Service<PhysicsWorld>();
     return *world;
 }
 

@@ -40,7 +40,7 @@ void DrivenVehicle::SetEngineOn(bool on) {
 
 void DrivenVehicle::FixedUpdate() {
     if (VehicleController* found = Controller()) {
-        if (!input) input = &Engine::Current().Service<VehicleInput>();
+        if (!input) input = &engine().Service<VehicleInput>();
         found->SetInput(input->Read(gameObject()));
     }
 }
