@@ -14,6 +14,11 @@ const auto table = TypeTable<Collider>("Collider")
                        .Reading("lastEntered", &Collider::lastEntered);
 }
 
+RigidBody* Collider::attachedRigidBody() const {
+    const PhysicsWorld* world = engine().FindService<PhysicsWorld>();
+    return world ? world->AttachedBody(*this) : nullptr;
+}
+
 void Collider::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() {

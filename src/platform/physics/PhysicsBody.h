@@ -1,10 +1,13 @@
 #pragma once
 // One Bullet rigid body: a RigidBody's compound of colliders, or one static
 // collider. Internal to physics/.
+#include "Collider.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class btCollisionObject;
@@ -42,6 +45,8 @@ public:
     Collider* ColliderAt(int index) const;
     // Takes `c` out of the colliders at once; the shape follows at the next rebuild.
     void Forget(Collider& c);
+    // True when `c`'s geometry is not `now` any more (or it has no shape here yet).
+    bool BuiltGeometryChanged(const Collider& c, const ColliderGeometry& now) const;
     // The collider hit on `object` (a body's) at compound child `index`, or null.
     static Collider* ColliderOf(const btCollisionObject* object, int index);
 
@@ -55,8 +60,10 @@ public:
     void RebuildWheels();
     // Puts the Bullet body at its object's pose when code moved the object.
     void FollowObject();
-    // Puts the Bullet body at its object's pose now; with `halt`, also stops it.
-    void Place(bool halt);
+    // Puts the Bullet body at its object's pose now, keeping its motion.
+    void Place();
+    // Puts it there and stops it: velocities and pending force 0, suspension at rest.
+    void PlaceAndHalt();
     // Writes a moving body's pose to its object.
     void WriteBack();
     // Hands the RigidBody's accumulated force to Bullet and the wheels their inputs.
@@ -64,14 +71,25 @@ public:
     void UpdateWheelPoses();
 
 private:
+    struct Motion {
+        glm::vec3 velocity{0.0f};
+        glm::vec3 spin{0.0f};
+    };
+    // The steps of a rebuild, in order.
+    Motion CurrentMotion() const;
     void RemoveFromWorld();
     void BuildShape();
+    float TakeSettings();
+    void MakeBulletBody(float mass);
+    void AddToWorld();
+    void Resume(const Motion& motion);
     void ApplyLocks();
     void RememberPose();
 
     btDiscreteDynamicsWorld& world;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::pair<const Collider*, ColliderGeometry>> builtGeometry;  // as the shapes were made
     std::unique_ptr<btCollisionShape> placeholder;  // a body without colliders
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<WheelRig> rig;

@@ -1,6 +1,7 @@
 #include "PhysicsWheel.h"
 
 #include "PhysicsWorld.h"
+#include "WheelRig.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -22,13 +23,30 @@ const auto table = TypeTable<PhysicsWheel>("PhysicsWheel")
                        .Property<bool>("isGrounded", [](const PhysicsWheel& w) { return w.isGrounded(); });
 }
 
-glm::vec3 PhysicsWheel::worldPosition() const { return posed ? posedPosition : transform().position(); }
+const WheelPose* PhysicsWheel::Posed() const {
+    const PhysicsWorld* world = engine().FindService<PhysicsWorld>();
+    return world ? world->PoseOf(*this) : nullptr;
+}
 
-glm::quat PhysicsWheel::worldRotation() const { return posed ? posedRotation : transform().rotation(); }
+glm::vec3 PhysicsWheel::worldPosition() const {
+    const WheelPose* pose = Posed();
+    return pose ? pose->position : transform().position();
+}
+
+glm::quat PhysicsWheel::worldRotation() const {
+    const WheelPose* pose = Posed();
+    return pose ? pose->rotation : transform().rotation();
+}
 
 void PhysicsWheel::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
-    position = worldPosition();
-    rotation = worldRotation();
+    const WheelPose* pose = Posed();
+    position = pose ? pose->position : transform().position();
+    rotation = pose ? pose->rotation : transform().rotation();
+}
+
+bool PhysicsWheel::isGrounded() const {
+    const WheelPose* pose = Posed();
+    return pose && pose->grounded;
 }
 
 void PhysicsWheel::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }

@@ -1,7 +1,7 @@
 #include "WheelRig.h"
 
 #include "BulletConvert.h"
-#include "PhysicsAccess.h"
+#include "PhysicsWheel.h"
 #include "RayQuery.h"
 #include "engine/GameObject.h"
 
@@ -84,6 +84,7 @@ void WheelRig::UpdatePoses() {
     // along the suspension from its mount, and the turn is steering, then spin.
     const btTransform& chassisPose = chassis.getWorldTransform();
     const glm::quat body = ToGlm(chassisPose.getRotation());
+    poses.resize(wheels.size());
     for (size_t i = 0; i < wheels.size(); ++i) {
         btWheelInfo& info = vehicle->getWheelInfo(static_cast<int>(i));
         info.m_rotation = std::remainder(info.m_rotation, glm::two_pi<float>());  // keeps float precision
@@ -91,8 +92,15 @@ void WheelRig::UpdatePoses() {
                                                 info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength);
         const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
         const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
-        PhysicsAccess::SetPose(*wheels[i], ToGlm(centre), body * steer * spin, info.m_raycastInfo.m_isInContact);
+        poses[i] = {ToGlm(centre), body * steer * spin, info.m_raycastInfo.m_isInContact};
     }
+}
+
+const WheelPose* WheelRig::PoseOf(const PhysicsWheel& wheel) const {
+    for (size_t i = 0; i < poses.size(); ++i) {
+        if (wheels[i] == &wheel) return &poses[i];
+    }
+    return nullptr;
 }
 
 void WheelRig::ResetSuspension() {

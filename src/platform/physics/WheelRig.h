@@ -1,5 +1,8 @@
 #pragma once
 // The wheels of one body as a Bullet raycast vehicle. Internal to physics/.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -9,6 +12,14 @@ class btRigidBody;
 class GameObject;
 class PhysicsWheel;
 class WheelRaycaster;
+
+// Where a wheel is after a step: its centre and turn in the world, and whether its
+// ray found ground.
+struct WheelPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool grounded = false;
+};
 
 class WheelRig {
 public:
@@ -22,14 +33,17 @@ public:
     // Hands each wheel's torques, steering and tuning to Bullet and lets the wheels
     // push the chassis, for the coming step of `dt` seconds.
     void ApplyInputs(float dt);
-    // Writes each wheel's world pose and ground contact to its readings.
+    // Works out each wheel's world pose and ground contact after a step.
     void UpdatePoses();
+    // The wheel's pose after the last step; null before the rig's first step.
+    const WheelPose* PoseOf(const PhysicsWheel& wheel) const;
     void ResetSuspension();
 
 private:
     btDiscreteDynamicsWorld& world;
     btRigidBody& chassis;
     std::vector<PhysicsWheel*> wheels;
+    std::vector<WheelPose> poses;  // by wheel, once stepped
     std::unique_ptr<WheelRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
 };
