@@ -25,7 +25,9 @@ void Transform::SetLocalScale(const glm::vec3& local) {
 void Transform::Invalidate() {
     if (worldDirty) return;
     worldDirty = true;
+    if (belowDirty) return;
     for (auto& child : owner.children()) child->transform.Invalidate();
+    belowDirty = true;
 }
 
 void Transform::Refresh() const {
@@ -40,6 +42,7 @@ void Transform::Refresh() const {
         const WorldPose& above = parent->World();
         world.matrix = above.matrix * local;
         world.rotation = above.rotation * localRot;
+        parent->belowDirty = false;  // this one is up to date now
     } else {
         world.matrix = local;
         world.rotation = localRot;

@@ -68,7 +68,8 @@ private:
     }
     void Refresh() const;
     // Marks this world pose and every one below it as out of date. A pose out of
-    // date has every pose below it out of date too, so marking stops there.
+    // date has every pose below it out of date too, so marking stops there; and a
+    // transform that knows everything below it is out of date does not look below.
     void Invalidate();
     const Transform* ParentTransform() const;
 
@@ -80,4 +81,5 @@ private:
     mutable glm::mat4 worldInverse{1.0f};
     mutable bool worldDirty = true;
     mutable bool inverseDirty = true;
+    mutable bool belowDirty = false;  // every world pose below this one is out of date
 };

@@ -38,8 +38,9 @@ btVector3 RotationFactors(const BodyConstraints& locks) {
 }
 }  // namespace
 
-PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, RigidBody* owner, GameObject& object)
-    : owner(owner), object(object), world(world) {}
+PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, const WheelGround& ground, RigidBody* owner,
+                         GameObject& object)
+    : owner(owner), object(object), world(world), ground(ground) {}
 
 PhysicsBody::~PhysicsBody() {
     rig.reset();
@@ -205,7 +206,7 @@ void PhysicsBody::RebuildWheels() {
     rig.reset();
     wheelsDirty = false;
     if (wheels.empty() || !IsDynamic()) return;
-    rig = std::make_unique<WheelRig>(world, *rigid, object, wheels);
+    rig = std::make_unique<WheelRig>(world, ground, *rigid, object, wheels);
     // A vehicle must answer its inputs at once, so it never sleeps.
     rigid->setActivationState(DISABLE_DEACTIVATION);
 }
@@ -215,11 +216,11 @@ void PhysicsBody::RememberPose() {
     lastRotation = object.transform.rotation();
 }
 
-void PhysicsBody::FollowObject() {
-    if (!rigid) return;
+bool PhysicsBody::FollowObject() {
+    if (!rigid) return false;
     const glm::vec3 position = object.transform.position();
     const glm::quat rotation = object.transform.rotation();
-    if (Same(position, lastPosition) && Same(rotation, lastRotation)) return;
+    if (Same(position, lastPosition) && Same(rotation, lastRotation)) return false;
     const btTransform pose = ToBt(position, rotation);
     rigid->setWorldTransform(pose);
     if (IsDynamic()) {
@@ -232,6 +233,7 @@ void PhysicsBody::FollowObject() {
     world.updateSingleAabb(rigid.get());
     lastPosition = position;
     lastRotation = rotation;
+    return true;
 }
 
 void PhysicsBody::Place() {

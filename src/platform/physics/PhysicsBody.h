@@ -19,12 +19,14 @@ class Collider;
 class GameObject;
 class PhysicsWheel;
 class RigidBody;
+class WheelGround;
 class WheelRig;
 
 class PhysicsBody {
 public:
     // `owner` null: a static body for the colliders of `object` (one collider each).
-    PhysicsBody(btDiscreteDynamicsWorld& world, RigidBody* owner, GameObject& object);
+    // Its wheels, if it has any, find the ground through `ground`.
+    PhysicsBody(btDiscreteDynamicsWorld& world, const WheelGround& ground, RigidBody* owner, GameObject& object);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -58,8 +60,8 @@ public:
     void CheckSettings();
     // Makes the wheel rig anew for `wheels` (none: no rig).
     void RebuildWheels();
-    // Puts the Bullet body at its object's pose when code moved the object.
-    void FollowObject();
+    // Puts the Bullet body at its object's pose when code moved the object; true when it did.
+    bool FollowObject();
     // Puts the Bullet body at its object's pose now, keeping its motion.
     void Place();
     // Puts it there and stops it: velocities and pending force 0, suspension at rest.
@@ -87,6 +89,7 @@ private:
     void RememberPose();
 
     btDiscreteDynamicsWorld& world;
+    const WheelGround& ground;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::pair<const Collider*, ColliderGeometry>> builtGeometry;  // as the shapes were made

@@ -62,6 +62,7 @@ bool PhysicsWorld::Impl::Reported(const TriggerPair& p) const {
 
 void PhysicsWorld::Impl::Step(float dt) {
     Sync();
+    RefreshWheelGround();
     for (auto& body : bodies) body->ApplyInputs(dt);
     world.stepSimulation(dt, 1, dt);
     for (auto& body : bodies) {
@@ -108,6 +109,8 @@ bool PhysicsWorld::Impl::Raycast(const glm::vec3& origin, const glm::vec3& direc
 void PhysicsWorld::Impl::Teleport(GameObject& object) {
     Sync();
     for (auto& body : bodies) {
-        if (body->object.IsSelfOrDescendantOf(object)) body->PlaceAndHalt();
+        if (!body->object.IsSelfOrDescendantOf(object)) continue;
+        body->PlaceAndHalt();
+        staticsChanged = staticsChanged || body->IsStatic();
     }
 }

@@ -110,7 +110,7 @@ void PhysicsWorld::Impl::Remove(PhysicsWheel& w) {
 PhysicsBody& PhysicsWorld::Impl::BodyFor(RigidBody& owner) {
     BodyRecord& record = *rigidBodies.Find(owner);
     if (!record.body) {
-        bodies.push_back(std::make_unique<PhysicsBody>(world, &owner, owner.gameObject()));
+        bodies.push_back(std::make_unique<PhysicsBody>(world, wheelGround, &owner, owner.gameObject()));
         record.body = bodies.back().get();
     }
     return *record.body;
@@ -123,6 +123,8 @@ void PhysicsWorld::Impl::DestroyBody(PhysicsBody* body) {
     }
     if (body->owner) {
         if (BodyRecord* record = rigidBodies.Find(*body->owner)) record->body = nullptr;
+    } else {
+        staticsChanged = true;
     }
     std::erase_if(bodies, [body](const auto& b) { return b.get() == body; });
     structureDirty = needsSync = true;
@@ -193,7 +195,7 @@ void PhysicsWorld::Impl::Assign(Collider& c, ColliderRecord& record) {
     PhysicsBody* home = record.home;
     PhysicsBody* target = owner ? &BodyFor(*owner) : (home && home->IsStatic() ? home : nullptr);
     if (!target) {
-        bodies.push_back(std::make_unique<PhysicsBody>(world, nullptr, c.gameObject()));
+        bodies.push_back(std::make_unique<PhysicsBody>(world, wheelGround, nullptr, c.gameObject()));
         target = bodies.back().get();
     }
     if (home == target) return;
@@ -223,7 +225,9 @@ void PhysicsWorld::Impl::Sync() {
     CheckColliders();
     for (auto& body : bodies) body->CheckSettings();
     for (auto& body : bodies) {
-        if (body->dirty) body->Rebuild();
+        if (!body->dirty) continue;
+        body->Rebuild();
+        staticsChanged = staticsChanged || body->IsStatic();
     }
     for (auto& body : bodies) {
         if (body->wheelsDirty) body->RebuildWheels();
@@ -231,6 +235,15 @@ void PhysicsWorld::Impl::Sync() {
     for (auto& volume : volumes) {
         if (volume->dirty) volume->Rebuild();
     }
-    for (auto& body : bodies) body->FollowObject();
+    for (auto& body : bodies) {
+        if (body->FollowObject() && body->IsStatic()) staticsChanged = true;
+    }
     for (auto& volume : volumes) volume->FollowObject();
+}
+
+void PhysicsWorld::Impl::RefreshWheelGround() {
+    const bool anyWheels = std::any_of(bodies.begin(), bodies.end(), [](auto& b) { return b->wheelRig(); });
+    if (!anyWheels) return;
+    wheelGround.Refresh(bodies, staticsChanged);
+    staticsChanged = false;
 }

@@ -3,6 +3,7 @@
 #include "PhysicsRecords.h"
 #include "PhysicsWorld.h"
 #include "TriggerTracker.h"
+#include "WheelGround.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -61,11 +62,15 @@ private:
     void DestroyBody(PhysicsBody* body);
     void DestroyVolume(ColliderRecord& record);
     void DeliverTriggers();
+    // Bins the bodies for this step's wheel rays (when any vehicle has wheels).
+    void RefreshWheelGround();
     bool Reported(const TriggerPair& pair) const;
 
     RecordList<Collider, ColliderRecord> colliders;
     RecordList<RigidBody, BodyRecord> rigidBodies;
     RecordList<PhysicsWheel, WheelRecord> wheels;
+    WheelGround wheelGround;  // before the bodies, whose wheel rigs use it
+    bool staticsChanged = true;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<std::unique_ptr<TriggerVolume>> volumes;
     TriggerTracker tracker;

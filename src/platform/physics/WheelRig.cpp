@@ -28,11 +28,11 @@ void Tune(btWheelInfo& info, const PhysicsWheel& w) {
 }
 }  // namespace
 
-WheelRig::WheelRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, const GameObject& bodyObject,
-                   std::vector<PhysicsWheel*> wheelList)
+WheelRig::WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, btRigidBody& chassis,
+                   const GameObject& bodyObject, std::vector<PhysicsWheel*> wheelList)
     : world(world), chassis(chassis), wheels(std::move(wheelList)) {
     btRaycastVehicle::btVehicleTuning tuning;
-    raycaster = std::make_unique<WheelRaycaster>(world, &chassis);
+    raycaster = std::make_unique<WheelRaycaster>(ground, &chassis);
     vehicle = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster.get());
     vehicle->setCoordinateSystem(0, 1, 2);  // x right, y up, z forward
     const glm::vec3 bodyPosition = bodyObject.transform.position();

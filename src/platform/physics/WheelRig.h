@@ -12,6 +12,7 @@ class btRigidBody;
 class GameObject;
 class PhysicsWheel;
 class WheelRaycaster;
+class WheelGround;
 
 // Where a wheel is after a step: its centre and turn in the world, and whether its
 // ray found ground.
@@ -23,9 +24,10 @@ struct WheelPose {
 
 class WheelRig {
 public:
-    // Wheels are fixed to the chassis where their objects stand now.
-    WheelRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, const GameObject& bodyObject,
-             std::vector<PhysicsWheel*> wheels);
+    // Wheels are fixed to the chassis where their objects stand now; their rays look
+    // for the ground among the bodies `ground` finds around them.
+    WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, btRigidBody& chassis,
+             const GameObject& bodyObject, std::vector<PhysicsWheel*> wheels);
     ~WheelRig();
     WheelRig(const WheelRig&) = delete;
     WheelRig& operator=(const WheelRig&) = delete;

@@ -81,6 +81,18 @@ TEST_F(EngineTest, AWorldPoseReadAfterAnAncestorMovedIsExact) {
         {"the middle moved under another parent", [&] { middle->SetParent(other, false); }},
         {"the middle moved keeping its pose", [&] { middle->SetParent(root); }},
         {"the new parent moved", [&] { other->transform.Translate({0, 5, 0}); }},
+        {"the middle moved twice, read, and moved again", [&] {
+             middle->transform.SetLocalPosition({2, 0, 0});
+             middle->transform.SetLocalPosition({3, 0, 0});
+             middle->transform.position();
+             middle->transform.SetLocalPosition({4, 0, 1});
+         }},
+        {"the root read, moved, read and moved again", [&] {
+             other->transform.position();
+             other->transform.SetLocalPosition({1, 2, 3});
+             other->transform.position();
+             other->transform.SetLocalScale({1, 3, 1});
+         }},
         {"the leaf placed at a marker", [&] { leaf->transform.PlaceAt(other->transform); }},
     };
     for (const Move& move : moves) {
