@@ -79,10 +79,11 @@ const std::vector<Component*>& Engine::Ordered() {
     return order;
 }
 
-void Engine::RunPhase(void (Component::*hook)()) {
+template <class Hook>
+void Engine::RunPhase(Hook hook) {
     const auto& ordered = Ordered();
     for (size_t i = 0; i < ordered.size(); ++i) {
-        if (ordered[i]->stage() == Component::Stage::Running) (ordered[i]->*hook)();
+        if (ordered[i]->stage() == Component::Stage::Running) hook(*ordered[i]);
     }
 }
 
@@ -100,10 +101,10 @@ void Engine::Frame() {
     for (auto& event : events) event();
 
     RunPendingStarts();
-    RunPhase(&Component::Update);
+    RunPhase([](Component& c) { c.Update(); });
     routines.ResumeDue();
     delayedCalls.RunDue();
-    RunPhase(&Component::LateUpdate);
+    RunPhase([](Component& c) { c.LateUpdate(); });
     if (drawHook) drawHook();
     EndOfFrame();
 }
@@ -119,7 +120,7 @@ void Engine::RunSeconds(double seconds) {
 
 void Engine::RunFixedSteps(int steps) {
     for (int step = 0; step < steps; ++step) {
-        RunPhase(&Component::FixedUpdate);
+        RunPhase([](Component& c) { c.FixedUpdate(); });
         for (auto& hook : fixedStepHooks) hook();
     }
 }

@@ -93,7 +93,7 @@ public:
     void OnActivated(GameObject& root);
     void OnDeactivated(GameObject& root);
     void Wake(Component& component);
-    // A component became enabled and active for the first time: its Start is due.
+    // A component's Start became due (it is enabled and active and has not started).
     void StartDue() { pendingStarts = true; }
     void StructureChanged() { orderDirty = true; }
     // Runs Awake/OnEnable for every active object of a scene that just went live.
@@ -102,8 +102,9 @@ public:
     void UnloadScene(Scene& scene);
 
 private:
-    // Runs `hook` on every running component, in order.
-    void RunPhase(void (Component::*hook)());
+    // Calls `hook(component)` for every running component, in order.
+    template <class Hook>
+    void RunPhase(Hook hook);
     void RunFixedSteps(int steps);
     void RunPendingStarts();
     void EndOfFrame();
