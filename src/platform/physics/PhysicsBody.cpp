@@ -271,6 +271,4 @@ void PhysicsBody::ApplyInputs(float dt) {
     if (rig) rig->ApplyInputs(dt);
 }
 
-void PhysicsBody::UpdateWheelPoses() {
-    if (rig) rig->UpdatePoses();
-}
+

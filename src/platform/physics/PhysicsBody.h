@@ -70,7 +70,6 @@ public:
     void WriteBack();
     // Hands the RigidBody's accumulated force to Bullet and the wheels their inputs.
     void ApplyInputs(float dt);
-    void UpdateWheelPoses();
 
 private:
     struct Motion {

@@ -23,30 +23,31 @@ const auto table = TypeTable<PhysicsWheel>("PhysicsWheel")
                        .Property<bool>("isGrounded", [](const PhysicsWheel& w) { return w.isGrounded(); });
 }
 
-const WheelPose* PhysicsWheel::Posed() const {
+bool PhysicsWheel::Posed(WheelPose& pose) const {
     const PhysicsWorld* world = engine().FindService<PhysicsWorld>();
-    return world ? world->PoseOf(*this) : nullptr;
+    return world && world->PoseOf(*this, pose);
 }
 
 glm::vec3 PhysicsWheel::worldPosition() const {
-    const WheelPose* pose = Posed();
-    return pose ? pose->position : transform().position();
+    WheelPose pose;
+    return Posed(pose) ? pose.position : transform().position();
 }
 
 glm::quat PhysicsWheel::worldRotation() const {
-    const WheelPose* pose = Posed();
-    return pose ? pose->rotation : transform().rotation();
+    WheelPose pose;
+    return Posed(pose) ? pose.rotation : transform().rotation();
 }
 
 void PhysicsWheel::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
-    const WheelPose* pose = Posed();
-    position = pose ? pose->position : transform().position();
-    rotation = pose ? pose->rotation : transform().rotation();
+    WheelPose pose;
+    const bool posed = Posed(pose);
+    position = posed ? pose.position : transform().position();
+    rotation = posed ? pose.rotation : transform().rotation();
 }
 
 bool PhysicsWheel::isGrounded() const {
-    const WheelPose* pose = Posed();
-    return pose && pose->grounded;
+    WheelPose pose;
+    return Posed(pose) && pose.grounded;
 }
 
 void PhysicsWheel::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }

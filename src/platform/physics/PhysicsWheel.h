@@ -44,6 +44,6 @@ public:
     void OnDisable() override;
 
 private:
-    // Where the physics world's last step left the wheel; null before its first step.
-    const WheelPose* Posed() const;
+    // Where the physics world's last step left the wheel; false before its first step.
+    bool Posed(WheelPose& pose) const;
 };

@@ -45,9 +45,9 @@ void PhysicsWorld::Remove(PhysicsWheel& w) { impl->Remove(w); }
 RigidBody* PhysicsWorld::AttachedBody(const Collider& c) const { return impl->AttachedBody(c); }
 PhysicsBody* PhysicsWorld::BodyOf(const RigidBody& b) const { return impl->BodyOf(b); }
 
-const WheelPose* PhysicsWorld::PoseOf(const PhysicsWheel& w) const {
+bool PhysicsWorld::PoseOf(const PhysicsWheel& w, WheelPose& pose) const {
     const PhysicsBody* carrier = impl->CarrierOf(w);
-    return carrier && carrier->wheelRig() ? carrier->wheelRig()->PoseOf(w) : nullptr;
+    return carrier && carrier->wheelRig() && carrier->wheelRig()->PoseOf(w, pose);
 }
 
 // Reports go to pairs in which one side is a trigger and either side has a body,
@@ -65,10 +65,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     RefreshWheelGround();
     for (auto& body : bodies) body->ApplyInputs(dt);
     world.stepSimulation(dt, 1, dt);
-    for (auto& body : bodies) {
-        body->WriteBack();
-        body->UpdateWheelPoses();
-    }
+    for (auto& body : bodies) body->WriteBack();
     // Ray casts until the next step see the bodies where they are now.
     world.updateAabbs();
     for (auto& volume : volumes) volume->FollowObject();  // those riding on bodies moved

@@ -61,7 +61,7 @@ public:
     // has not taken them in, or not yet simulated them).
     RigidBody* AttachedBody(const Collider& collider) const;
     PhysicsBody* BodyOf(const RigidBody& body) const;
-    const WheelPose* PoseOf(const PhysicsWheel& wheel) const;
+    bool PoseOf(const PhysicsWheel& wheel, WheelPose& pose) const;
 
     class Impl;
 

@@ -35,17 +35,16 @@ public:
     // Hands each wheel's torques, steering and tuning to Bullet and lets the wheels
     // push the chassis, for the coming step of `dt` seconds.
     void ApplyInputs(float dt);
-    // Works out each wheel's world pose and ground contact after a step.
-    void UpdatePoses();
-    // The wheel's pose after the last step; null before the rig's first step.
-    const WheelPose* PoseOf(const PhysicsWheel& wheel) const;
+    // Where the wheel stands after the last step (its chassis as it is now); false
+    // before the rig's first step. Worked out when asked: most are never read.
+    bool PoseOf(const PhysicsWheel& wheel, WheelPose& pose) const;
     void ResetSuspension();
 
 private:
     btDiscreteDynamicsWorld& world;
     btRigidBody& chassis;
     std::vector<PhysicsWheel*> wheels;
-    std::vector<WheelPose> poses;  // by wheel, once stepped
     std::unique_ptr<WheelRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
+    bool stepped = false;
 };
