@@ -12,7 +12,7 @@ namespace {
 // from slipping a frame to rounding.
 constexpr double timeTolerance = 1e-6;
 
-const Clock& ClockOf(const RoutineState& s) { return s.owner->engine().clock; }
+const Clock& ClockOf(const RoutineState& s) { return *s.clock; }
 
 RoutineState& Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind) {
     RoutineState& s = RoutineScheduler::StateOf(h);
@@ -54,6 +54,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto state = std::make_shared<RoutineState>();
     state->handle = routine.Release();
     state->owner = &owner;
+    state->clock = &clock;
     state->handle.promise().state = state.get();
     state->self = state;
     entries.push_back(state);
