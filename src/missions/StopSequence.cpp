@@ -109,6 +109,10 @@ void StopSequence::PlayWinMusic() const {
     AudioPlayer* music = Need(&SoundController::ref_AudioSourceBG);
     const AudioClipRef* clip = Value(&AllStuff::gamwWinClip);
     if (!music || !clip) return;
+    if (!*clip) {
+        Need(&AllStuff::gamwWinClip);  // reported; the mission's music plays on as it was
+        return;
+    }
     music->loop = false;
     music->clip = *clip;
     music->Play();

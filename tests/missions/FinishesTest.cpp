@@ -12,6 +12,7 @@
 #include "levels/Level_5.h"
 #include "levels/Level_6.h"
 #include "levels/Level_8.h"
+#include "menus/DriverSelection.h"
 #include "missions/EndPoint.h"
 #include "missions/Level2_End.h"
 #include "missions/Level3_End.h"
@@ -215,6 +216,49 @@ TEST_F(FinishesTest, Level4EndNamesEveryColliderAndParksADummyForTheFirstThreeMo
         Get<Timer>("/Timer").stop = false;
         finish.timer = 0.0f;
     }
+}
+
+TEST_F(FinishesTest, Level2EndWithoutItsCastSaysSoOnceAndStillPays) {
+    Register<Level_2>("/Scripts/Level_2");
+    Get<AllStuff>("/Stuff").employee = Object("/Cast").CreateChild("Cashier");  // no animator
+    auto& finish = Arrive<Level2_End>("/Stops/End2");
+    Run(1.25f);
+    Get<DriverSelection>("/Cast/DriverContainer/Drivers").activeDriver = nullptr;  // gone before he walks
+    const long said = LogCount("DriverSelection: activeDriver is absent");
+    Run(0.1f + 6.2f);
+    EXPECT_FALSE(finish.addForce);
+    EXPECT_EQ(LogCount("DriverSelection: activeDriver is absent"), said + 1)
+        << "said by the step that sets him walking, not every frame of the walk";
+    EXPECT_EQ(LogCount("Level2_End: Animator of /Cast/Cashier is absent"), 1);
+    for (int i = 0; i < 60 * 40 && Shown("/Stops/End2"); ++i) engine.Frame();
+    ExpectWon("/Stops/End2", "/Scripts/Level_2");
+}
+
+TEST_F(FinishesTest, EndPointWithADummyTruckThatCannotReverseSaysSoAndWins) {
+    auto& level = Register<Level1>("/Scripts/Level1");
+    level.dummySelectedTruck = Object("/Cast").CreateChild("StillDummy");  // no animator
+    Arrive<EndPoint>("/Stops/EndPoint");
+    Run(1.25f + 5.0f + 1.25f);
+    EXPECT_EQ(LogCount("EndPoint: Animator of /Cast/StillDummy is absent"), 1);
+    ExpectWon("/Stops/EndPoint", "/Scripts/Level1");
+}
+
+TEST_F(FinishesTest, WithoutAWinClipTheMissionsMusicPlaysOnAndTheClipIsNamed) {
+    Get<AllStuff>("/Stuff").gamwWinClip = nullptr;
+    auto& music = Get<AudioPlayer>("/Sound");
+    const AudioClipRef drive = std::make_shared<AudioClip>(AudioClip{.name = "music/drive.wav", .length = 60.0f});
+    music.clip = drive;
+    music.loop = true;
+    music.Play();
+    Register<Level_3>("/Scripts/Level_3");
+    Arrive<Level3_End>("/Stops/End3");
+    Run(1.25f);
+    EXPECT_EQ(LogCount("AllStuff: gamwWinClip is absent"), 1);
+    EXPECT_EQ(music.clip, drive);
+    EXPECT_TRUE(music.loop);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(Shown("/Canvas/Win"));
+    EXPECT_EQ(TaskPoints(), 30);
 }
 
 }  // namespace
