@@ -91,6 +91,7 @@ TEST_F(FinishesTest, UnlockRuleForEveryCase) {
         {9, 9, 9, 9},               // the tenth stays the last
         {5, 2, 5, 3},               // a replay writes nothing and points at the next
         {2, 4, 2, 4},               // a mission beyond the stored progress changes nothing
+        {12, 9, 12, 9},             // a damaged store past the last mission points at no mission beyond it
     };
     auto& finish = Get<Level3_End>("/Stops/End3");
     for (const Case& c : cases) {
