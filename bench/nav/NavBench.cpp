@@ -1,29 +1,14 @@
-// Building the navigation mesh of a square yard with a grid of obstacles, and
-// finding paths across it.
+// Building the navigation mesh of a square yard with a grid of obstacles, updating it
+// after one obstacle moved, and finding paths across it.
+#include "NavYard.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "nav/NavSurface.h"
 #include "nav/NavWorld.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A yard `side` metres across with a block every 10 m.
-void MakeYard(Scene& scene, float side) {
-    auto* ground = scene.CreateObject("Ground")->AddComponent<NavSurface>();
-    ground->center = {0, -0.1f, 0};
-    ground->size = {side, 0.2f, side};
-    for (float x = -side / 2 + 5; x < side / 2; x += 10) {
-        for (float z = -side / 2 + 5; z < side / 2; z += 10) {
-            GameObject* block = scene.CreateObject("Block");
-            block->transform.localPosition = {x, 1, z};
-            block->AddComponent<NavSurface>()->size = {3, 2, 3};
-            block->GetComponent<NavSurface>()->walkable = false;
-        }
-    }
-}
 
 void BuildYardMesh(benchmark::State& state) {
     Engine engine;
@@ -38,6 +23,25 @@ void BuildYardMesh(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * side * side, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BuildYardMesh)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One block shifted 2 m along a lane and back, then the first query: the time until
+// agents walk on a mesh that shows the block where it now stands.
+void MoveOneSurface(benchmark::State& state) {
+    Engine engine;
+    const float side = static_cast<float>(state.range(0));
+    std::vector<GameObject*> blocks = MakeYard(engine.scenes.CreateScene("yard"), side);
+    NavWorld& world = NavWorld::Get();
+    world.EnsureBuilt();
+    GameObject* block = blocks[blocks.size() / 2 + 3];
+    float step = 2.0f;
+    for (auto _ : state) {
+        block->transform.localPosition.x += step;
+        step = -step;
+        world.MarkDirty();
+        benchmark::DoNotOptimize(world.EnsureBuilt());
+    }
+}
+BENCHMARK(MoveOneSurface)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void PathAcrossYard(benchmark::State& state) {
     Engine engine;
