@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 void BuildYardMesh(benchmark::State& state) {
@@ -16,7 +19,7 @@ void BuildYardMesh(benchmark::State& state) {
     MakeYard(engine.scenes.CreateScene("yard"), side);
     NavWorld& world = NavWorld::Get();
     for (auto _ : state) {
-        world.MarkDirty();
+        world.RebuildAll();
         benchmark::DoNotOptimize(world.EnsureBuilt());
     }
     state.counters["m2_per_s"] =
@@ -24,22 +27,28 @@ void BuildYardMesh(benchmark::State& state) {
 }
 BENCHMARK(BuildYardMesh)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// One block shifted 2 m along a lane and back, then the first query: the time until
-// agents walk on a mesh that shows the block where it now stands.
+// One block shifted 2 m along a lane, then the first query: the time until agents
+// walk on a mesh that shows the block where it now stands. Each iteration takes the
+// next block (and the one after puts it back), so the mean covers blocks inside a
+// tile and blocks on the edges and corners of tiles alike; the slowest is reported too.
 void MoveOneSurface(benchmark::State& state) {
     Engine engine;
     const float side = static_cast<float>(state.range(0));
     std::vector<GameObject*> blocks = MakeYard(engine.scenes.CreateScene("yard"), side);
     NavWorld& world = NavWorld::Get();
     world.EnsureBuilt();
-    GameObject* block = blocks[blocks.size() / 2 + 3];
-    float step = 2.0f;
+    size_t moves = 0;
+    double slowest = 0.0;
     for (auto _ : state) {
-        block->transform.localPosition.x += step;
-        step = -step;
+        GameObject* block = blocks[(moves / 2) % blocks.size()];
+        block->transform.localPosition.x += moves % 2 == 0 ? 2.0f : -2.0f;
+        ++moves;
+        const auto start = std::chrono::steady_clock::now();
         world.MarkDirty();
         benchmark::DoNotOptimize(world.EnsureBuilt());
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(MoveOneSurface)->Arg(200)->Unit(benchmark::kMillisecond);
 
