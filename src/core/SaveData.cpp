@@ -87,8 +87,10 @@ void SaveData::SetDefaultValue(const std::vector<Ref<GameObject>>& trucks) {
     for (const Ref<GameObject>& truck : trucks) Save.Locked.push_back(truck.Get() != nullptr);
     temp = PlayerPrefs::GetInt(StoreKeys::UserAccount);
     if (temp <= 0) {
-        // The record goes first: a crash in between leaves a first run to be redone.
+        // The record and the stage are kept together or not at all; the record goes
+        // first, so that a record refused leaves a first run to be redone.
         // (A negative stage, hand-edited, still moves on to 1.)
+        PlayerPrefs::Group firstRun;
         if (StoreFirstRecord()) PlayerPrefs::SetInt(StoreKeys::UserAccount, 1);
         return;
     }
@@ -122,6 +124,9 @@ void SaveData::purchase(int32_t car_Current_Id) {
         SceneContent::Missing("SaveData", "Save entry for truck " + std::to_string(car_Current_Id));
         return;
     }
+    // The balance read, the unlocked record and the balance paid are one write: no
+    // crash in between leaves a truck unlocked but unpaid, no other payout slips in.
+    PlayerPrefs::Group purchaseWrites;
     coinValue = PlayerPrefs::GetInt(StoreKeys::Gold);
     if (!Save.Locked[id] || coinValue < Save.ItemsAmount[id]) {
         if (showroom) showroom->LowCoinMessage();

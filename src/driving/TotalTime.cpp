@@ -164,9 +164,12 @@ Routine TotalTime::DeductReward() {
         ShowButtons();
         co_return;
     }
-    // Taken from the balance stored now, never below 0.
-    totalGold = std::max(0, PlayerPrefs::GetInt("Gold", 0) - deducted);
-    PlayerPrefs::SetInt("Gold", totalGold);
+    {
+        // Taken from the balance stored now, never below 0 (read and write as one).
+        PlayerPrefs::Group deduction;
+        totalGold = std::max(0, PlayerPrefs::GetInt("Gold", 0) - deducted);
+        PlayerPrefs::SetInt("Gold", totalGold);
+    }
     WriteCoins(totalGold);
     ShowButtons();
 }
