@@ -10,9 +10,12 @@ RUN_ARGS   ?= --scene Demo --seconds 8
 PACKAGES := cmake g++ make pkg-config ccache \
 	libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev
+	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev \
+	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev fonts-dejavu-core \
+	xvfb xauth libgl1-mesa-dri \
+	python3 espeak-ng sox
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench screenshots bench-frames clean
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -33,6 +36,16 @@ test: build
 
 bench: build
 	$(BUILD)/tanker_bench
+
+# The README's pictures and frame times, drawn by the game itself on a virtual display.
+XVFB := xvfb-run -a -s "-screen 0 1280x720x24"
+screenshots: build
+	mkdir -p docs
+	$(XVFB) $(BUILD)/tanker --scene Demo --seconds 3 --screenshot docs/demo.png
+	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --seconds 1 --screenshot docs/driving.png
+
+bench-frames: build
+	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --bench-frames 600
 
 clean:
 	rm -rf $(BUILD)

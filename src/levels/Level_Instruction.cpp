@@ -2,7 +2,8 @@
 
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
+#include "core/Utf8.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
@@ -19,6 +20,7 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
                        .Field("instructionText", &Level_Instruction::instructionText)
                        .Field("sound", &Level_Instruction::sound)
                        .Reading("count", &Level_Instruction::count)
+                       .Reading("ac", &Level_Instruction::ac)
                        .Property<bool>("typing", [](const Level_Instruction& t) { return t.typerRef.IsRunning(); })
                        .Property<int>("subscribers",
                                       [](const Level_Instruction&) {
@@ -27,18 +29,10 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
                        .Operation("StartInstruction", &Level_Instruction::StartInstruction)
                        .Operation("SkipDialogue", &Level_Instruction::SkipDialogue)
                        .Order(100);
-
-// Length in bytes of the UTF-8 character that starts with `lead`.
-size_t CharacterLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 }  // namespace
 
 void Level_Instruction::Awake() {
-    Singleton<GameController>::Instance().ref_Level_Instruction = this;
+    GameController::Instance().ref_Level_Instruction = this;
     ac = gameObject().GetComponent<AudioPlayer>();
 }
 
@@ -61,11 +55,11 @@ void Level_Instruction::SkipDialogue() {
 }
 
 Routine Level_Instruction::Typer(std::string line) {
-    if (!instructionText) SceneContent::Missing("Level_Instruction", "instructionText");
+    Sequence(*this).Need(&Level_Instruction::instructionText);
     SetText("", false);
     co_await Wait(firstCharacterDelay);
     for (size_t at = 0; at < line.size();) {
-        const size_t length = CharacterLength(static_cast<unsigned char>(line[at]));
+        const size_t length = Utf8CharacterLength(static_cast<unsigned char>(line[at]));
         SetText(line.substr(at, length), true);
         at += length;
         co_await Wait(characterDelay);
@@ -75,7 +69,7 @@ Routine Level_Instruction::Typer(std::string line) {
 
 Routine Level_Instruction::DialogueSound() {
     const AudioClipRef clip = sound;
-    if (AudioPlayer* player = SceneContent::Require(ac, "Level_Instruction", "ac")) {
+    if (AudioPlayer* player = Sequence(*this).Need(&Level_Instruction::ac)) {
         player->clip = clip;
         if (clip) player->Play();
     }

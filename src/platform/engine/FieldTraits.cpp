@@ -1,5 +1,14 @@
 #include "FieldTraits.h"
 
+#include "Component.h"
+#include "GameObject.h"
+
+Value ReferencePath(const Object* target) {
+    if (auto* object = dynamic_cast<const GameObject*>(target)) return Value(object->Path());
+    if (auto* component = dynamic_cast<const Component*>(target)) return Value(component->gameObject().Path());
+    return Value();
+}
+
 namespace FieldDetail {
 
 bool ReadVector(const Value& v, float* out, int count, std::string& error) {

@@ -108,6 +108,9 @@ struct FieldTraits<glm::quat> {
     static Value Write(const glm::quat& in) { return FieldTraits<glm::vec3>::Write(Transform::ToEuler(in)); }
 };
 
+// The path of a referenced object or of a component's object; null for none.
+Value ReferencePath(const Object* target);
+
 // An object reference: the object's absolute path, or null / "" for none.
 template <>
 struct FieldTraits<Ref<GameObject>> {

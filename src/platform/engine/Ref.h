@@ -21,6 +21,9 @@ public:
     // The target, or nullptr once it is gone (or was never set).
     T* Get() const { return token.expired() ? nullptr : target; }
 
+    // The target as the scene object it is, readable where T is only declared.
+    const Object* Untyped() const { return token.expired() ? nullptr : object; }
+
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -30,9 +33,11 @@ public:
 private:
     void Reset(T* newTarget) {
         target = newTarget;
-        token = newTarget ? static_cast<const Object*>(newTarget)->LifeToken() : std::weak_ptr<void>();
+        object = newTarget;
+        token = newTarget ? object->LifeToken() : std::weak_ptr<void>();
     }
 
     T* target = nullptr;
+    const Object* object = nullptr;
     std::weak_ptr<void> token;
 };

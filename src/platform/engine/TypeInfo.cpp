@@ -73,3 +73,12 @@ bool TypeInfo::IsA(std::string_view typeName) const {
     }
     return false;
 }
+
+std::string_view TypeInfo::FieldNameAt(const void* object, const void* field) const {
+    for (const TypeInfo* t = this; t; t = t->Base()) {
+        for (auto& f : t->fields) {
+            if (f.address && f.address(object) == field) return f.name;
+        }
+    }
+    return {};
+}

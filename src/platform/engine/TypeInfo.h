@@ -22,6 +22,8 @@ struct FieldInfo {
     bool sceneField = true;  // false: a reading, not settable from scene files
     std::function<bool(void* object, const Value&, const ResolveContext&, std::string& error)> read;
     std::function<Value(const void* object)> write;
+    // Where the field lives in `object`; null for fields behind accessors.
+    std::function<const void*(const void* object)> address;
 };
 
 // A callable operation of a type table (button bindings, scenario `call`).
@@ -49,6 +51,9 @@ public:
     const FieldInfo* FindField(std::string_view fieldName) const;
     const OperationInfo* FindOperation(std::string_view operationName) const;
     bool IsA(std::string_view typeName) const;
+    // The name of the field of `object` (an instance of this type) stored at `field`,
+    // searching the bases too; empty when no field of the table lives there.
+    std::string_view FieldNameAt(const void* object, const void* field) const;
 
     static TypeInfo& Register(std::string name, std::type_index type);
     static const TypeInfo* Find(std::string_view name);

@@ -51,6 +51,27 @@ public:
             return true;
         };
         f.write = [member](const void* o) { return FieldTraits<M>::Write(Self(o)->*member); };
+        f.address = [member](const void* o) -> const void* { return &(Self(o)->*member); };
+        info.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A reading of a reference whose target type may be only declared here (a
+    // registry naming components of other subsystems). It reads as the path of the
+    // target's object.
+    template <class R, class C>
+    TypeTable& Reference(std::string name, Ref<R> C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = "reference";
+        f.sceneField = false;
+        f.read = [](void*, const Value&, const ResolveContext&, std::string& error) {
+            error = "read-only";
+            return false;
+        };
+        f.write = [member](const void* o) { return ReferencePath((Self(o)->*member).Untyped()); };
+        f.address = [member](const void* o) -> const void* { return &(Self(o)->*member); };
         info.fields.push_back(std::move(f));
         return *this;
     }

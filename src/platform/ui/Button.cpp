@@ -8,6 +8,12 @@ namespace {
 const auto table = TypeTable<Button>("Button")
                        .Field("onClick", &Button::onClick)
                        .Field("interactable", &Button::interactable)
+                       .Field("normalColor", &Button::normalColor)
+                       .Field("highlightedColor", &Button::highlightedColor)
+                       .Field("pressedColor", &Button::pressedColor)
+                       .Field("disabledColor", &Button::disabledColor)
+                       .Reading("hovered", &Button::hovered)
+                       .Reading("pressed", &Button::pressed)
                        .Operation("Click", &Button::Click);
 }
 
@@ -29,4 +35,10 @@ void Button::Press() {
     Engine::Current().Post([self] {
         if (Button* button = self.Get()) button->Click();
     });
+}
+
+glm::vec4 Button::Tint() const {
+    if (!interactable) return disabledColor;
+    if (pressed) return pressedColor;
+    return hovered ? highlightedColor : normalColor;
 }

@@ -32,6 +32,45 @@ bool LinkText::HasLink(const std::string& id) const {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+namespace {
+// Walks the text as shown: `shown(c, linkId)` for each visible character.
+template <class F>
+void WalkVisible(const std::string& text, F shown) {
+    std::string link;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 6, "<link=") == 0) {
+            const size_t close = text.find('>', i);
+            if (close == std::string::npos) break;
+            link = text.substr(i + 6, close - i - 6);
+            if (link.size() >= 2 && (link.front() == '"' || link.front() == '\'') && link.back() == link.front()) {
+                link = link.substr(1, link.size() - 2);
+            }
+            i = close;
+        } else if (text.compare(i, 7, "</link>") == 0) {
+            link.clear();
+            i += 6;
+        } else {
+            shown(text[i], link);
+        }
+    }
+}
+}  // namespace
+
+std::string LinkText::VisibleText() const {
+    std::string visible;
+    WalkVisible(text, [&](char c, const std::string&) { visible += c; });
+    return visible;
+}
+
+std::string LinkText::LinkAt(size_t index) const {
+    std::string found;
+    size_t at = 0;
+    WalkVisible(text, [&](char, const std::string& link) {
+        if (at++ == index) found = link;
+    });
+    return found;
+}
+
 bool LinkText::ClickLink(const std::string& id) {
     if (!isActiveAndEnabled() || !HasLink(id)) return false;
     linkClicked.Invoke(id);

@@ -17,6 +17,11 @@ public:
     // The ids of the links in `text`, in order.
     std::vector<std::string> LinkIds() const;
     bool HasLink(const std::string& id) const;
+    // The text as shown: the link tags taken out.
+    std::string VisibleText() const;
+    // The id of the link that shows the character at `index` of the visible text;
+    // empty when that character is no link's.
+    std::string LinkAt(size_t index) const;
 
     // A click on link `id` now: raises `linkClicked` when the text has that link and
     // the component is enabled and active; returns whether it did.

@@ -1,24 +1,18 @@
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "EngineFixture.h"
 #include "render/AnimationPlayer.h"
 #include "render/Animator.h"
 #include "render/Camera.h"
 #include "render/MeshRenderer.h"
 #include "scenario/ScenarioRunner.h"
 
-#include <gtest/gtest.h>
-
 namespace {
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public EngineFixture {
 protected:
     AnimatorTest() {
-        DevLog::ClearLines();
-        EXPECT_TRUE(engine.scenes.LoadSceneNow("tests/fixtures/ui/characters.json"));
-        driver = engine.FindByPath("/Driver")->GetComponent<Animator>();
+        Open("tests/fixtures/ui/characters.json");
+        driver = &Get<Animator>("/Driver");
     }
     int Run(const std::string& text) { return runner.RunText("anim.scenario", text); }
-    Engine engine;
     ScenarioRunner runner{engine};
     Animator* driver = nullptr;
 };
@@ -127,7 +121,9 @@ TEST_F(AnimatorTest, MeshRendererKeepsItsSceneState) {
     auto* mesh = engine.FindByPath("/Driver")->GetComponent<MeshRenderer>();
     EXPECT_EQ(mesh->mesh, "Capsule");
     EXPECT_EQ(mesh->size, glm::vec3(0.5f, 1.8f, 0.5f));
-    EXPECT_EQ(mesh->materials, (std::vector<std::string>{"Material/Skin", "Material/Shirt"}));
+    ASSERT_EQ(mesh->materials.size(), 2u);
+    EXPECT_EQ(mesh->materials[0].name, "Material/Skin");
+    EXPECT_EQ(mesh->materials[1].name, "Material/Shirt");
     EXPECT_EQ(Run("set /Driver MeshRenderer.materials[1] \"Material/Vest\"\n"
                   "expect /Driver MeshRenderer.materials [\"Material/Skin\", \"Material/Vest\"]\n"),
               ScenarioRunner::passed)

@@ -1,0 +1,137 @@
+#include "WindowRunner.h"
+
+#include "ads/AdNetwork.h"
+#include "app/AppServices.h"
+#include "audio/AudioOutput.h"
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "render/Renderer.h"
+#include "render/Window.h"
+#include "ui/AppFocus.h"
+#include "ui/PointerInput.h"
+#include "vehicle/VehicleInput.h"
+#include "vehicle/WindowInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+using WallClock = std::chrono::steady_clock;
+
+bool QuitRequested(Engine& engine) {
+    const AppServices* app = engine.FindService<AppServices>();
+    return app && app->quitRequested();
+}
+}  // namespace
+
+WindowRunner::WindowRunner(Engine& engine) : engine(engine) {}
+
+WindowRunner::~WindowRunner() {
+    engine.drawHook = nullptr;
+    renderer.reset();
+    window.reset();
+}
+
+bool WindowRunner::Open(const std::string& scene, bool vsync) {
+    window = std::make_unique<Window>();
+    std::string error;
+    if (!window->Open({1280, 720, vsync, true}, error)) {
+        DevLog::Error("Window: {}", error);
+        return false;
+    }
+    renderer = std::make_unique<Renderer>(engine.scenes.ContentDir());
+    if (!renderer->ok(error)) {
+        DevLog::Error("Window: the graphics driver refused a shader: {}", error);
+        return false;
+    }
+    AdNetwork::watchedVideosCloseThemselves = false;
+    input = std::make_unique<WindowInput>(engine);
+    engine.Service<VehicleInput>().Use(input->driveSource());
+    engine.Service<PointerInput>().screenSize = window->DrawableSize();
+    return engine.scenes.LoadSceneNow(scene);
+}
+
+void WindowRunner::Draw() {
+    const glm::ivec2 size = window->DrawableSize();
+    engine.Service<PointerInput>().screenSize = size;
+    renderer->Draw(engine, size.x, size.y);
+    input->DrawControls(*renderer, size);
+}
+
+bool WindowRunner::PumpEvents() {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            window->ToggleFullscreen();
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.Service<AppFocus>().Lost();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.Service<AppFocus>().Gained();
+        }
+        input->Handle(event, window->DrawableSize());
+    }
+    return open;
+}
+
+int WindowRunner::Play(const std::string& scene) {
+    if (!Open(scene, true)) return 2;
+    AudioOutput audio(engine);
+    auto last = WallClock::now();
+    engine.frameSource = [&last] {
+        const auto now = WallClock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        return elapsed;
+    };
+    engine.drawHook = [this] { Draw(); };
+    DevLog::Info("Window play of {}", scene);
+    while (PumpEvents() && !QuitRequested(engine)) {
+        engine.Frame();
+        audio.Follow();
+        window->Swap();
+    }
+    return 0;
+}
+
+int WindowRunner::Screenshot(const std::string& scene, double seconds, const std::string& png) {
+    if (!Open(scene, false)) return 2;
+    // Only the last frame is drawn: the run before it is the same as headless.
+    const double end = engine.clock.time + seconds - 1.0 / 60.0 - 1e-9;
+    const double realEnd = engine.clock.unscaledTime + seconds * 4 + 1;
+    while (engine.clock.time < end && engine.clock.unscaledTime < realEnd) engine.Frame();
+    PumpEvents();
+    engine.drawHook = [this] { Draw(); };
+    engine.Frame();
+    const glm::ivec2 size = window->DrawableSize();
+    if (!Renderer::WritePng(png, Renderer::ReadPixels(size.x, size.y), size.x, size.y)) {
+        DevLog::Error("Screenshot: cannot write {}", png);
+        return 2;
+    }
+    DevLog::Info("Screenshot of {} after {} s written to {}", scene, seconds, png);
+    return 0;
+}
+
+int WindowRunner::Bench(const std::string& scene, int frames) {
+    if (!Open(scene, false)) return 2;
+    engine.drawHook = [this] { Draw(); };
+    std::vector<double> times;
+    for (int i = 0; i < frames + 10; ++i) {
+        const auto start = WallClock::now();
+        PumpEvents();
+        engine.Frame();
+        window->Swap();
+        if (i >= 10) times.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * times.size()))]; };
+    const glm::ivec2 size = window->DrawableSize();
+    std::printf("%d frames of %s at %dx%d: median %.2f ms (%.0f fps), p90 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+                frames, scene.c_str(), size.x, size.y, at(0.5), 1000.0 / at(0.5), at(0.9), at(0.99), times.back());
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class Engine;
+class Renderer;
+class Window;
+class WindowInput;
+
+// Plays the game in a window: the same engine frame as headless play, with drawing,
+// window input and sound added. The window starts at 1280x720 and is resizable; F11
+// switches to full screen and back.
+class WindowRunner {
+public:
+    explicit WindowRunner(Engine& engine);
+    ~WindowRunner();
+
+    // Each returns the process exit code: 0 done, 2 when the window or the scene
+    // cannot be had.
+    // Plays `scene` in real time until the window is closed or the game quits.
+    int Play(const std::string& scene);
+    // Runs `seconds` of game time in fixed 1/60 s frames, then writes the frame to `png`.
+    int Screenshot(const std::string& scene, double seconds, const std::string& png);
+    // Draws `frames` frames as fast as it can (no vsync) and prints the frame-time
+    // percentiles.
+    int Bench(const std::string& scene, int frames);
+
+private:
+    bool Open(const std::string& scene, bool vsync);
+    void Draw();
+    // Hands the window's events to the game; false once the window was closed.
+    bool PumpEvents();
+
+    Engine& engine;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<WindowInput> input;
+};

@@ -1,0 +1,55 @@
+// Tells the window which of the driving screen's controls its keys and focus loss
+// press: the button that asks the in-level screens for "Pause", a button that
+// changes the camera, and the horn.
+#include "driving/Horn.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "ui/Button.h"
+#include "ui/GameButtons.h"
+
+namespace {
+template <class Match>
+Button* FindButton(const GameObject& object, const Match& match) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (Button* button = object.GetComponent<Button>(); button && button->IsClickable()) {
+        for (const auto& binding : button->onClick.bindings) {
+            if (match(binding)) return button;
+        }
+    }
+    for (const auto& child : object.children()) {
+        if (Button* found = FindButton(*child, match)) return found;
+    }
+    return nullptr;
+}
+
+template <class Match>
+Button* FindActiveButton(const Match& match) {
+    Engine* engine = Engine::TryCurrent();
+    Scene* scene = engine ? engine->scenes.activeScene() : nullptr;
+    if (!scene) return nullptr;
+    for (const auto& root : scene->roots()) {
+        if (Button* found = FindButton(*root, match)) return found;
+    }
+    return nullptr;
+}
+
+const bool hooked = [] {
+    GameButtons::pause = [] {
+        return FindActiveButton([](const BindingList::Binding& b) {
+            return b.operation == "ButtonInput" && b.arg && b.arg->IsString() && b.arg->AsString() == "Pause";
+        });
+    };
+    GameButtons::camera = [] {
+        return FindActiveButton([](const BindingList::Binding& b) {
+            return b.operation.find("Camera") != std::string::npos;
+        });
+    };
+    GameButtons::horn = []() -> GameObject* {
+        Engine* engine = Engine::TryCurrent();
+        Horn* horn = engine ? engine->FindObjectOfType<Horn>() : nullptr;
+        return horn ? &horn->gameObject() : nullptr;
+    };
+    return true;
+}();
+}  // namespace

@@ -1,0 +1,147 @@
+#include "AccidentPoint.h"
+
+#include "StopSequence.h"
+#include "core/AllStuff.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+#include "levels/Level_5.h"
+#include "levels/Level_Instruction.h"
+#include "menus/DriverSelection.h"
+#include "render/Animator.h"
+
+namespace {
+const auto table = TypeTable<AccidentPoint>("AccidentPoint")
+                       .Reading("timer", &AccidentPoint::timer)
+                       .Reading("timeSinceLastHit", &AccidentPoint::timeSinceLastHit)
+                       .Reading("animator", &AccidentPoint::animator)
+                       .Reading("anim", &AccidentPoint::anim)
+                       .Reading("carAnim", &AccidentPoint::carAnim)
+                       .Reading("dialogueIdex", &AccidentPoint::dialogueIdex)
+                       .Operation("CuttSceneIndex", &AccidentPoint::CuttSceneIndex);
+
+void SetBool(const Ref<Animator>& animator, const char* name, bool value) {
+    if (Animator* a = animator.Get()) a->SetBool(name, value);
+}
+}  // namespace
+
+void AccidentPoint::Start() { StopSequence(*this).PointReadoutAt(); }
+
+void AccidentPoint::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+
+void AccidentPoint::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+
+void AccidentPoint::Update() { timer += Engine::Current().clock.frameTime; }
+
+void AccidentPoint::OnTriggerEnter(Collider& other) {
+    const StopSequence s(*this);
+    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit)) return;
+    timer = 0.0f;
+    s.ResetReadout();
+    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    StartRoutine(SwitchControll());
+    s.HideFirstChild();
+}
+
+void AccidentPoint::CuttSceneIndex() {
+    switch (dialogueIdex) {
+        case 1: StartRoutine(AssignWait1()); break;
+        case 2: StartRoutine(AssignWait2()); break;
+        case 3: StartRoutine(AssignWait3()); break;
+        case 4: StartRoutine(AssignWait4()); break;
+        default: break;
+    }
+}
+
+Routine AccidentPoint::SwitchControll() {
+    const StopSequence s(*this);
+    s.ToggleEngine();
+    s.Freeze();
+    co_await Wait(1.2f);
+
+    s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+    s.Hide(&AllStuff::pause_Btn, &AllStuff::truck_Canvas, &AllStuff::truck_Cam);
+    s.Show(&Level_5::lvl5_Cam);
+    s.Place(&Level_5::lvl5_Cam, &Level_5::camPos1);
+    s.Show(&AllStuff::driverContainer);
+    s.Place(&DriverSelection::activeDriver, &Level_5::driver_Pos);
+    if (GameObject* driver = s.Need(&DriverSelection::activeDriver)) animator = driver->GetComponent<Animator>();
+    SetBool(animator, "call", true);
+    co_await WaitReal(3.0f);
+
+    s.Show(&AllStuff::mobiles, s.Read(&DriverSelection::driverNum, -1));
+    s.Show(&AllStuff::policeCar);
+    s.Place(&AllStuff::policeCar, &Level_5::policeCar_Pos);
+    s.Show(&AllStuff::policeMan_Cam, &AllStuff::policeMan_Mobile, &AllStuff::policeMan);
+    s.Place(&AllStuff::policeMan, &Level_5::policeMan_Pos);
+    if (GameObject* officer = s.Need(&AllStuff::policeMan)) anim = officer->GetComponent<Animator>();
+    SetBool(anim, "call", true);
+    s.MusicVolume(0.1f);
+    s.Show(&AllStuff::dialogue_Panel);
+    s.Say(&Level_5::clip1, &Level_5::dialogue1);
+    dialogueIdex = 1;
+}
+
+Routine AccidentPoint::AssignWait1() {
+    const StopSequence s(*this);
+    SetBool(anim, "call", false);
+    SetBool(animator, "call", false);
+    s.Say(&Level_5::clip, &Level_5::dialogue);
+    dialogueIdex = 2;
+    co_await NextFrame();
+}
+
+Routine AccidentPoint::AssignWait2() {
+    const StopSequence s(*this);
+    s.Place(&Level_5::lvl5_Cam, &Level_5::camPos2);
+    s.Hide(&AllStuff::mobiles, s.Read(&DriverSelection::driverNum, -1));
+    if (Animator* driver = animator.Get()) driver->SetTrigger("normal");
+    s.Hide(&AllStuff::dialogue_Panel, &AllStuff::policeMan_Cam, &AllStuff::policeMan_Mobile);
+    if (GameObject* car = s.Need(&AllStuff::policeCar)) carAnim = car->GetComponent<Animator>();
+    if (Animator* arriving = carAnim.Get()) arriving->SetEnabled(true);
+    co_await WaitReal(5.0f);
+
+    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    co_await WaitReal(1.2f);
+
+    s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+    s.Hide(&Level_5::accidentMaterial);
+    if (Animator* arriving = carAnim.Get()) arriving->SetEnabled(false);
+    s.Place(&DriverSelection::activeDriver, &Level_5::driverPos_2);
+    s.Place(&AllStuff::policeMan, &Level_5::policeMan_Pos2);
+    SetBool(anim, "Normal", true);
+    s.Place(&Level_5::lvl5_Cam, &Level_5::camPos3);
+    s.Place(&AllStuff::policeCar, &Level_5::policeCar_Pos2);
+    s.Show(&Level_5::ambulance);
+    co_await Wait(0.1f);
+
+    s.Show(&AllStuff::dialogue_Panel);
+    s.Say(&Level_5::clip2, &Level_5::dialogue2);
+    dialogueIdex = 3;
+}
+
+Routine AccidentPoint::AssignWait3() {
+    const StopSequence s(*this);
+    SetBool(anim, "Idle", true);
+    SetBool(animator, "IsTalking", true);
+    s.Say(&Level_5::clip3, &Level_5::dialogue3);
+    dialogueIdex = 4;
+    co_await NextFrame();
+}
+
+Routine AccidentPoint::AssignWait4() {
+    const StopSequence s(*this);
+    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    co_await WaitReal(1.2f);
+
+    s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+    s.Hide(&AllStuff::policeMan, &AllStuff::dialogue_Panel, &AllStuff::driverContainer, &AllStuff::policeCar,
+           &Level_5::ambulance);
+    s.Show(&AllStuff::pause_Btn, &AllStuff::truck_Canvas, &AllStuff::truck_Cam);
+    s.Hide(&Level_5::lvl5_Cam);
+    s.ToggleEngine();
+    s.Release();
+    s.Show(&Level_5::lvl5_EndPoint, 0);
+    s.MusicVolume(0.3f);
+    s.Score();
+    s.Finish();
+}

@@ -1,0 +1,79 @@
+#include "EndPoint.h"
+
+#include "StopSequence.h"
+#include "core/AllStuff.h"
+#include "core/StoreKeys.h"
+#include "driving/CamRotate.h"
+#include "driving/PlayerSelection.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+#include "levels/Level1.h"
+#include "render/Animator.h"
+#include "store/PlayerPrefs.h"
+
+namespace {
+const auto table = TypeTable<EndPoint>("EndPoint")
+                       .Field("isShowRatePanel", &EndPoint::isShowRatePanel)
+                       .Reading("timer", &EndPoint::timer)
+                       .Reading("timeSinceLastHit", &EndPoint::timeSinceLastHit)
+                       .Reading("anim", &EndPoint::anim)
+                       .Reading("availableMissions", &EndPoint::availableMissions);
+}
+
+void EndPoint::Start() { StopSequence(*this).PointReadoutAt(); }
+
+void EndPoint::Update() { timer += Engine::Current().clock.frameTime; }
+
+void EndPoint::OnTriggerEnter(Collider& other) {
+    const StopSequence s(*this);
+    if (!s.Accepts(other, {"Truck", "TruckBack"}, timer, timeSinceLastHit)) return;
+    timer = 0.0f;
+    s.ResetReadout();
+    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    StartRoutine(SwitchControll());
+}
+
+Routine EndPoint::SwitchControll() {
+    const StopSequence s(*this);
+    s.ToggleEngine();
+    s.Freeze();
+    co_await WaitReal(1.2f);
+
+    s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+    s.Hide(&AllStuff::pause_Btn, &PlayerSelection::activePlayer, &AllStuff::truck_Canvas, &AllStuff::truck_Cam);
+    s.Show(&Level1::cutScene_Cam);
+    if (GameObject* camera = s.Need(&Level1::cutScene_Cam)) {
+        if (auto* drift = camera->GetComponent<CamRotate>()) drift->SetEnabled(true);
+    }
+    if (CamRotate* drift = s.Need<CamRotate>()) {
+        if (GameObject* lookAt = s.Need(&Level1::Cam_Rot_Pos2)) drift->target = lookAt;
+    }
+    s.Place(&Level1::cutScene_Cam, &Level1::camPos3);
+    s.Show(&Level1::containers, PlayerPrefs::GetInt(StoreKeys::PlayerData, 0));
+    s.Show(&Level1::dummySelectedTruck);
+    s.Place(&Level1::dummySelectedTruck, &Level1::reverseTruckPos);
+    s.StopCountdown();
+    if (GameObject* dummy = s.Need(&Level1::dummySelectedTruck)) anim = dummy->GetComponent<Animator>();
+    if (Animator* reversing = anim.Get()) {
+        reversing->SetEnabled(true);
+        reversing->SetTrigger("TruckReverse");
+    }
+    s.HideFirstChild();
+    co_await WaitReal(5.0f);
+
+    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    co_await WaitReal(1.2f);
+
+    s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+    s.DeclareWin();
+    s.UnlockNextMission(availableMissions);
+    s.Hide(&Level1::dummySelectedTruck);
+    s.ShowResultScreen(isShowRatePanel);
+    if (Animator* reversing = anim.Get()) reversing->SetEnabled(false);
+    s.Hide(&AllStuff::miniMap);
+    s.Show(&AllStuff::extraCam);
+    s.HideMissionScript<Level1>();
+    s.PlayWinMusic();
+    s.Score();
+    s.Finish();
+}

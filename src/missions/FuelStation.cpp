@@ -1,0 +1,57 @@
+#include "FuelStation.h"
+
+#include "StopSequence.h"
+#include "core/AllStuff.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+#include "levels/Level_3.h"
+
+namespace {
+const auto table = TypeTable<FuelStation>("FuelStation")
+                       .Reading("timer", &FuelStation::timer)
+                       .Reading("timeSinceLastHit", &FuelStation::timeSinceLastHit)
+                       .Field("playOneTime", &FuelStation::playOneTime)
+                       .Field("fuelStationNum", &FuelStation::fuelStationNum)
+                       .Field("boostSpeed", &FuelStation::boostSpeed)
+                       .Field("arrow", &FuelStation::arrow);
+}
+
+void FuelStation::Start() { StopSequence(*this).PointReadoutAt(); }
+
+void FuelStation::Update() { timer += Engine::Current().clock.frameTime; }
+
+void FuelStation::OnTriggerEnter(Collider& other) {
+    const StopSequence s(*this);
+    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
+    s.Enter(timer, &playOneTime);
+    StartRoutine(SwitchControll());
+}
+
+Routine FuelStation::SwitchControll() {
+    const StopSequence s(*this);
+    s.Hide(&AllStuff::pause_Btn);
+    s.ToggleEngine();
+    s.Freeze();
+    s.Mute();
+    co_await Wait(1.2f);
+
+    s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+    s.Show(&AllStuff::dialogue_Panel);
+    s.Say(&Level_3::clip2, &Level_3::dialogue2);
+    co_await Wait(0.5f);
+
+    s.ToggleEngine();
+    s.Release();
+    s.RestoreEngineSound();
+    s.Show(&Level_3::dropPoints, fuelStationNum);
+    co_await Wait(4.0f);
+
+    s.Hide(&AllStuff::dialogue_Panel);
+    s.Show(&AllStuff::pause_Btn);
+    if (boostSpeed) {
+        s.Boost();
+        s.Hide(&FuelStation::arrow);
+    }
+    s.Score();
+    s.Finish();
+}

@@ -1,0 +1,153 @@
+#include "Level2_End.h"
+
+#include "StopSequence.h"
+#include "core/AllStuff.h"
+#include "driving/PlayerSelection.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+#include "levels/Level_2.h"
+#include "levels/Level_Instruction.h"
+#include "menus/DriverSelection.h"
+#include "physics/RigidBody.h"
+#include "render/Animator.h"
+
+namespace {
+const auto table = TypeTable<Level2_End>("Level2_End")
+                       .Field("isShowRatePanel", &Level2_End::isShowRatePanel)
+                       .Field("playOneTime", &Level2_End::playOneTime)
+                       .Field("addForce", &Level2_End::addForce)
+                       .Reading("timer", &Level2_End::timer)
+                       .Reading("timeSinceLastHit", &Level2_End::timeSinceLastHit)
+                       .Reading("animator", &Level2_End::animator)
+                       .Reading("anim", &Level2_End::anim)
+                       .Reading("rb", &Level2_End::rb)
+                       .Reading("availableMissions", &Level2_End::availableMissions)
+                       .Reading("dialogueIdex", &Level2_End::dialogueIdex)
+                       .Operation("CuttSceneIndex", &Level2_End::CuttSceneIndex);
+
+void SetBool(const Ref<Animator>& animator, const char* name, bool value) {
+    if (Animator* a = animator.Get()) a->SetBool(name, value);
+}
+}  // namespace
+
+void Level2_End::Start() { StopSequence(*this).PointReadoutAt(); }
+
+void Level2_End::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+
+void Level2_End::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+
+void Level2_End::Update() {
+    const float step = Engine::Current().clock.frameTime;
+    timer += step;
+    if (!addForce) return;
+    if (GameObject* driver = StopSequence(*this).Need(&DriverSelection::activeDriver)) {
+        driver->transform.Translate(glm::vec3(walkSpeed * step, 0.0f, 0.0f));
+    }
+}
+
+void Level2_End::OnTriggerEnter(Collider& other) {
+    const StopSequence s(*this);
+    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
+    s.Enter(timer, &playOneTime);
+    StartRoutine(SwitchControll());
+}
+
+void Level2_End::CuttSceneIndex() {
+    switch (dialogueIdex) {
+        case 1: StartRoutine(AssignWait1()); break;
+        case 2: StartRoutine(AssignWait2()); break;
+        case 3: StartRoutine(AssignWait3()); break;
+        default: break;
+    }
+}
+
+Routine Level2_End::SwitchControll() {
+    const StopSequence s(*this);
+    s.Hide(&AllStuff::miniMap, &AllStuff::truckFeatures);
+    s.ToggleEngine();
+    s.Freeze();
+    s.Mute();
+    co_await WaitReal(1.2f);
+
+    s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+    s.Hide(&AllStuff::truck_Cam, &AllStuff::truck_Canvas);
+    s.Show(&Level_2::level2_Cam);
+    s.Place(&Level_2::level2_Cam, &Level_2::camPos2);
+    s.Show(&AllStuff::driverContainer);
+    s.Place(&DriverSelection::activeDriver, &Level_2::driverPos2);
+    s.Show(&DriverSelection::activeDriver);
+    s.StopCountdown();
+    s.Show(&AllStuff::employee);
+    s.Place(&AllStuff::employee, &Level_2::employeePos);
+    co_await WaitReal(0.1f);
+
+    if (GameObject* employee = s.Need(&AllStuff::employee)) anim = employee->GetComponent<Animator>();
+    if (GameObject* driver = s.Need(&DriverSelection::activeDriver)) {
+        animator = driver->GetComponent<Animator>();
+        rb = driver->GetComponent<RigidBody>();
+    }
+    addForce = true;
+    SetBool(animator, "IsWalking", true);
+    co_await WaitReal(6.2f);
+
+    s.MusicVolume(0.1f);
+    addForce = false;
+    SetBool(animator, "IsWalking", false);
+    s.Show(&AllStuff::dialogue_Panel);
+    s.Say(&Level_2::clip4, &Level_2::dialogue_4);
+    dialogueIdex = 1;
+}
+
+Routine Level2_End::AssignWait1() {
+    const StopSequence s(*this);
+    if (Animator* driver = animator.Get()) driver->SetTrigger("Idle");
+    SetBool(anim, "IsTalking", true);
+    co_await WaitReal(0.5f);
+
+    s.Say(&Level_2::clip5, &Level_2::dialogue_5);
+    co_await WaitReal(2.7f);
+
+    s.Show(&AllStuff::EmployeeDollar);
+    SetBool(anim, "GiveCash", true);
+    co_await WaitReal(0.5f);
+
+    SetBool(animator, "Rest", false);
+    co_await WaitReal(1.0f);
+
+    SetBool(animator, "Rest", true);
+    s.Hide(&AllStuff::EmployeeDollar);
+    s.Show(&AllStuff::dollar, s.Read(&PlayerSelection::playerNum, -1));
+    SetBool(anim, "GiveCash", false);
+    dialogueIdex = 2;
+}
+
+Routine Level2_End::AssignWait2() {
+    const StopSequence s(*this);
+    co_await WaitReal(0.5f);
+
+    SetBool(anim, "IsTalking", false);
+    co_await WaitReal(0.5f);
+
+    SetBool(animator, "IsTalking", true);
+    s.Say(&Level_2::clip6, &Level_2::dialogue_6);
+    dialogueIdex = 3;
+    co_await NextFrame();
+}
+
+Routine Level2_End::AssignWait3() {
+    const StopSequence s(*this);
+    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
+    co_await WaitReal(1.2f);
+
+    s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+    s.UnlockNextMission(availableMissions);
+    s.MusicVolume(0.3f);
+    s.Hide(&AllStuff::dialogue_Panel);
+    s.DeclareWin();
+    s.ShowResultScreen(isShowRatePanel);
+    s.Show(&AllStuff::extraCam);
+    s.HideMissionScript<Level_2>();
+    s.PlayWinMusic();
+    s.Score();
+    s.Finish();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+#include <cstdint>
+
+// A gas station of the `Level_5` mission. Unlike the fuel station the truck keeps
+// moving while the screen darkens and is frozen only once it is black; then the
+// line `Level_5.dialogues[clipNum]` plays and `Level_5.lvl5_EndPoint[clipNum + 1]`
+// appears. Worth 30 task points; one visit only.
+class Level5_GasStation : public Component {
+public:
+    bool playOneTime = false;       // set by the accepted entry
+    float timer = 0.0f;             // seconds active since creation or the last entry
+    float timeSinceLastHit = 2.0f;  // arming delay, seconds
+    int32_t clipNum = 0;            // which of the mission's lines this station says
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    Routine SwitchControll();
+};

@@ -1,0 +1,168 @@
+#include "TollPlazaStop.h"
+
+#include "RotateTowards.h"
+#include "StopSequence.h"
+#include "core/AllStuff.h"
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+#include "levels/Level_2.h"
+#include "levels/Level_Instruction.h"
+#include "menus/DriverSelection.h"
+#include "nav/NavAgent.h"
+#include "render/Animator.h"
+
+namespace {
+const auto table = TypeTable<TollPlazaStop>("TollPlazaStop")
+                       .Reading("timer", &TollPlazaStop::timer)
+                       .Reading("timeSinceLastHit", &TollPlazaStop::timeSinceLastHit)
+                       .Reading("animator", &TollPlazaStop::animator)
+                       .Reading("anim", &TollPlazaStop::anim)
+                       .Reading("nav", &TollPlazaStop::nav)
+                       .Field("walking", &TollPlazaStop::walking)
+                       .Field("standing", &TollPlazaStop::standing)
+                       .Field("playOneTime", &TollPlazaStop::playOneTime)
+                       .Field("clearPath", &TollPlazaStop::clearPath)
+                       .Reading("dialogueIdex", &TollPlazaStop::dialogueIdex)
+                       .Operation("CuttSceneIndex", &TollPlazaStop::CuttSceneIndex);
+
+void SetBool(const Ref<Animator>& animator, const char* name, bool value) {
+    if (Animator* a = animator.Get()) a->SetBool(name, value);
+}
+}  // namespace
+
+void TollPlazaStop::Start() { StopSequence(*this).PointReadoutAt(); }
+
+void TollPlazaStop::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+
+void TollPlazaStop::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+
+void TollPlazaStop::Update() {
+    timer += Engine::Current().clock.frameTime;
+    WalkOfficer();
+    TurnBarrier();
+}
+
+void TollPlazaStop::WalkOfficer() {
+    NavAgent* agent = nav.Get();
+    if (!agent || !(walking || standing)) return;
+    const StopSequence s(*this);
+    if (walking) {
+        if (GameObject* post = s.Need(&Level_2::policeManDestination)) agent->SetDestination(post->transform.position());
+        DevLog::Info("Working");
+    } else if (GameObject* home = s.Need(&Level_2::policeMan_Pos)) {
+        agent->SetDestination(home->transform.position());
+    }
+}
+
+void TollPlazaStop::TurnBarrier() {
+    if (!clearPath) return;
+    GameObject* arm = StopSequence(*this).Need(&Level_2::barrierHandle);
+    if (!arm) return;
+    Transform& t = arm->transform;
+    const glm::quat open = Transform::FromEuler(glm::vec3(barrierOpenAngle, 0.0f, 0.0f));
+    t.localRotation = RotateTowards(t.localRotation, open, barrierTurnSpeed * Engine::Current().clock.frameTime);
+}
+
+void TollPlazaStop::OnTriggerEnter(Collider& other) {
+    const StopSequence s(*this);
+    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
+    s.Enter(timer, &playOneTime);
+    StartRoutine(SwitchControll());
+}
+
+void TollPlazaStop::CuttSceneIndex() {
+    switch (dialogueIdex) {
+        case 1: StartRoutine(AssignWait1()); break;
+        case 2: StartRoutine(AssignWait2()); break;
+        case 3: StartRoutine(AssignWait3()); break;
+        default: break;
+    }
+}
+
+Routine TollPlazaStop::SwitchControll() {
+    const StopSequence s(*this);
+    s.ToggleEngine();
+    s.Freeze();
+    s.Mute();
+    s.Hide(&AllStuff::truck_Canvas);
+    co_await WaitReal(1.2f);
+
+    s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+    s.Hide(&AllStuff::miniMap);
+    s.Show(&AllStuff::policeMan);
+    s.Place(&AllStuff::policeMan, &Level_2::policeMan_Pos);
+    s.Show(&AllStuff::driverContainer);
+    s.Place(&DriverSelection::activeDriver, &Level_2::driverPos);
+    s.Show(&Level_2::level2_Cam);
+    s.Place(&Level_2::level2_Cam, &Level_2::camPos1);
+    if (GameObject* officer = s.Need(&AllStuff::policeMan)) {
+        anim = officer->GetComponent<Animator>();
+        nav = officer->GetComponent<NavAgent>();
+    }
+    SetBool(anim, "IsWalking", true);
+    if (NavAgent* agent = nav.Get()) agent->SetEnabled(true);
+    walking = true;
+    co_await WaitReal(4.5f);
+
+    walking = false;
+    SetBool(anim, "IsWalking", false);
+    s.MusicVolume(0.1f);
+    if (NavAgent* agent = nav.Get()) agent->SetEnabled(false);
+    s.Show(&AllStuff::dialogue_Panel);
+    s.Say(&Level_2::clip1, &Level_2::dialogue_1);
+    dialogueIdex = 1;
+}
+
+Routine TollPlazaStop::AssignWait1() {
+    const StopSequence s(*this);
+    SetBool(anim, "Idle", true);
+    co_await WaitReal(0.5f);
+
+    s.Say(&Level_2::clip2, &Level_2::dialogue_2);
+    co_await WaitReal(0.5f);
+
+    if (GameObject* driver = s.Need(&DriverSelection::activeDriver)) animator = driver->GetComponent<Animator>();
+    SetBool(animator, "ShowCard", true);
+    dialogueIdex = 2;
+}
+
+Routine TollPlazaStop::AssignWait2() {
+    const StopSequence s(*this);
+    SetBool(animator, "ShowCard", false);
+    SetBool(anim, "Idle", false);
+    s.Say(&Level_2::clip3, &Level_2::dialogue_3);
+    dialogueIdex = 3;
+    co_await NextFrame();
+}
+
+Routine TollPlazaStop::AssignWait3() {
+    const StopSequence s(*this);
+    s.Fade(UIFader::FadeIn, 1.5f, 0.5f);  // black at once after 0.5 s, then clearing
+    co_await WaitReal(0.5f);
+
+    SetBool(anim, "IsWalking", true);
+    if (NavAgent* agent = nav.Get()) agent->SetEnabled(true);
+    standing = true;
+    clearPath = true;
+    s.Release();
+    s.ToggleEngine();
+    s.RestoreEngineSound();
+    s.Show(&AllStuff::truck_Canvas, &AllStuff::miniMap);
+    s.Hide(&DriverSelection::activeDriver, &Level_2::level2_Cam, &AllStuff::dialogue_Panel);
+    s.Show(&Level_2::endPoint, &Level_2::arrow);
+    co_await WaitReal(4.2f);
+
+    standing = false;
+    SetBool(anim, "IsWalking", false);
+    GameObject* officer = s.Need(&AllStuff::policeMan);
+    GameObject* post = s.Need(&Level_2::policeMan_Pos);
+    if (officer && post) officer->transform.SetRotation(post->transform.rotation());
+    co_await WaitReal(0.5f);
+
+    if (NavAgent* agent = nav.Get()) agent->SetEnabled(false);
+    s.MusicVolume(0.3f);
+    s.Score();
+    s.Finish();
+    dialogueIdex = 4;
+}

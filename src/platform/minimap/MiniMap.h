@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <vector>
+
+// The map in a corner of the driving screen: the ground seen from above, `radius`
+// metres around `target` (the object it follows, north up), with the route from the
+// target to `routeTarget` (set by game code; none: no route) drawn along the
+// navigation mesh, or straight where there is none.
+// Scene form: { "type": "MiniMap", "target": "/Player", "radius": 120 }
+class MiniMap : public Component {
+public:
+    Ref<GameObject> target;
+    Ref<GameObject> routeTarget;
+    float radius = 120.0f;  // metres shown from the target to the map's edge
+
+    // Called with each map when its object is created (from Awake); the game sets it
+    // to register the map where it can find it. Inline, so that it is built before any
+    // static initialiser of a file that includes this header assigns it.
+    static inline std::function<void(MiniMap&)> onCreated;
+
+    void Awake() override;
+
+    // The route from the target to `routeTarget` as world points, first the target's
+    // position: along the navigation mesh when there is one that links them, else
+    // straight. Empty without both ends. Planned again once either end has moved
+    // more than 5 m from where it was planned.
+    const std::vector<glm::vec3>& Route();
+
+private:
+    std::vector<glm::vec3> route;
+    glm::vec3 plannedFrom{0.0f}, plannedTo{0.0f};
+    bool planned = false;
+};

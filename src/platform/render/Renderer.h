@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+class Engine;
+class MiniMapView;
+class SceneRenderer;
+class TextureCache;
+class UiRenderer;
+
+// Draws whole frames of an engine's loaded scenes into the current GL context: the 3D
+// view through the main camera, the minimaps, then the UI canvases. Made once the
+// window's context exists; textures come from `contentDir`.
+class Renderer {
+public:
+    explicit Renderer(const std::string& contentDir);
+    ~Renderer();
+
+    // False with the driver's message when a shader was refused.
+    bool ok(std::string& error) const;
+    void Draw(Engine& engine, int width, int height);
+
+    // Draws plain quads over the frame (the on-screen controls).
+    UiRenderer& overlay() { return *ui; }
+
+    // The pixels last drawn (the back buffer), RGBA rows from the top.
+    static std::vector<unsigned char> ReadPixels(int width, int height);
+    static bool WritePng(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height);
+
+private:
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<MiniMapView> maps;
+};

@@ -1,0 +1,212 @@
+#include "WindowInput.h"
+
+#include "SteeringSettings.h"
+#include "engine/Engine.h"
+#include "render/HudPalette.h"
+#include "render/Renderer.h"
+#include "render/UiRenderer.h"
+#include "ui/GameButtons.h"
+#include "ui/PointerInput.h"
+#include "vehicle/DrivenVehicle.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+using Action = InputBindings::Action;
+
+// The on-screen controls in window pixels for a window of `screen`.
+struct Layout {
+    float unit;
+    ScreenRect left, right, brake, gas;
+    glm::vec2 dialCentre;
+    float dialRadius;
+
+    explicit Layout(glm::ivec2 screen) : unit(screen.y / 720.0f) {
+        const float s = 110 * unit, m = 30 * unit, bottom = screen.y - m - s;
+        left = {m, bottom, s, s};
+        right = {m * 2 + s, bottom, s, s};
+        gas = {screen.x - m - s * 0.8f, bottom - s * 0.5f, s * 0.8f, s * 1.5f};
+        brake = {gas.x - m - s, bottom + s * 0.2f, s, s * 0.8f};
+        dialRadius = 110 * unit;
+        dialCentre = {m + dialRadius, screen.y - m - dialRadius};
+    }
+};
+
+float Axis(Sint16 raw) { return std::abs(raw) < 8000 ? 0.0f : raw / 32767.0f; }
+
+float Strongest(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
+}  // namespace
+
+struct WindowInput::State : InputSource {
+    Engine* engine = nullptr;
+    InputBindings bindings = InputBindings::Load();
+    SDL_GameController* pad = nullptr;
+    // The on-screen controls: where the pointer holds them.
+    bool pointerOnControls = false;
+    glm::vec2 pointer{0.0f};
+    glm::vec2 screen{1280, 720};
+    float wheelAngle = 0.0f;  // degrees the on-screen wheel is turned, + right
+    DriveInput touch;
+
+    bool KeyHeld(Action action) const {
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        for (const std::string& name : bindings[action].keys) {
+            const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+            if (code != SDL_SCANCODE_UNKNOWN && keys[code]) return true;
+        }
+        return false;
+    }
+    bool PadHeld(Action action) const {
+        if (!pad) return false;
+        for (const std::string& name : bindings[action].pad) {
+            const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name.c_str());
+            if (b != SDL_CONTROLLER_BUTTON_INVALID && SDL_GameControllerGetButton(pad, b)) return true;
+        }
+        return false;
+    }
+    static bool Driving(Engine& e) { return e.FindObjectOfType<DrivenVehicle>() != nullptr; }
+
+    DriveInput Read(const GameObject&) override {
+        DriveInput in;
+        in.throttle = float(KeyHeld(InputBindings::Accelerate)) - float(KeyHeld(InputBindings::Reverse));
+        in.steer = float(KeyHeld(InputBindings::SteerRight)) - float(KeyHeld(InputBindings::SteerLeft));
+        in.brake = KeyHeld(InputBindings::Brake) || PadHeld(InputBindings::Brake) ? 1.0f : 0.0f;
+        if (pad) {
+            const float gas = Axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+            const float back = Axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+            in.throttle = Strongest(in.throttle, gas - back);
+            in.steer = Strongest(in.steer, Axis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX)));
+        }
+        UpdateTouch();
+        in.throttle = Strongest(in.throttle, touch.throttle);
+        in.steer = Strongest(in.steer, touch.steer);
+        in.brake = std::max(in.brake, touch.brake);
+        return in;
+    }
+
+    void UpdateTouch() {
+        const SteeringInputMode mode = SteeringSettings::mode();
+        const Layout layout(screen);
+        touch = {};
+        if (mode == SteeringInputMode::Gyro) {
+            const float tilt = (pointer.x - screen.x * 0.5f) / (screen.x * 0.5f);
+            touch.steer = std::clamp(tilt * SteeringSettings::tiltSensitivity(), -1.0f, 1.0f);
+        }
+        if (!pointerOnControls) {
+            if (mode == SteeringInputMode::SteeringWheel) wheelAngle *= 0.8f;  // springs back
+            touch.steer = mode == SteeringInputMode::SteeringWheel ? wheelAngle / 120.0f : touch.steer;
+            return;
+        }
+        if (layout.gas.Contains(pointer)) touch.throttle = 1.0f;
+        if (layout.brake.Contains(pointer)) touch.brake = 1.0f;
+        const glm::vec2 offset = (pointer - layout.dialCentre) / layout.dialRadius;
+        if (mode == SteeringInputMode::TouchScreen) {
+            touch.steer = layout.left.Contains(pointer) ? -1.0f : layout.right.Contains(pointer) ? 1.0f : 0.0f;
+        } else if (mode == SteeringInputMode::Joystick && glm::length(offset) < 1.5f) {
+            touch.steer = std::clamp(offset.x, -1.0f, 1.0f);
+            touch.throttle = std::clamp(-offset.y, -1.0f, 1.0f);
+        } else if (mode == SteeringInputMode::SteeringWheel) {
+            touch.steer = std::clamp(wheelAngle / 120.0f, -1.0f, 1.0f);
+        }
+    }
+
+    bool OnControls(glm::vec2 at) const {
+        const Layout layout(screen);
+        const SteeringInputMode mode = SteeringSettings::mode();
+        if (layout.gas.Contains(at) || layout.brake.Contains(at)) return true;
+        if (mode == SteeringInputMode::TouchScreen) return layout.left.Contains(at) || layout.right.Contains(at);
+        if (mode == SteeringInputMode::Gyro) return false;
+        return glm::distance(at, layout.dialCentre) < layout.dialRadius;
+    }
+
+    void DragWheel(glm::vec2 from, glm::vec2 to) {
+        const Layout layout(screen);
+        const glm::vec2 a = from - layout.dialCentre, b = to - layout.dialCentre;
+        const float turned = glm::degrees(std::atan2(a.x * b.y - a.y * b.x, glm::dot(a, b)));
+        wheelAngle = std::clamp(wheelAngle + turned, -120.0f, 120.0f);
+    }
+};
+
+WindowInput::WindowInput(Engine& engine) : engine(engine), state(std::make_shared<State>()) {
+    state->engine = &engine;
+    source = state;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+WindowInput::~WindowInput() {
+    if (state->pad) SDL_GameControllerClose(state->pad);
+}
+
+void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
+    State& s = *state;
+    s.screen = screen;
+    PointerInput& ui = engine.Service<PointerInput>();
+    auto pressAction = [&](Action action, bool down) {
+        if (action == InputBindings::Pause && down) GameButtons::Press(GameButtons::pause);
+        if (action == InputBindings::Camera && down) GameButtons::Press(GameButtons::camera);
+        if (action == InputBindings::Horn && GameButtons::horn) {
+            if (GameObject* horn = GameButtons::horn()) down ? ui.HoldOn(*horn) : ui.ReleaseFrom(*horn);
+        }
+    };
+    auto matches = [](const std::vector<std::string>& names, const char* name) {
+        return name && std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SDL_strcasecmp(n.c_str(), name) == 0; });
+    };
+    for (int a = InputBindings::Horn; a <= InputBindings::Pause; ++a) {
+        const Action action = static_cast<Action>(a);
+        if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !event.key.repeat &&
+            matches(s.bindings[action].keys, SDL_GetKeyName(event.key.keysym.sym))) {
+            pressAction(action, event.type == SDL_KEYDOWN);
+        }
+        if ((event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP) &&
+            matches(s.bindings[action].pad,
+                    SDL_GameControllerGetStringForButton(SDL_GameControllerButton(event.cbutton.button)))) {
+            pressAction(action, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
+    }
+    if (event.type == SDL_CONTROLLERDEVICEADDED && !s.pad) s.pad = SDL_GameControllerOpen(event.cdevice.which);
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        const glm::vec2 at(event.button.x, event.button.y);
+        s.pointer = at;
+        s.pointerOnControls = State::Driving(engine) && s.OnControls(at);
+        if (!s.pointerOnControls) ui.Down(at);
+    } else if (event.type == SDL_MOUSEMOTION) {
+        const glm::vec2 at(event.motion.x, event.motion.y);
+        if (s.pointerOnControls && SteeringSettings::mode() == SteeringInputMode::SteeringWheel) s.DragWheel(s.pointer, at);
+        s.pointer = at;
+        if (!s.pointerOnControls) ui.Move(at);
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        const glm::vec2 at(event.button.x, event.button.y);
+        s.pointer = at;
+        if (!s.pointerOnControls) ui.Up(at);
+        s.pointerOnControls = false;
+    }
+}
+
+void WindowInput::DrawControls(Renderer& renderer, glm::ivec2 screen) {
+    if (!State::Driving(engine)) return;
+    UiRenderer& ui = renderer.overlay();
+    ui.Begin(screen.x, screen.y);
+    const Layout layout(screen);
+    const SteeringInputMode mode = SteeringSettings::mode();
+    auto faded = [](glm::vec4 c, bool held) { return glm::vec4(glm::vec3(c), held ? 0.9f : 0.45f); };
+    const DriveInput& t = state->touch;
+    // The gas pedal is tall and the brake wide, so they differ by shape as well.
+    ui.Quad(layout.gas, faded(HudPalette::good, t.throttle > 0.0f));
+    ui.Quad(layout.brake, faded(HudPalette::danger, t.brake > 0.0f));
+    if (mode == SteeringInputMode::TouchScreen) {
+        ui.Quad(layout.left, faded(HudPalette::skyBlue, t.steer < 0.0f));
+        ui.Quad(layout.right, faded(HudPalette::skyBlue, t.steer > 0.0f));
+    } else if (mode != SteeringInputMode::Gyro) {
+        const float r = layout.dialRadius;
+        const glm::vec2 c = layout.dialCentre;
+        ui.Quad({c.x - r, c.y - r, 2 * r, 2 * r}, glm::vec4(0.1f, 0.1f, 0.12f, 0.35f));
+        const float a = glm::radians(mode == SteeringInputMode::SteeringWheel ? state->wheelAngle : t.steer * 90.0f);
+        const glm::vec2 knob = mode == SteeringInputMode::Joystick
+                                   ? c + glm::vec2(t.steer, -t.throttle) * r * 0.7f
+                                   : c + glm::vec2(std::sin(a), -std::cos(a)) * r * 0.8f;
+        ui.Quad({knob.x - r * 0.2f, knob.y - r * 0.2f, r * 0.4f, r * 0.4f}, faded(HudPalette::skyBlue, true));
+    }
+}

@@ -1,0 +1,130 @@
+// The toll plaza and the accident site: scenes of several lines chained through the
+// typer's line-finished event.
+#include "StopsFixture.h"
+
+#include "audio/AudioPlayer.h"
+#include "levels/Level_2.h"
+#include "levels/Level_5.h"
+#include "levels/Level_Instruction.h"
+#include "missions/AccidentPoint.h"
+#include "missions/TollPlazaStop.h"
+#include "render/Animator.h"
+
+namespace {
+
+class ChainedStopsTest : public StopsTest {
+protected:
+    // Runs frames until `done` holds (at most `seconds`); false if it never did.
+    template <class Predicate>
+    bool RunUntil(Predicate done, float seconds) {
+        for (int frame = 0; frame < std::lround(seconds * 60.0f); ++frame) {
+            if (done()) return true;
+            engine.Frame();
+        }
+        return done();
+    }
+    float ArmAngle() {
+        const float x = Object("/Targets/Barrier/Arm").transform.localEulerAngles().x;
+        return x > 180.0f ? x - 360.0f : x;
+    }
+    float Music() { return Get<AudioPlayer>("/Sound").volume(); }
+};
+
+TEST_F(ChainedStopsTest, TollPlazaPlaysItsThreeLinesThenOpensTheBarrierAndReleasesTheTruck) {
+    Register<Level_2>("/Scripts/Level_2");
+    auto& stop = Activate<TollPlazaStop>("/Stops/Toll");
+    Run(2.0f);
+    Enter(stop);
+    EXPECT_TRUE(Frozen());
+    EXPECT_FALSE(Shown("/Canvas/Driving/Controls"));
+    Run(1.25f);
+    EXPECT_TRUE(Shown("/Cast/PoliceMan"));
+    EXPECT_TRUE(stop.walking);
+    EXPECT_TRUE(Get<Animator>("/Cast/PoliceMan").GetBool("IsWalking"));
+    EXPECT_GT(LogCount("Working"), 0);
+    const float startZ = Object("/Cast/PoliceMan").transform.position().z;
+
+    Run(4.5f);
+    EXPECT_FALSE(stop.walking);
+    EXPECT_GT(Object("/Cast/PoliceMan").transform.position().z, startZ + 1.0f) << "walked toward his destination";
+    EXPECT_FLOAT_EQ(Music(), 0.1f);
+    EXPECT_TRUE(Shown("/Canvas/Dialogue"));
+    EXPECT_EQ(stop.dialogueIdex, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return stop.dialogueIdex == 2; }, 10.0f));
+    EXPECT_TRUE(Get<Animator>("/Cast/DriverContainer/Drivers/Driver0").GetBool("ShowCard"));
+    ASSERT_TRUE(RunUntil([&] { return stop.dialogueIdex == 3; }, 10.0f));
+    ASSERT_TRUE(RunUntil([&] { return stop.clearPath; }, 10.0f));
+    EXPECT_FALSE(Frozen());
+    EXPECT_TRUE(Shown("/Targets/End2"));
+    EXPECT_TRUE(Shown("/Targets/Arrow"));
+    EXPECT_TRUE(Shown("/Canvas/Driving/PauseButton")) << "the toll plaza never hides the pause button";
+
+    Run(4.8f);
+    EXPECT_NEAR(ArmAngle(), -70.0f, 0.01f);
+    EXPECT_EQ(stop.dialogueIdex, 4);
+    EXPECT_EQ(TaskPoints(), 30);
+    EXPECT_FLOAT_EQ(Music(), 0.3f);
+    EXPECT_FALSE(Shown("/Stops/Toll"));
+}
+
+TEST_F(ChainedStopsTest, TollPlazaPausedWhileTheBarrierTurnsFinishesOnRealTimeWithTheArmStill) {
+    Register<Level_2>("/Scripts/Level_2");
+    auto& stop = Activate<TollPlazaStop>("/Stops/Toll");
+    Run(2.0f);
+    Enter(stop);
+    ASSERT_TRUE(RunUntil([&] { return stop.clearPath; }, 30.0f));
+    Run(0.5f);
+    Pause(true);
+    const float angle = ArmAngle();
+    EXPECT_NEAR(angle, -25.0f, 1.0f);  // half a second at 50 degrees a second
+    Run(5.0f);
+    EXPECT_FLOAT_EQ(ArmAngle(), angle);
+    EXPECT_EQ(TaskPoints(), 30) << "the real-time waits ran on";
+    EXPECT_FALSE(Shown("/Stops/Toll"));
+}
+
+TEST_F(ChainedStopsTest, ALineThatIsNotTheStopsOwnDoesNothingWhileItsCursorIsZero) {
+    Register<Level_2>("/Scripts/Level_2");
+    auto& toll = Activate<TollPlazaStop>("/Stops/Toll");
+    auto& accident = Activate<AccidentPoint>("/Stops/Accident");
+    Level_Instruction::typerHandler.Invoke();
+    Run(1.0f);
+    EXPECT_EQ(toll.dialogueIdex, 0);
+    EXPECT_EQ(accident.dialogueIdex, 0);
+    EXPECT_FALSE(Shown("/Cast/PoliceMan"));
+    EXPECT_FALSE(Shown("/Canvas/Dialogue"));
+}
+
+TEST_F(ChainedStopsTest, AccidentSiteArmsAfterFiveSecondsAndPlaysItsFourLines) {
+    Register<Level_5>("/Scripts/Level_5");
+    auto& stop = Activate<AccidentPoint>("/Stops/Accident");
+    const float engineSound = Truck().engineVolumeCap;
+    Run(4.0f);
+    Enter(stop);
+    EXPECT_FALSE(Frozen()) << "armed only after 5 s";
+    Run(1.1f);
+    Enter(stop);
+    EXPECT_TRUE(Frozen());
+    EXPECT_FALSE(Shown("/Stops/Accident/Marker"));
+    Run(1.25f + 3.05f);
+    EXPECT_TRUE(Shown("/Cast/PoliceCar"));
+    EXPECT_TRUE(Shown("/Cast/Mobiles/Mobile0"));
+    EXPECT_EQ(stop.dialogueIdex, 1);
+    EXPECT_FLOAT_EQ(Music(), 0.1f);
+
+    ASSERT_TRUE(RunUntil([&] { return stop.dialogueIdex == 3; }, 30.0f));
+    EXPECT_TRUE(Shown("/Targets/Ambulance"));
+    EXPECT_FALSE(Shown("/Targets/Wreck"));
+    EXPECT_FALSE(Shown("/Cast/Mobiles/Mobile0"));
+    ASSERT_TRUE(RunUntil([&] { return !Shown("/Stops/Accident"); }, 30.0f));
+    EXPECT_FALSE(Frozen());
+    EXPECT_TRUE(Shown("/Targets/Drop0"));
+    EXPECT_FALSE(Shown("/Targets/Ambulance"));
+    EXPECT_FALSE(Shown("/Cast/PoliceMan"));
+    EXPECT_EQ(Truck().engineVolumeCap, engineSound) << "the accident site leaves the engine sound alone";
+    EXPECT_EQ(TaskPoints(), 30);
+    EXPECT_FLOAT_EQ(Music(), 0.3f);
+}
+
+}  // namespace

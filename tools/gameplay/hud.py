@@ -1,0 +1,153 @@
+"""The driving HUD and the in-level screens, laid out in 1280 x 720 reference pixels
+(y up: anchor [0, 0] is the bottom-left corner)."""
+from scene import binding, comp, layout, obj
+
+PANEL = [0.05, 0.07, 0.10, 0.82]
+WHITE = [1, 1, 1, 1]
+GOLD = [1.0, 0.80, 0.25, 1]
+# Gauges in a colour-blind-safe pair (blue for fuel, orange for damage), each with its icon letter.
+FUEL = [0.00, 0.45, 0.70, 1]
+DAMAGE = [0.90, 0.60, 0.00, 1]
+BUTTON = [0.16, 0.45, 0.78, 1]
+
+
+def text(name, anchor, size, offset, value="", extra=None, active=True, pivot=None, font=None):
+    font = font or max(14, min(40, int(size[1] * 0.6)))
+    return obj(name, [layout(anchor, size, offset, pivot), comp("Text", text=value, fontSize=font, color=WHITE)]
+               + (extra or []), active=active)
+
+
+def image(name, anchor, size, offset, color, extra=None, children=None, active=True, pivot=None, fill=None):
+    image_comp = comp("Image", color=color)
+    if fill is not None:
+        image_comp["fillAmount"] = fill
+    return obj(name, [layout(anchor, size, offset, pivot), image_comp] + (extra or []), children, active=active)
+
+
+def button(name, anchor, size, offset, label, on_click, color=BUTTON, active=True, extra=None):
+    return image(name, anchor, size, offset, color, [comp("Button", onClick=on_click)] + (extra or []),
+                 [text("Label", (0.5, 0.5), size, (0, 0), label)], active=active)
+
+
+def screen_button(name, anchor, size, offset, label, screen_arg):
+    return button(name, anchor, size, offset, label, [binding("/Screens", "GameScreen.ButtonInput", screen_arg)])
+
+
+def panel_events(opened, closed):
+    """Analytics events told when a panel opens and when it closes."""
+    return comp("EnableDisableScript", whenIEnable=[binding("/FireBase", "FireBaseListener." + opened)],
+                whenIDisable=[binding("/FireBase", "FireBaseListener." + closed)])
+
+
+def full(name, color, children, active=False, extra=None):
+    return obj(name, [layout((0, 0), (0, 0), stretch=((0, 0), (1, 1))), comp("Image", color=color)] + (extra or []),
+               children, active=active)
+
+
+def driving():
+    return obj("Driving", [layout((0, 0), (0, 0), stretch=((0, 0), (1, 1)))], [
+        text("TimerText", (0.5, 1), (220, 56), (0, -16), "00:00", pivot=(0.5, 1)),
+        text("Distance", (0.5, 1), (220, 40), (0, -70), "0", pivot=(0.5, 1)),
+        image("DamageIcon", (0, 1), (40, 24), (20, -20), DAMAGE, pivot=(0, 1),
+              children=[text("Letter", (0.5, 0.5), (40, 24), (0, 0), "D")]),
+        image("Damage", (0, 1), (220, 24), (66, -20), DAMAGE, pivot=(0, 1), fill=1),
+        image("FuelIcon", (0, 1), (40, 24), (20, -52), FUEL, pivot=(0, 1),
+              children=[text("Letter", (0.5, 0.5), (40, 24), (0, 0), "F")]),
+        image("Fuel", (0, 1), (220, 24), (66, -52), FUEL, pivot=(0, 1), fill=1),
+        text("Coins", (1, 1), (180, 40), (-110, -20), "0", pivot=(1, 1)),
+        text("Speed", (1, 0), (200, 60), (-30, 30), "0", pivot=(1, 0)),
+        text("Objectives", (0.5, 1), (700, 40), (0, -120), "", active=False, pivot=(0.5, 1)),
+        text("LowFuel", (0.5, 0.5), (500, 60), (0, 120), "Low fuel!", active=False),
+        obj("Horn", [layout((1, 0), (110, 110), (-250, 30), (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
+                     comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn")],
+            [text("Label", (0.5, 0.5), (110, 110), (0, 0), "Horn")]),
+    ])
+
+
+def dialogue():
+    return image("Dialogue", (0.5, 0), (900, 130), (0, 24), PANEL, pivot=(0.5, 0), active=False, children=[
+        text("Line", (0.5, 0.5), (860, 110), (0, 0))])
+
+
+def win_screen():
+    rows = [("TimeReward", "Time"), ("SpeedReward", "Speed"), ("TaskReward", "Tasks"), ("Total", "Total")]
+    children = [text("Title", (0.5, 1), (600, 70), (0, -60), "Mission complete!", pivot=(0.5, 1)),
+                obj("GoldImg", [layout((0.5, 0.5), (40, 40), (-200, 120))]),
+                text("Coins", (0.5, 0.5), (240, 40), (160, 120), "0"),
+                text("Minutes", (0.5, 0.5), (80, 40), (-40, 60), "0"),
+                text("Seconds", (0.5, 0.5), (80, 40), (40, 60), "0")]
+    for i, (name, label) in enumerate(rows):
+        children.append(text(f"{name}Label", (0.5, 0.5), (200, 36), (-120, 10 - 44 * i), label))
+        children.append(text(name, (0.5, 0.5), (200, 36), (120, 10 - 44 * i), "0"))
+    children.append(obj("Buttons", [layout((0.5, 0), (600, 80), (0, 40), (0.5, 0))], [
+        screen_button("Home", (0, 0.5), (180, 64), (100, 0), "Home", "Home"),
+        screen_button("Restart", (0.5, 0.5), (180, 64), (0, 0), "Restart", "Restart"),
+        screen_button("Next", (1, 0.5), (180, 64), (-100, 0), "Next", "Next")], active=False))
+    return full("Win", PANEL, children, extra=[
+        panel_events("LevelComplete_Panel_Opened", "LevelComplete_Panel_Closed"),
+        comp("AudioPlayer", playOnAwake=False),
+        comp("TotalTime", canvasObj="/Canvas", GoldImg="/Canvas/Win/GoldImg", gold_Img_Prefab="coin",
+             mainCoins="/Canvas/Win/Coins", time_txt="/Canvas/Win/TimeReward", Speed_txt="/Canvas/Win/SpeedReward",
+             task_txt="/Canvas/Win/TaskReward", total_txt="/Canvas/Win/Total", buttons="/Canvas/Win/Buttons",
+             rewardSound="audio/fx/coin.wav")])
+
+
+def over_screen():
+    return full("Over", PANEL, [
+        text("Title", (0.5, 1), (600, 70), (0, -60), "Mission failed", pivot=(0.5, 1)),
+        obj("GoldImg", [layout((0.5, 0.5), (40, 40), (-200, 80))]),
+        text("Coins", (0.5, 0.5), (240, 40), (160, 80), "0"),
+        text("Minutes", (0.5, 0.5), (80, 40), (-40, 20), "0"),
+        text("Seconds", (0.5, 0.5), (80, 40), (40, 20), "0"),
+        obj("Buttons", [layout((0.5, 0), (420, 80), (0, 40), (0.5, 0))], [
+            screen_button("Home", (0, 0.5), (180, 64), (100, 0), "Home", "Home"),
+            screen_button("Restart", (1, 0.5), (180, 64), (-100, 0), "Restart", "Restart")], active=False),
+    ], extra=[panel_events("LevelFailed_Panel_Opened", "LevelFailed_Panel_Closed"),
+              comp("AudioPlayer", playOnAwake=False),
+              comp("TotalTime", canvasObj="/Canvas", GoldImg="/Canvas/Over/GoldImg", gold_Img_Prefab="coin",
+                   mainCoins="/Canvas/Over/Coins", buttons="/Canvas/Over/Buttons")])
+
+
+def pause_screen():
+    return full("Pause", PANEL, [
+        text("Title", (0.5, 0.5), (400, 70), (0, 140), "Paused"),
+        screen_button("Resume", (0.5, 0.5), (260, 64), (0, 40), "Resume", "Resume"),
+        screen_button("Restart", (0.5, 0.5), (260, 64), (0, -40), "Restart", "Restart"),
+        screen_button("Home", (0.5, 0.5), (260, 64), (0, -120), "Home", "Home"),
+    ], extra=[panel_events("Pause_Panel_Opened", "Pause_Panel_Closed")])
+
+
+def rate_panel():
+    return full("Rate", PANEL, [
+        text("Question", (0.5, 0.5), (700, 70), (0, 80), "Enjoying the drive? Rate the game!"),
+        screen_button("RateButton", (0.5, 0.5), (220, 64), (-130, -40), "Rate", "Rate"),
+        screen_button("Later", (0.5, 0.5), (220, 64), (130, -40), "Later", "Later"),
+    ])
+
+
+def build():
+    """The canvas, the fader in front of it, and the coin template."""
+    canvas = obj("Canvas", [comp("Canvas", renderMode="Overlay", referenceResolution=[1280, 720])], [
+        driving(),
+        obj("MiniMap", [layout((0, 0), (240, 240), (20, 20), (0, 0)), comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
+                        comp("MiniMap", radius=150)], active=False),
+        obj("JoyStick", [layout((0, 0), (200, 200), (300, 30), (0, 0)), comp("Image", color=[1, 1, 1, 0.2])],
+            active=False),
+        obj("TruckFeatures", [layout((1, 0.5), (90, 200), (-20, 0), (1, 0.5))], active=False),
+        dialogue(),
+        button("PauseButton", (1, 1), (70, 70), (-20, -20), "II",
+               [binding("/Screens", "GameScreen.ButtonInput", "Pause"),
+                binding("/FireBase", "FireBaseListener.Gameplay_Pause_BtnClick")], active=False),
+        button("Skip", (1, 1), (140, 56), (-110, -20), "Skip", [], active=False),
+        obj("GoldCounter", [layout((1, 1), (40, 40), (-60, -40))], tag="CoinImg"),
+        pause_screen(), win_screen(), over_screen(), rate_panel(),
+        full("Loading", [0, 0, 0, 1], [text("Label", (0.5, 0.5), (400, 60), (0, 0), "Loading...")]),
+    ])
+    fader = obj("Fader", [comp("Canvas", renderMode="Overlay", referenceResolution=[1280, 720]),
+                          layout((0, 0), (0, 0), stretch=((0, 0), (1, 1))),
+                          comp("Image", color=[0, 0, 0, 1], enabled=True), comp("UIFader", img="/Fader")])
+    return [canvas, fader]
+
+
+TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), layout((0.5, 0.5), (36, 36)),
+                                                     comp("CoinMover")]}}

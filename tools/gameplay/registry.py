@@ -1,0 +1,167 @@
+"""The gameplay scene's shared content: settings and sound, the level manager with the
+typer, the registry of in-level objects (AllStuff), the player's trucks and drivers,
+the cast of the cut-scenes and the cameras."""
+from scene import binding, box, comp, obj
+
+TRUCK_MODELS = [  # body colour, tank colour: one per showroom truck
+    ([0.80, 0.12, 0.10, 1], [0.85, 0.85, 0.88, 1]),
+    ([0.10, 0.35, 0.75, 1], [0.92, 0.78, 0.20, 1]),
+    ([0.15, 0.55, 0.25, 1], [0.75, 0.75, 0.78, 1]),
+]
+SKIN = [0.87, 0.68, 0.55, 1]
+WHEEL = [0.08, 0.08, 0.08, 1]
+
+DRIVER_PARAMETERS = {"IsTalking": "bool", "IsWalking": "bool", "Rest": "bool", "ShowCard": "bool", "call": "bool",
+                     "Idle": "trigger", "normal": "trigger"}
+EMPLOYEE_PARAMETERS = {"IsTalking": "bool", "GiveCash": "bool", "IsWalking": "trigger", "call": "bool",
+                       "PhoneCall": "bool", "back": "trigger"}
+POLICE_PARAMETERS = {"IsWalking": "bool", "Idle": "bool", "call": "bool", "Normal": "bool", "IsTalking": "bool",
+                     "Point": "bool"}
+
+
+def core():
+    return [
+        obj("Settings", [comp("Constants")]),
+        obj("FireBase", [comp("FireBaseListener"),
+                         comp("EnableDisableScript",
+                              whenIEnable=[binding("/FireBase", "FireBaseListener.GamePlay_Scene_Opened")])]),
+        obj("Sound", [comp("AudioPlayer", clip="audio/music/background.wav", loop=True, volume=0.3, playOnAwake=True),
+                      comp("SoundController", ButtonSound="audio/fx/click.wav", music=["audio/music/background.wav"])]),
+        obj("LevelManager", [comp("LevelManager", ref_Level=[f"/Missions/Mission{n}" for n in range(1, 11)]),
+                             comp("AudioPlayer", playOnAwake=False),
+                             comp("Level_Instruction", instructionText="/Canvas/Dialogue/Line")]),
+        obj("Readout", [comp("MeasureDistance", distance_txt="/Canvas/Driving/Distance")]),
+        obj("Timer", [comp("AudioPlayer", playOnAwake=False),
+                      comp("Timer", timerText="/Canvas/Driving/TimerText", countingSound="audio/fx/tick.wav",
+                           minutes_txt="/Canvas/Win/Minutes", second_txt="/Canvas/Win/Seconds",
+                           minutes_txt2="/Canvas/Over/Minutes", second_txt2="/Canvas/Over/Seconds")]),
+        obj("Screens", [comp("GameScreen", coinValue="/Canvas/Driving/Coins", pauseScreen="/Canvas/Pause",
+                             gameWinScreen="/Canvas/Win", gameOverScreen="/Canvas/Over", rateUs_Screen="/Canvas/Rate")]),
+    ]
+
+
+def all_stuff():
+    models = range(len(TRUCK_MODELS))
+    return obj("Stuff", [comp(
+        "AllStuff",
+        truck_Canvas="/Canvas/Driving", truck_Cam="/Cameras/TruckCam", joyStick="/Canvas/JoyStick",
+        truckFeatures="/Canvas/TruckFeatures", dialogue_Panel="/Canvas/Dialogue", thirdPerson_Cam="/Cameras/ThirdPersonCam",
+        employee="/Cast/Employee", truck_Container="/Trucks", driverContainer="/DriverContainer",
+        dummyTrucks=[f"/Cast/DummyTrucks/Dummy{m}" for m in models],
+        dummyTruckContainer=[f"/Cast/DummyTrucks/Dummy{m}/Tank" for m in models],
+        dollar=[f"/Cast/Dollars/Dollar{m}" for m in models], mobiles=[f"/Cast/Mobiles/Mobile{m}" for m in models],
+        EmployeeDollar="/Cast/Employee/Dollar", employeeMobile="/Cast/Employee/Mobile", miniMap="/Canvas/MiniMap",
+        lvl_1_truck_Pos="/Missions/Mission1/Markers/TruckStart", gameWin_Screen="/Canvas/Win", Rate_Panel="/Canvas/Rate",
+        arrows=[f"/Cast/Arrows/Arrow{m}" for m in models], pause_Btn="/Canvas/PauseButton", policeMan="/Cast/PoliceMan",
+        policeMan_Cam="/Cameras/PoliceCam", policeMan_Mobile="/Cast/PoliceMan/Mobile", policeCar="/Cast/PoliceCar",
+        extraCam="/Cameras/ExtraCam", lowFuelMessage="/Canvas/Driving/LowFuel", employCam="/Cameras/EmployCam",
+        employHalmet="/Cast/Employee/Helmet", loading_Screen="/Canvas/Loading", levelManager="/LevelManager",
+        skipBtn="/Canvas/Skip#Button", gamwWinClip="audio/music/win.wav", gameLoseClip="audio/music/lose.wav",
+        objectives_txt="/Canvas/Driving/Objectives")])
+
+
+def truck_body(body_color, tank_color):
+    """The look of a tanker: cab, chassis and tank (no colliders of their own)."""
+    return [
+        box("Cab", [2.4, 1.9, 2.2], body_color, [0, 1.6, 2.3], collider=False),
+        box("Chassis", [2.2, 0.5, 7.0], [0.2, 0.2, 0.2, 1], [0, 0.6, 0], collider=False),
+    ], box("Tank", [2.3, 2.0, 4.6], tank_color, [0, 1.9, -1.1], collider=False)
+
+
+def wheels():
+    out = []
+    for name, x, z in (("WheelFL", -1.1, 2.5), ("WheelFR", 1.1, 2.5), ("WheelRL", -1.1, -2.5), ("WheelRR", 1.1, -2.5)):
+        out.append(obj(name, [comp("PhysicsWheel", radius=0.5, suspensionDistance=0.4)], [
+            obj("Tyre", [comp("MeshRenderer", mesh="Cylinder", size=[0.4, 1.0, 1.0], color=WHEEL)],
+                rotation=[0, 0, 90])], position=[x, 0, z]))
+    return out
+
+
+def trucks():
+    """The drivable trucks, one per model, under the truck container; PlayerSelection
+    picks the stored model. Each pulls its tank (the model's container)."""
+    children = []
+    for m, (body, tank) in enumerate(TRUCK_MODELS):
+        parts, tank_part = truck_body(body, tank)
+        tank_part["name"] = f"Tank{m}"
+        children.append(obj(f"Truck{m}", [
+            comp("RigidBody", mass=6000),
+            comp("BoxCollider", center=[0, 1.1, 0], size=[2.4, 2.2, 7.2]),
+            comp("VehicleController", topSpeedKmh=80, driveTorque=12000, fuelBurnRate=0.2, engineVolumeCap=0.1),
+            comp("DrivenVehicle"),
+            comp("Truck_Health", crashImg="/Canvas/Driving/Damage", petrolImg="/Canvas/Driving/Fuel"),
+            comp("AudioPlayer", clip="audio/fx/engine.wav", loop=True, volume=0.1, playOnAwake=True)],
+            parts + [tank_part, obj("Back", [comp("BoxCollider", center=[0, 1.1, 0], size=[2.2, 1.6, 0.6],
+                                                       isTrigger=True)], position=[0, 0, -3.6], tag="TruckBack")]
+            + wheels(), position=[0, 0.85, 0], tag="Truck", active=False))
+    return obj("Trucks", [comp("PlayerSelection", speedMeter="/Canvas/Driving/Speed",
+                               containers=[f"/Trucks/Truck{m}/Tank{m}" for m in range(len(TRUCK_MODELS))])],
+               children)
+
+
+def person(name, shirt, parameters, extra=None, children=None, **kw):
+    parts = [box("Body", [0.6, 1.2, 0.35], shirt, [0, 1.0, 0], collider=False),
+             obj("Head", [comp("MeshRenderer", mesh="Sphere", size=[0.4, 0.4, 0.4], color=SKIN)], position=[0, 1.8, 0])]
+    return obj(name, [comp("Animator", parameters=parameters)] + (extra or []), parts + (children or []), **kw)
+
+
+def drivers():
+    """One driver character per truck model; DriverSelection shows the stored one."""
+    people = []
+    for m, (body, _) in enumerate(TRUCK_MODELS):
+        people.append(person(f"Driver{m}", body, DRIVER_PARAMETERS, [
+            comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.35, height=1.8),
+            comp("RigidBody", mass=80, isKinematic=True, useGravity=False),
+            comp("CharacterWalker", speed=3.0)], tag="Player", active=False))
+    return obj("DriverContainer", children=[obj("Drivers", [comp("DriverSelection")], people)])
+
+
+def cast():
+    models = range(len(TRUCK_MODELS))
+    dummies = []
+    for m, (body, tank) in enumerate(TRUCK_MODELS):
+        parts, tank_part = truck_body(body, tank)
+        dummies.append(obj(f"Dummy{m}", [comp("Animator", parameters={"TruckReverse": "trigger"}, enabled=False)],
+                           parts + [tank_part] + [obj(w["name"], children=w["children"], position=w["position"])
+                                                   for w in wheels()], active=False))
+    return obj("Cast", children=[
+        person("Employee", [0.9, 0.5, 0.1, 1], EMPLOYEE_PARAMETERS, [comp("NavAgent", speed=2.0, enabled=False)],
+               children=[
+            box("Dollar", [0.3, 0.05, 0.15], [0.3, 0.7, 0.3, 1], [0.4, 1.2, 0.3], collider=False, active=False),
+            box("Mobile", [0.08, 0.15, 0.02], [0.1, 0.1, 0.1, 1], [0.3, 1.7, 0.1], collider=False, active=False),
+            box("Helmet", [0.45, 0.2, 0.45], [1, 0.85, 0, 1], [0, 2.0, 0], collider=False)], active=False),
+        person("PoliceMan", [0.1, 0.15, 0.45, 1], POLICE_PARAMETERS,
+               [comp("NavAgent", speed=2.0, enabled=False)], children=[
+            box("Mobile", [0.08, 0.15, 0.02], [0.1, 0.1, 0.1, 1], [0.3, 1.7, 0.1], collider=False, active=False)],
+               active=False),
+        obj("PoliceCar", [comp("Animator", parameters={"Arrive": "bool", "changeTarget": "trigger"}, enabled=False)], [
+            box("Body", [2.0, 1.2, 4.6], [0.95, 0.95, 0.95, 1], [0, 0.8, 0], collider=False),
+            box("Lights", [1.2, 0.2, 0.4], [0.1, 0.2, 0.9, 1], [0, 1.5, 0], collider=False)], active=False),
+        obj("DummyTrucks", children=dummies),
+        obj("Dollars", children=[box(f"Dollar{m}", [0.3, 0.05, 0.15], [0.3, 0.7, 0.3, 1], [0, 1.2, 0.4],
+                                     collider=False, active=False) for m in models]),
+        obj("Mobiles", children=[box(f"Mobile{m}", [0.08, 0.15, 0.02], [0.1, 0.1, 0.1, 1], [0, 1.7, 0.2],
+                                     collider=False, active=False) for m in models]),
+        obj("Arrows", children=[obj(f"Arrow{m}", [comp("MeshRenderer", mesh="Cylinder", size=[1, 1.5, 1],
+                                                         color=[1, 0.85, 0.1, 1]), comp("Arrow")], active=False)
+                                for m in models]),
+    ])
+
+
+def camera(name, depth, extra=None, active=False, position=None):
+    return obj(name, [comp("Camera", fieldOfView=60, depth=depth)] + (extra or []), active=active, position=position)
+
+
+def cameras():
+    return obj("Cameras", children=[
+        camera("TruckCam", 1, [comp("PlayerFollowCamera", distance=12, height=5)]),
+        camera("ThirdPersonCam", 2, [comp("FollowCamera", target="/DriverContainer/Drivers/Driver0", distance=5,
+                                          height=2.5)]),
+        camera("ExtraCam", 3, position=[0, 30, -30]),
+        camera("PoliceCam", 4), camera("EmployCam", 4),
+        camera("WorldCam", 0, active=True, position=[0, 80, -200]),
+    ])
+
+
+def build():
+    return core() + [all_stuff(), trucks(), drivers(), cast(), cameras()]

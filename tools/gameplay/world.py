@@ -1,0 +1,113 @@
+"""The world every mission shares: the ground, a city on a road grid with blocks of
+buildings, and an off-road area east of it joined by a highway."""
+from scene import box, comp, obj
+
+# The city grid: north-south roads at these x, east-west roads at these z (metres).
+ROAD_X = [-240, -120, 0, 120, 240]
+ROAD_Z = [-240, -120, 0, 120, 240]
+ROAD_WIDTH = 14.0
+LANE = 3.5                 # lane centre from the road's centre line (drive on the right)
+CITY_EDGE = 260.0          # roads run from -CITY_EDGE to +CITY_EDGE
+SIDEWALK = 6.0
+HIGHWAY_END_X = 700.0      # the east-west road z = 0 runs on to the off-road area
+OFFROAD = (320.0, 700.0, -220.0, 220.0)  # x min, x max, z min, z max
+
+ASPHALT = [0.22, 0.22, 0.24, 1]
+LINE = [0.9, 0.9, 0.85, 1]
+GRASS = [0.32, 0.52, 0.26, 1]
+DIRT = [0.55, 0.42, 0.28, 1]
+BUILDING_COLORS = [[0.72, 0.66, 0.58, 1], [0.58, 0.62, 0.70, 1], [0.80, 0.76, 0.70, 1], [0.62, 0.52, 0.48, 1],
+                   [0.66, 0.70, 0.64, 1]]
+
+
+def city_roads():
+    """The centre lines of the city's roads as ((x0, z0), (x1, z1)) segments."""
+    lines = [((x, -CITY_EDGE), (x, CITY_EDGE)) for x in ROAD_X]
+    return lines + [((-CITY_EDGE, z), (CITY_EDGE, z)) for z in ROAD_Z]
+
+
+def highway():
+    """The road from the city's east edge out to the off-road area."""
+    return [((CITY_EDGE, 0.0), (HIGHWAY_END_X, 0.0))]
+
+
+def roads():
+    return city_roads() + highway()
+
+
+def tracks():
+    """The off-road track's centre line (driven on dirt, drawn by `offroad`)."""
+    return [((600.0, -60.0), (600.0, 100.0))]
+
+
+def ground():
+    return [
+        box("Ground", [1600, 1, 1200], GRASS, [200, -0.5, 0]),
+    ]
+
+
+def road_surfaces(name, lines):
+    children = []
+    for i, ((x0, z0), (x1, z1)) in enumerate(lines):
+        along_z = x0 == x1
+        length = abs(z1 - z0) if along_z else abs(x1 - x0)
+        centre = [(x0 + x1) / 2, 0.01, (z0 + z1) / 2]
+        size = [ROAD_WIDTH, 0.02, length] if along_z else [length, 0.02, ROAD_WIDTH]
+        stripe = [0.25, 0.02, length] if along_z else [length, 0.02, 0.25]
+        children.append(box(f"Road{i}", size, ASPHALT, centre, collider=False, children=[
+            box("CentreLine", stripe, LINE, [0, 0.005, 0], collider=False)]))
+    return obj(name, children=children)
+
+
+def buildings():
+    """Four buildings in every block, set back behind the sidewalks."""
+    children = []
+    k = 0
+    for xi in range(len(ROAD_X) - 1):
+        for zi in range(len(ROAD_Z) - 1):
+            x_lo = ROAD_X[xi] + ROAD_WIDTH / 2 + SIDEWALK
+            x_hi = ROAD_X[xi + 1] - ROAD_WIDTH / 2 - SIDEWALK
+            z_lo = ROAD_Z[zi] + ROAD_WIDTH / 2 + SIDEWALK
+            z_hi = ROAD_Z[zi + 1] - ROAD_WIDTH / 2 - SIDEWALK
+            half_x, half_z = (x_hi - x_lo) / 2, (z_hi - z_lo) / 2
+            for qx in range(2):
+                for qz in range(2):
+                    height = 12 + (k * 7) % 30
+                    w, d = half_x - 4, half_z - 4
+                    cx = x_lo + half_x * qx + half_x / 2
+                    cz = z_lo + half_z * qz + half_z / 2
+                    children.append(box(f"Building{k}", [w, height, d], BUILDING_COLORS[k % len(BUILDING_COLORS)],
+                                        [cx, height / 2, cz]))
+                    k += 1
+    return obj("Buildings", children=children)
+
+
+def offroad():
+    """The off-road area: dirt, a track and rocks beside it. Shown in the off-road mission."""
+    x0, x1, z0, z1 = OFFROAD
+    rocks = []
+    for i in range(24):
+        x = x0 + 30 + (i * 53) % (x1 - x0 - 60)
+        z = z0 + 20 + (i * 97) % (z1 - z0 - 40)
+        if abs(z) < 20 or abs(z - 80) < 16:  # keep the track clear
+            z += 40
+        size = 2 + (i % 3)
+        rocks.append(box(f"Rock{i}", [size, size * 0.7, size], [0.45, 0.43, 0.40, 1], [x, size * 0.35, z]))
+    return obj("OffRoad", children=[
+        road_surfaces("Highway", highway()),
+        box("Dirt", [x1 - x0, 0.02, z1 - z0], DIRT, [(x0 + x1) / 2, 0.005, (z0 + z1) / 2], collider=False),
+        box("Track", [20, 0.03, 160], [0.48, 0.36, 0.24, 1], [600, 0.012, 20], collider=False),
+        obj("Rocks", children=rocks),
+    ])
+
+
+def sky():
+    """The sun, the sky and a light haze over the city."""
+    return obj("Sky", [comp("Light", color=[1.0, 0.96, 0.88], intensity=1.0, ambientColor=[0.38, 0.42, 0.5],
+                            shadows=True),
+                       comp("Atmosphere", skyColor=[0.36, 0.58, 0.88], horizonColor=[0.78, 0.86, 0.94],
+                            fogColor=[0.76, 0.82, 0.9], fogStart=150, fogEnd=700)], rotation=[50, -30, 0])
+
+
+def build():
+    return [sky()] + ground() + [obj("City", children=[road_surfaces("Roads", city_roads()), buildings()]), offroad()]
