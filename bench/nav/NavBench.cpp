@@ -46,7 +46,8 @@ void MoveOneSurface(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         world.MarkDirty();
         benchmark::DoNotOptimize(world.EnsureBuilt());
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        slowest = std::max(slowest, took.count());
     }
     state.counters["slowest_ms"] = slowest;
 }

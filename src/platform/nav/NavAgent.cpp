@@ -122,8 +122,10 @@ void NavAgent::Walk(NavWorld& world, float distance) {
         if (length <= distance) {
             distance -= length;
             at = corners[1];
+            // The leg after the corner reached is no longer beyond the first corner.
+            const float next = corners.size() > 3 ? glm::distance(corners[1], corners[2]) : beyondFirst;
+            beyondFirst = std::max(0.0f, beyondFirst - next);
             corners.erase(corners.begin());
-            Measure();
             if (!corridor.Follow(world, at)) planned = false;
         } else {
             at += heading * distance;

@@ -49,8 +49,8 @@ bool NavCorridor::Follow(NavWorld& world, const glm::vec3& position) {
 
 void NavCorridor::Corners(NavWorld& world, std::vector<glm::vec3>& corners) {
     if (NavQuery* query = world.Query()) {
-        query->Corners(corridor->getPos(), corridor->getTarget(), corridor->getPath(), corridor->getPathCount(), corners,
-                       true);
+        const int count = corridor->getPathCount();
+        query->Corners(corridor->getPos(), corridor->getTarget(), corridor->getPath(), count, corners, true);
     }
 }
 

@@ -212,6 +212,7 @@ void NavTiles::FreeMesh() {
 }
 
 std::string NavTiles::NoFloorReason() const {
-    const bool ground = std::any_of(records.begin(), records.end(), [](const Record& r) { return r.used && r.box.walkable; });
+    const bool ground =
+        std::any_of(records.begin(), records.end(), [](const Record& r) { return r.used && r.box.walkable; });
     return ground ? "no walkable floor wide enough for an agent" : "no NavSurface in the scene";
 }

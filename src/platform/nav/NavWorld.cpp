@@ -17,7 +17,8 @@ namespace {
 constexpr float moveTolerance = 0.01f;
 }  // namespace
 
-NavWorld::NavWorld(Engine& engine) : engine(engine), tiles(std::make_unique<NavTiles>()), query(std::make_unique<NavQuery>()) {}
+NavWorld::NavWorld(Engine& engine)
+    : engine(engine), tiles(std::make_unique<NavTiles>()), query(std::make_unique<NavQuery>()) {}
 NavWorld::~NavWorld() = default;
 
 NavWorld& NavWorld::Get() { return Engine::Current().Service<NavWorld>(); }

@@ -68,7 +68,7 @@ TEST_F(NavTilesTest, BoxesTooLargeOrTooFarOutAreLeftOutAndNothingElseChanges) {
         EXPECT_NE(tiles.Find(&owners[i]), nullptr) << "kept, so that it is not refused again";
     }
     // Moving a box off the map takes away the floor it gave; bringing it back restores it.
-    ASSERT_EQ(tiles.Put(&ground, Box({24, -0.1f, 1e6f}, {48, 0.2f, 48}, true)), "its box reaches past the navigation mesh, which ends 100 km from the world's origin");
+    ASSERT_EQ(tiles.Put(&ground, Box({24, -0.1f, 1e6f}, {48, 0.2f, 48}, true)), cases[2].reason);
     EXPECT_FALSE(tiles.Update(error));
     EXPECT_EQ(error, "no NavSurface in the scene");
     ASSERT_EQ(tiles.Put(&ground, Box({24, -0.1f, 24}, {48, 0.2f, 48}, true)), "");
