@@ -190,3 +190,22 @@ TEST_F(NavAgentTest, ASurfaceMovedFarFromTheWayLeavesTheAgentOnIt) {
     EXPECT_EQ(NavWorld::Get().buildCount(), builds + 1);
     EXPECT_EQ(NavWorld::Get().pathSearches(), searches);
 }
+
+TEST_F(NavAgentTest, TwoAgentsSentToOnePointBothGetThereAndKeepItWhenStopped) {
+    GameObject* officer = engine.scenes.activeScene()->CreateObject("Officer");
+    officer->transform.localPosition = {-5, 0, 4};
+    auto* second = officer->AddComponent<NavAgent>();
+    second->speed = 3.0f;
+    police->SetDestination({5, 0, -8});
+    second->SetDestination({5, 0, -8});
+    engine.RunFrames(60);
+    second->SetEnabled(false);  // steering stops for a while
+    engine.RunFrames(30);
+    EXPECT_EQ(second->destination(), glm::vec3(5, 0, -8));
+    second->SetEnabled(true);
+    for (int i = 0; i < 60 * 10 && !(police->hasArrived() && second->hasArrived()); ++i) engine.Frame();
+    EXPECT_TRUE(police->hasArrived());
+    EXPECT_TRUE(second->hasArrived());
+    EXPECT_LT(Flat(Where(), glm::vec3(5, 0, -8)), 0.05f);
+    EXPECT_LT(Flat(second->transform().position(), glm::vec3(5, 0, -8)), 0.05f);
+}

@@ -54,11 +54,15 @@ TEST_F(NavTilesTest, BoxesTooLargeOrTooFarOutAreLeftOutAndNothingElseChanges) {
         glm::vec3 center, size;
         std::string reason;
     };
+    const std::string pastTheEnd = "its box reaches past the navigation mesh, which ends 100 km from the world's origin";
     const Case cases[] = {
         {{NAN, 0, 0}, {1, 1, 1}, "its box has a corner that is not a finite point"},
         {{0, 0, 0}, {INFINITY, 1, 1}, "its box has a corner that is not a finite point"},
-        {{1e7f, 0, 1e7f}, {1, 1, 1}, "its box reaches past the navigation mesh, which ends 100 km from the world's origin"},
+        {{1e7f, 0, 1e7f}, {1, 1, 1}, pastTheEnd},
         {{0, -0.1f, 0}, {1e4f, 0.2f, 1e4f}, "its box spans more than 65536 tiles of the navigation mesh"},
+        // Sizes that once overflowed the tile count or looped for ever sizing the mesh.
+        {{0, -0.1f, 0}, {1e7f, 0.2f, 1e7f}, pastTheEnd},
+        {{0, -0.1f, 0}, {1e6f, 0.2f, 1e6f}, pastTheEnd},
     };
     const int tilesBefore = tiles.TileCount();
     int owners[std::size(cases)];
@@ -68,7 +72,7 @@ TEST_F(NavTilesTest, BoxesTooLargeOrTooFarOutAreLeftOutAndNothingElseChanges) {
         EXPECT_NE(tiles.Find(&owners[i]), nullptr) << "kept, so that it is not refused again";
     }
     // Moving a box off the map takes away the floor it gave; bringing it back restores it.
-    ASSERT_EQ(tiles.Put(&ground, Box({24, -0.1f, 1e6f}, {48, 0.2f, 48}, true)), cases[2].reason);
+    ASSERT_EQ(tiles.Put(&ground, Box({24, -0.1f, 1e6f}, {48, 0.2f, 48}, true)), pastTheEnd);
     EXPECT_FALSE(tiles.Update(error));
     EXPECT_EQ(error, "no NavSurface in the scene");
     ASSERT_EQ(tiles.Put(&ground, Box({24, -0.1f, 24}, {48, 0.2f, 48}, true)), "");
