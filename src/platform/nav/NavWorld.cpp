@@ -24,12 +24,12 @@ NavWorld::~NavWorld() = default;
 NavWorld& NavWorld::Get() { return Engine::Current().Service<NavWorld>(); }
 
 void NavWorld::Add(NavSurface& surface) {
-    surfaces.push_back({Ref<NavSurface>(&surface)});
+    surfaces.push_back({Ref<NavSurface>(&surface), &surface});
     rescan = true;
 }
 
 void NavWorld::Remove(NavSurface& surface) {
-    std::erase_if(surfaces, [&](const Seen& s) { return !s.surface || s.surface.Get() == &surface; });
+    std::erase_if(surfaces, [&](const Seen& s) { return s.key == &surface; });
     tiles->Erase(&surface);
 }
 
@@ -50,14 +50,18 @@ void NavWorld::Scan(long frame) {
         }
         settingsError = why;
     }
+    // A surface destroyed without being switched off first takes its box along.
+    for (const Seen& s : surfaces) {
+        if (!s.surface) tiles->Erase(s.key);
+    }
+    std::erase_if(surfaces, [](const Seen& s) { return !s.surface; });
     for (Seen& seen : surfaces) {
         NavSurface* surface = seen.surface.Get();
-        if (!surface) continue;
         glm::vec3 center, size;
         surface->Box(center, size);
         const glm::mat4 toWorld = surface->transform().LocalToWorld();
         if (seen.Same(toWorld, center, size, surface->walkable)) continue;
-        seen = {seen.surface, toWorld, center, size, surface->walkable, true};
+        seen = {seen.surface, surface, toWorld, center, size, surface->walkable, true};
         const NavBox box = NavBox::Make(toWorld, center, size, surface->walkable);
         const NavBox* built = tiles->Find(surface);
         if (built && !built->Differs(box, moveTolerance)) continue;

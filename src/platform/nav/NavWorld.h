@@ -63,6 +63,7 @@ private:
     // A surface as the last scan saw it: unchanged, it costs the scan one comparison.
     struct Seen {
         Ref<NavSurface> surface;
+        const NavSurface* key = nullptr;  // its record in the tiles, also once the surface is gone
         glm::mat4 toWorld{0.0f};
         glm::vec3 center{0.0f}, size{0.0f};
         bool walkable = false;
