@@ -77,6 +77,7 @@ void StopSequence::Score() const {
 
 void StopSequence::UnlockNextMission(int32_t& availableMissions) const {
     GameController& registry = GameController::Instance();
+    PlayerPrefs::Group unlock;  // read and written as one
     const int32_t unlocked = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions, 0);
     const int32_t played = registry.levelNum;
     availableMissions = unlocked;
