@@ -116,6 +116,20 @@ TEST_F(FinishesTest, PlainFinishesWinAfterTheirBlackScreen) {
     PlayPlain<level8_End, Level_8>("/Stops/End8", "/Scripts/Level_8", true);
 }
 
+TEST_F(FinishesTest, AClockRunningOutUnderTheFinishesBlackScreenLeavesTheWinStanding) {
+    Register<Level_3>("/Scripts/Level_3");
+    PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 0);
+    auto& timer = Get<Timer>("/Timer");
+    timer.StartTimer(3.0f);
+    Arrive<Level3_End>("/Stops/End3");  // two seconds of arming: one second left
+    Run(4.0f);
+    EXPECT_TRUE(Get<LevelManager>("/Level").GameWin());
+    EXPECT_FALSE(Get<LevelManager>("/Level").GameOver());
+    EXPECT_TRUE(Shown("/Canvas/Win"));
+    EXPECT_FALSE(Shown("/Canvas/Over"));
+    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions, -1), 1);
+}
+
 TEST_F(FinishesTest, TheRatePanelReplacesTheWinScreenOnlyAtStageTwo) {
     for (int stage : {0, 1, 2, 3}) {
         SCOPED_TRACE(stage);
