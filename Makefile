@@ -12,7 +12,8 @@ PACKAGES := cmake g++ make pkg-config ccache \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev fonts-dejavu-core \
-	xvfb xauth libgl1-mesa-dri python3 espeak-ng sox
+	xvfb xauth libgl1-mesa-dri \
+	python3 espeak-ng sox
 
 .PHONY: deps configure build run test bench screenshots bench-frames clean
 

@@ -6,9 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/TypeInfo.h"
+#include "driving/PlayerSelection.h"
 #include "levels/Level_Instruction.h"
 #include "minimap/MiniMap.h"
 #include "physics/RigidBody.h"
+#include "render/Animator.h"
 #include "render/MeshRenderer.h"
 #include "vehicle/DrivenVehicle.h"
 #include "vehicle/VehicleController.h"
@@ -47,6 +49,8 @@ void Sequence::NotHeld(const char* type) const {
                   type);
     assert(false && "a sequence reads members of its owner or of registered components only");
 }
+
+std::string_view Sequence::OwnerName() const { return NameOf(TableOf(owner)); }
 
 void Sequence::SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -126,4 +130,39 @@ void Sequence::Mute() const {
 
 void Sequence::RestoreEngineSound() const {
     if (VehicleController* truck = Truck()) truck->engineVolumeCap = restoredEngineVolume;
+}
+
+void Sequence::MissingComponent(const GameObject& object, const std::type_info& type) const {
+    const TypeInfo* info = TypeInfo::ForComponent(type);
+    DevLog::Error("{}: {} of {} is absent", NameOf(TableOf(owner)), NameOf(info), object.Path());
+}
+
+void Sequence::SetBoolOn(Animator* animator, const std::string& name, bool value) {
+    if (animator) animator->SetBool(name, value);
+}
+
+void Sequence::SetTriggerOn(Animator* animator, const std::string& name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+void Sequence::PlayOn(Animator* animator, const std::string& state) {
+    if (animator) animator->Play(state);
+}
+
+int32_t Sequence::PickBelow(size_t count) {
+    return Engine::Current().random.Range(0, static_cast<int>(count));
+}
+
+GameObject* Sequence::TruckContainer() const {
+    PlayerSelection* player = Need<PlayerSelection>();
+    return player ? Element(&PlayerSelection::containers, player->playerNum) : nullptr;
+}
+
+void Sequence::BonusObjectives(float speedSeconds, int32_t speedGold, float crashSeconds, int32_t crashGold) const {
+    PlayerSelection* player = Need<PlayerSelection>();
+    if (!player) return;
+    player->StartSpeedReward(speedSeconds);
+    player->amountToAdd = speedGold;
+    player->StartCrashReward(crashSeconds);
+    player->addAmount = crashGold;
 }

@@ -8,11 +8,14 @@
 #include "render/Material.h"
 #include "render/Texture.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <type_traits>
 #include <vector>
 
+class Animator;
 class RigidBody;
 class VehicleController;
 
@@ -176,6 +179,47 @@ public:
     // The registry's fader: `Fade(FadeOut, 1, 0)` darkens the screen over 1 s.
     void Fade(UIFader::FADE direction, float seconds, float delaySeconds) const;
 
+    // --- Characters ---------------------------------------------------------------
+
+    // The T of `character` (a member or an object already found; an animator, a
+    // navigation agent): its own or the first one below it, or null after
+    // "<owner>: <T> of <path> is absent".
+    template <class T, class A>
+    T* ComponentOf(A character) const {
+        GameObject* object = Resolve(character);
+        if (!object) return nullptr;
+        T* found = object->template GetComponentInChildren<T>(true);
+        if (!found) MissingComponent(*object, typeid(T));
+        return found;
+    }
+    // A parameter or a state of an animator member; an absent animator is logged.
+    template <class C>
+    void SetBool(Ref<Animator> C::*animator, const std::string& name, bool value) const {
+        SetBoolOn(Need(animator), name, value);
+    }
+    template <class C>
+    void SetTrigger(Ref<Animator> C::*animator, const std::string& name) const { SetTriggerOn(Need(animator), name); }
+    template <class C>
+    void Play(Ref<Animator> C::*animator, const std::string& state) const { PlayOn(Need(animator), state); }
+
+    // --- Containers --------------------------------------------------------------
+
+    // An index into `list` drawn uniformly by the engine's random source, from 0 to
+    // its size - 1 (0 for an empty list, whose use is then reported).
+    template <class C, class E>
+    int32_t Pick(std::vector<E> C::*list) const {
+        const std::vector<E>* items = Value(list);
+        return items ? PickBelow(items->size()) : 0;
+    }
+    // The truck's container: `PlayerSelection.containers[playerNum]`, or null after logging it.
+    GameObject* TruckContainer() const;
+
+    // --- The driving phase ---------------------------------------------------------
+
+    // Arms both bonus objectives: hold a steady speed for `speedSeconds` (pays
+    // `speedGold`), drive `crashSeconds` without damage (pays `crashGold`).
+    void BonusObjectives(float speedSeconds, int32_t speedGold, float crashSeconds, int32_t crashGold) const;
+
     // --- The player's truck (the scene's VehicleController) ---------------------
 
     // Stops a running engine, starts a stopped one.
@@ -188,6 +232,9 @@ public:
     void RestoreEngineSound() const;
     // The truck's controller, or null after "<owner>: VehicleController is absent".
     VehicleController* Truck() const;
+
+    // The owner's type name, as its messages name it.
+    std::string_view OwnerName() const;
 
     // Shows or hides an object already found; null does nothing (it was reported).
     static void SetShown(GameObject* object, bool shown);
@@ -217,6 +264,11 @@ private:
     // A member of a type that is neither the owner's nor registered: a mistake in the sequence.
     void NotHeld(const char* type) const;
     RigidBody* TruckBody() const;
+    void MissingComponent(const GameObject& object, const std::type_info& type) const;
+    static void SetBoolOn(Animator* animator, const std::string& name, bool value);
+    static void SetTriggerOn(Animator* animator, const std::string& name);
+    static void PlayOn(Animator* animator, const std::string& state);
+    static int32_t PickBelow(size_t count);
     void MapFollowsObject(GameObject* object) const;
     void TextureObject(GameObject* container, const Texture& texture, std::vector<Material>& original) const;
 

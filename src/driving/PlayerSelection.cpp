@@ -61,8 +61,8 @@ void WriteCoins(int32_t value) {
 void PlayerSelection::Awake() {
     GameController::Instance().ref_PlayerSelection = this;
     SetPlayer();
-    // Only active objects are searched: the scene has the chosen truck active now.
-    if (GameObject* truck = activePlayer.Get()) truck_Health = truck->GetComponentInChildren<Truck_Health>();
+    // The truck stays hidden until its mission hands it over: search hidden objects too.
+    if (GameObject* truck = activePlayer.Get()) truck_Health = truck->GetComponentInChildren<Truck_Health>(true);
 }
 
 void PlayerSelection::Start() {

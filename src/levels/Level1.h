@@ -10,6 +10,7 @@
 #include <vector>
 
 class Animator;
+class Sequence;
 class AudioPlayer;
 class UIFader;
 
@@ -64,4 +65,7 @@ private:
     Routine AssignWait2();
     Routine AssignWait3();
     Routine Skip();
+    void HandOverToDriver(const Sequence& s);
+
+    bool handedOver = false;  // the walk has begun (or was skipped to)
 };

@@ -1,5 +1,6 @@
 #include "Level_2.h"
 
+#include "LevelScript.h"
 #include "core/GameController.h"
 #include "engine/TypeTable.h"
 
@@ -36,4 +37,32 @@ const auto table = TypeTable<Level_2>("Level_2")
                        .Field("arrow", &L::arrow);
 }  // namespace
 
-void Level_2::Start() { GameController::Instance().ref_level_2 = this; }
+void Level_2::Start() {
+    const Sequence s(*this);
+    s.Fade(UIFader::FadeIn, 1.5f, 0.0f);
+    GameController::Instance().ref_level_2 = this;
+    StartRoutine(StartLevel_2_Obj());
+}
+
+// The truck is the player's within a tenth of a second; the opening line runs on.
+Routine Level_2::StartLevel_2_Obj() {
+    const Sequence s(*this);
+    co_await Wait(0.1f);
+
+    s.Hide(&AllStuff::dialogue_Panel);
+    s.Show(&AllStuff::dialogue_Panel);
+    s.Say(&Level_2::initialClip, &Level_2::initialDialogue);
+    LevelScript::ShowTruckAt(s, &Level_2::truck_Pos);
+    s.Show(&AllStuff::truck_Cam, &AllStuff::truck_Canvas, &AllStuff::miniMap);
+    s.MapFollows(&PlayerSelection::activePlayer);
+    s.Show(&AllStuff::truckFeatures);
+    LevelScript::StartTimer(s, level_Time);
+    s.Hide(&Level_2::level2_Cam);
+    s.Show(&Level_2::checkPost, &AllStuff::policeMan);
+    s.Place(&AllStuff::policeMan, &Level_2::policeMan_Pos);
+    co_await Wait(4.0f);
+
+    s.Hide(&AllStuff::dialogue_Panel);
+    s.Show(&AllStuff::pause_Btn);
+    s.BonusObjectives(10.0f, 60, 180.0f, 60);
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Animator;
+class Sequence;
 class AudioPlayer;
 
 // Mission 4's script: the driver, by the parked dummy truck, takes a phone call from
@@ -56,4 +57,7 @@ private:
     Routine AssignWait2();
     Routine AssignWait3();
     Routine Skip();
+    void HandOver(const Sequence& s);
+
+    bool handedOver = false;  // the player has the truck (or the call was skipped)
 };

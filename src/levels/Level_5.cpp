@@ -1,5 +1,6 @@
 #include "Level_5.h"
 
+#include "LevelScript.h"
 #include "core/GameController.h"
 #include "engine/TypeTable.h"
 
@@ -37,4 +38,26 @@ const auto table = TypeTable<Level_5>("Level_5")
                        .Reading("num", &L::num);
 }  // namespace
 
-void Level_5::Start() { GameController::Instance().ref_Level_5 = this; }
+void Level_5::Start() {
+    const Sequence s(*this);
+    GameController::Instance().ref_Level_5 = this;
+    s.Fade(UIFader::FadeIn, 1.5f, 0.0f);
+    StartRoutine(StartLevel_5_Obj());
+}
+
+// A plain start: a tenth of a second in, the truck is the player's.
+Routine Level_5::StartLevel_5_Obj() {
+    const Sequence s(*this);
+    co_await Wait(0.1f);
+
+    num = s.Pick(&Level_5::container_M);
+    LevelScript::PaintContainer(s, s.TruckContainer(), *this);
+    LevelScript::ShowTruckAt(s, &Level_5::truck_Pos);
+    s.Show(&AllStuff::truck_Cam, &AllStuff::truck_Canvas, &AllStuff::miniMap);
+    s.MapFollows(&PlayerSelection::activePlayer);
+    LevelScript::SetFuelBurnRate(s, 0.3f);
+    s.Show(&Level_5::accidentPoint, &AllStuff::pause_Btn, &AllStuff::truckFeatures);
+    LevelScript::StartTimer(s, level_Time);
+    s.Hide(&Level_5::lvl5_Cam);
+    s.BonusObjectives(12.0f, 60, 300.0f, 90);
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Animator;
+class Sequence;
 class AudioPlayer;
 class NavAgent;
 
@@ -75,4 +76,7 @@ private:
     Routine AssignWait4();
     Routine AssignWait5();
     Routine Skip();
+    void HandOver(const Sequence& s);
+    // The walking driver character, or null (reported by the steps that place it).
+    GameObject* Driver() const;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Animator;
+class Sequence;
 class AudioPlayer;
 
 // Mission 8's script, off-road: the driver, by the parked dummy truck, takes a
@@ -56,4 +57,7 @@ private:
     Routine AssignWait1();
     Routine AssignWait2();
     Routine Skip();
+    // The hand-over as the call's end and the skip share it, up to the oil container
+    // and the fuel burn rate.
+    void HandOver(const Sequence& s);
 };

@@ -11,8 +11,10 @@ DAMAGE = [0.90, 0.60, 0.00, 1]
 BUTTON = [0.16, 0.45, 0.78, 1]
 
 
-def text(name, anchor, size, offset, value="", extra=None, active=True, pivot=None):
-    return obj(name, [layout(anchor, size, offset, pivot), comp("Text", text=value)] + (extra or []), active=active)
+def text(name, anchor, size, offset, value="", extra=None, active=True, pivot=None, font=None):
+    font = font or max(14, min(40, int(size[1] * 0.6)))
+    return obj(name, [layout(anchor, size, offset, pivot), comp("Text", text=value, fontSize=font, color=WHITE)]
+               + (extra or []), active=active)
 
 
 def image(name, anchor, size, offset, color, extra=None, children=None, active=True, pivot=None, fill=None):

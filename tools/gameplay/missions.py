@@ -39,10 +39,11 @@ def place(name, pose):
     return marker(name, position, heading)
 
 
-def camera(name, position, heading=0.0, pitch=15.0, drift=False):
+def camera(name, position, heading=0.0, pitch=15.0, look_at=None):
+    """A cut-scene camera; with `look_at` it drifts sideways keeping that point in view."""
     components = [comp("Camera", fieldOfView=55, depth=5)]
-    if drift:
-        components.append(comp("CamRotate"))
+    if look_at:
+        components.append(comp("CamRotate", target=look_at))
     return obj(name, components, position=position, rotation=[pitch, heading, 0], active=False)
 
 
@@ -72,11 +73,11 @@ def mission1(lines):
     return root(1, script, [
         obj("Markers", children=[
             marker("Employee", [-108, 0, -186], 270), marker("Player", [-110.5, 0, -186], 90),
-            marker("Cam", [-104, 2.2, -192], 320), marker("Cam2", [-128, 4, -170], 150),
+            marker("Cam", [-111, 2.0, -194], 10), marker("Cam2", [-128, 4, -170], 150),
             marker("DriverStart", [-108, 0, -182], 270), place("TruckStart", truck),
-            marker("Reverse", [-60, 0.85, 12], 180), marker("Cam3", [-48, 6, 24], 230),
+            marker("Reverse", [-60, 0.85, 12], 180), marker("Cam3", [-44, 6, 10], 250),
             marker("LookAt", [-109, 1.5, -186]), marker("LookAt2", [-60, 1, 8])]),
-        camera("CutSceneCam", [-104, 2.2, -192], 320, drift=True),
+        camera("CutSceneCam", [-111, 2.0, -194], 10, look_at=f"{p}/Markers/LookAt"),
         obj("Props", children=[box(f"Container{m}", [2.3, 2, 4.6], [0.8, 0.8, 0.85, 1], [-126, 1, -176 + 6 * m],
                                    collider=False, active=False) for m in range(MODELS)] + [
             box("Water", [3, 0.1, 3], [0.2, 0.5, 0.9, 0.7], [-126, 0.05, -186], collider=False, active=False)]),
@@ -158,10 +159,10 @@ def mission4(lines):
         obj("Markers", children=[
             place("Truck", lane(-240, -40, 0)), marker("Dummy", [-232, 0.85, -60], 0),
             marker("Driver", [-229, 0, -56], 270), marker("Employee", [-229, 0, -50], 270),
-            marker("Cam", [-222, 2.5, -64], 320), marker("Cam2", [-168, 6, 252], 200),
+            marker("Cam", [-230, 2.5, -68], 340), marker("Cam2", [-168, 6, 252], 200),
             marker("Park0", [-190, 0.85, 254], 90), marker("Park1", [-190, 0.85, 250], 90),
-            marker("Park2", [-190, 0.85, 246], 90)]),
-        camera("Lvl4Cam", [-222, 2.5, -64], 320, drift=True),
+            marker("Park2", [-190, 0.85, 246], 90), marker("LookAt", [-230, 1.5, -54])]),
+        camera("Lvl4Cam", [-230, 2.5, -68], 340, look_at=f"{p}/Markers/LookAt"),
         obj("Props", children=[
             box("Tank", [2.3, 2, 4.6], [0.8, 0.8, 0.85, 1], [-178, 1, 252], collider=False, active=False,
                 extra=[]),
@@ -221,15 +222,15 @@ def mission6(lines):
                   dialogue=[t for t, _ in stations], clip=[c for _, c in stations], container_M=TEXTURES, **fields)
     return root(6, script, [
         obj("Markers", children=[
-            place("Truck", lane(240, 200, 180)), marker("Dummy", [232, 0.85, 206], 180),
-            marker("Cam", [222, 3, 196], 60), marker("Officer", [226, 0, 214], 180),
-            marker("Officer2", [228, 0, 206], 90), marker("Officer3", [229, 0, 204], 90),
-            marker("Driver", [231, 0, 200], 270), marker("Driver2", [230, 0, 202], 270),
-            marker("Driver3", [230, 0, 200], 270), marker("Employee", [226, 0, 200], 90),
-            marker("Employee2", [226, 0, 200], 45), marker("Car", [222, 0.6, 212], 0),
-            marker("Car2", [222, 0.6, 190], 0)]),
-        camera("Level6Cam", [222, 3, 196], 60),
-        walkway("Yard", 226, 204, 30),
+            place("Truck", lane(240, 200, 180)), marker("Dummy", [248, 0.85, 206], 180),
+            marker("Cam", [258, 3, 196], 300), marker("Officer", [254, 0, 214], 180),
+            marker("Officer2", [252, 0, 206], 270), marker("Officer3", [251, 0, 204], 270),
+            marker("Driver", [249, 0, 200], 90), marker("Driver2", [250, 0, 202], 90),
+            marker("Driver3", [250, 0, 200], 90), marker("Employee", [254, 0, 200], 270),
+            marker("Employee2", [254, 0, 200], 315), marker("Car", [258, 0.6, 212], 0),
+            marker("Car2", [258, 0.6, 190], 0)]),
+        camera("Level6Cam", [258, 3, 196], 300),
+        walkway("Yard", 254, 204, 30),
         obj("Stops", children=[
             stop("Police1", comp("PoliceStation", clipNum=0), (240, 60), 180),
             stop("Police2", comp("PoliceStation", clipNum=1), (180, -120), 270),

@@ -13,8 +13,10 @@ WHEEL = [0.08, 0.08, 0.08, 1]
 
 DRIVER_PARAMETERS = {"IsTalking": "bool", "IsWalking": "bool", "Rest": "bool", "ShowCard": "bool", "call": "bool",
                      "Idle": "trigger", "normal": "trigger"}
-EMPLOYEE_PARAMETERS = {"IsTalking": "bool", "GiveCash": "bool", "IsWalking": "bool", "call": "bool"}
-POLICE_PARAMETERS = {"IsWalking": "bool", "Idle": "bool", "call": "bool", "Normal": "bool", "IsTalking": "bool"}
+EMPLOYEE_PARAMETERS = {"IsTalking": "bool", "GiveCash": "bool", "IsWalking": "trigger", "call": "bool",
+                       "PhoneCall": "bool", "back": "trigger"}
+POLICE_PARAMETERS = {"IsWalking": "bool", "Idle": "bool", "call": "bool", "Normal": "bool", "IsTalking": "bool",
+                     "Point": "bool"}
 
 
 def core():
@@ -91,7 +93,7 @@ def trucks():
             + wheels(), position=[0, 0.85, 0], tag="Truck", active=False))
     return obj("Trucks", [comp("PlayerSelection", speedMeter="/Canvas/Driving/Speed",
                                containers=[f"/Trucks/Truck{m}/Tank{m}" for m in range(len(TRUCK_MODELS))])],
-               children, active=False)
+               children)
 
 
 def person(name, shirt, parameters, extra=None, children=None, **kw):
@@ -120,7 +122,8 @@ def cast():
                            parts + [tank_part] + [obj(w["name"], children=w["children"], position=w["position"])
                                                    for w in wheels()], active=False))
     return obj("Cast", children=[
-        person("Employee", [0.9, 0.5, 0.1, 1], EMPLOYEE_PARAMETERS, children=[
+        person("Employee", [0.9, 0.5, 0.1, 1], EMPLOYEE_PARAMETERS, [comp("NavAgent", speed=2.0, enabled=False)],
+               children=[
             box("Dollar", [0.3, 0.05, 0.15], [0.3, 0.7, 0.3, 1], [0.4, 1.2, 0.3], collider=False, active=False),
             box("Mobile", [0.08, 0.15, 0.02], [0.1, 0.1, 0.1, 1], [0.3, 1.7, 0.1], collider=False, active=False),
             box("Helmet", [0.45, 0.2, 0.45], [1, 0.85, 0, 1], [0, 2.0, 0], collider=False)], active=False),
@@ -128,7 +131,7 @@ def cast():
                [comp("NavAgent", speed=2.0, enabled=False)], children=[
             box("Mobile", [0.08, 0.15, 0.02], [0.1, 0.1, 0.1, 1], [0.3, 1.7, 0.1], collider=False, active=False)],
                active=False),
-        obj("PoliceCar", [comp("Animator", parameters={"Arrive": "bool"}, enabled=False)], [
+        obj("PoliceCar", [comp("Animator", parameters={"Arrive": "bool", "changeTarget": "trigger"}, enabled=False)], [
             box("Body", [2.0, 1.2, 4.6], [0.95, 0.95, 0.95, 1], [0, 0.8, 0], collider=False),
             box("Lights", [1.2, 0.2, 0.4], [0.1, 0.2, 0.9, 1], [0, 1.5, 0], collider=False)], active=False),
         obj("DummyTrucks", children=dummies),

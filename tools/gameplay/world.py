@@ -1,6 +1,6 @@
 """The world every mission shares: the ground, a city on a road grid with blocks of
 buildings, and an off-road area east of it joined by a highway."""
-from scene import box, obj
+from scene import box, comp, obj
 
 # The city grid: north-south roads at these x, east-west roads at these z (metres).
 ROAD_X = [-240, -120, 0, 120, 240]
@@ -101,5 +101,13 @@ def offroad():
     ])
 
 
+def sky():
+    """The sun, the sky and a light haze over the city."""
+    return obj("Sky", [comp("Light", color=[1.0, 0.96, 0.88], intensity=1.0, ambientColor=[0.38, 0.42, 0.5],
+                            shadows=True),
+                       comp("Atmosphere", skyColor=[0.36, 0.58, 0.88], horizonColor=[0.78, 0.86, 0.94],
+                            fogColor=[0.76, 0.82, 0.9], fogStart=150, fogEnd=700)], rotation=[50, -30, 0])
+
+
 def build():
-    return ground() + [obj("City", children=[road_surfaces("Roads", city_roads()), buildings()]), offroad()]
+    return [sky()] + ground() + [obj("City", children=[road_surfaces("Roads", city_roads()), buildings()]), offroad()]
