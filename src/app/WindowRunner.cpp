@@ -1,5 +1,6 @@
 #include "WindowRunner.h"
 
+#include "ads/AdNetwork.h"
 #include "app/AppServices.h"
 #include "audio/AudioOutput.h"
 #include "engine/DevLog.h"
@@ -47,6 +48,7 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
         DevLog::Error("Window: the graphics driver refused a shader: {}", error);
         return false;
     }
+    AdNetwork::watchedVideosCloseThemselves = false;
     input = std::make_unique<WindowInput>(engine);
     engine.Service<VehicleInput>().Use(input->driveSource());
     engine.Service<PointerInput>().screenSize = window->DrawableSize();

@@ -7,6 +7,7 @@
 #include "engine/DevLog.h"
 #include "engine/JsonValue.h"
 #include "engine/SceneFile.h"
+#include "menus/TopBar.h"
 #include "menus/Truck_Selection.h"
 #include "store/PlayerPrefs.h"
 
@@ -136,6 +137,9 @@ void SaveData::purchase(int32_t car_Current_Id) {
             return;
         }
         PlayerPrefs::SetInt(StoreKeys::Gold, coinValue);
+        if (TopBar* bar = Singleton<GameController>::Instance().ref_TopBar.Get()) {
+            bar->ShowGold(PlayerPrefs::GetInt(StoreKeys::Gold));
+        }
         if (showroom) showroom->ShowPurchased(car_Current_Id);
     }
     if (showroom) showroom->PurchaseMessage();

@@ -3,9 +3,11 @@
 #include "core/Constants.h"
 #include "core/GameController.h"
 #include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
 #include "engine/TypeTable.h"
+#include "menus/MissionSelection.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"
@@ -93,9 +95,13 @@ Routine Controller::ButtonSequence(std::string name) {
         Show(loadingScreen, true, "loadingScreen");
         gameObject().SetActive(false);
     } else if (name == "Back") {
-        // The mission selection screen's own back buttons and objective panel follow
-        // through `ref_MissionSelection` once that screen is part of the game.
         Show(levelSelection, true, "levelSelection");
+        const Sequence s(*this);
+        if (s.Need<MissionSelection>()) {
+            s.Show(&MissionSelection::back1);
+            s.Hide(&MissionSelection::back2);
+            s.Show(&MissionSelection::objectivePanel);
+        }
         gameObject().SetActive(false);
     } else if (name == "Sound") {
         if (SceneContent::Require(Registry().ref_Constants, self, "ref_Constants")) {

@@ -3,6 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
 #include "core/SceneContent.h"
+#include "core/Utf8.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
@@ -27,14 +28,6 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
                        .Operation("StartInstruction", &Level_Instruction::StartInstruction)
                        .Operation("SkipDialogue", &Level_Instruction::SkipDialogue)
                        .Order(100);
-
-// Length in bytes of the UTF-8 character that starts with `lead`.
-size_t CharacterLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 }  // namespace
 
 void Level_Instruction::Awake() {
@@ -65,7 +58,7 @@ Routine Level_Instruction::Typer(std::string line) {
     SetText("", false);
     co_await Wait(firstCharacterDelay);
     for (size_t at = 0; at < line.size();) {
-        const size_t length = CharacterLength(static_cast<unsigned char>(line[at]));
+        const size_t length = Utf8CharacterLength(static_cast<unsigned char>(line[at]));
         SetText(line.substr(at, length), true);
         at += length;
         co_await Wait(characterDelay);

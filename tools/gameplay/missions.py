@@ -274,7 +274,7 @@ def mission8(lines):
 def build(lines):
     return obj("Missions", children=[
         mission1(lines), mission2(lines),
-        level3(3, lines, lane(120, -220, 0), [((120, -60), 0), ((180, 0), 90)], ((240, 60), 0), 300, False),
+        level3(3, lines, lane(120, -220, 0), [((120, -60), 0), ((180, 0), 90)], ((240, 60), 0), 300, True),
         mission4(lines), mission5(lines), mission6(lines),
         level3(7, lines, lane(-120, 220, 180), [((-120, 60), 180), ((-60, 0), 90), ((0, -60), 180)],
                ((60, -120), 90), 360, True),

@@ -1,0 +1,43 @@
+#include "AnalyticsService.h"
+
+#include "app/AppServices.h"
+#include "engine/DevLog.h"
+#include "engine/Profile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace {
+std::string TimeText(double localSeconds) {
+    const double whole = std::floor(localSeconds);
+    const int millis = std::clamp(static_cast<int>((localSeconds - whole) * 1000.0), 0, 999);
+    return fmt::format("{}.{:03d}", LocalClock::ToIso(whole), millis);
+}
+}  // namespace
+
+void AnalyticsService::LogEvent(std::string_view name) {
+    const nlohmann::ordered_json line = {{"time", TimeText(AppServices::Get().clock.Now())}, {"name", name}};
+    const std::string path = LogPath();
+    std::ofstream out(path, std::ios::app);
+    // A name that is no valid UTF-8 is written with replacement characters, not dropped.
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out.flush();
+    if (!out) DevLog::Error("Analytics: event \"{}\" could not be appended to {}", name, path);
+}
+
+std::string AnalyticsService::LogPath() { return Profile::Folder() + "/" + fileName; }
+
+std::vector<std::string> AnalyticsService::ReadNames(const std::string& path) {
+    std::vector<std::string> names;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.contains("name") && event["name"].is_string()) {
+            names.push_back(event["name"].get<std::string>());
+        }
+    }
+    return names;
+}

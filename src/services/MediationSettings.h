@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+// The ads account's settings: the application identifier, one ad-unit identifier per
+// kind of ad and a test device, read once from "settings/MediationSettings.json" in
+// the content folder (they belong to the account, not to the game's code), and the
+// player's answer to the consent question for this run, `userConsent` (false until
+// the consent screen sets it). Scenarios read them as `@MediationSettings`.
+struct MediationSettings {
+    static inline std::string appId;
+    static inline std::string rewardedAdUnitId;
+    static inline std::string interstitialAdUnitId;
+    static inline std::string bannerAdUnitId;
+    static inline std::string testDeviceId;
+    static inline bool userConsent = false;
+
+    // Reads the identifiers of the current content folder unless they are read
+    // already. A missing or malformed file is reported in the developer log, and the
+    // identifiers are left empty (the ad network then serves an unnamed unit).
+    static void EnsureLoaded();
+    // Reads the identifiers from `path`; false with `error`, changing nothing, when
+    // the file is not a JSON object of the identifier strings.
+    static bool Load(const std::string& path, std::string& error);
+
+    static constexpr const char* fileName = "settings/MediationSettings.json";
+};

@@ -1,0 +1,63 @@
+#include "UserConsentManager.h"
+
+#include "MediationSettings.h"
+#include "WayfarerAdsHelperClass.h"
+#include "ads/AdNetwork.h"
+#include "core/StoreKeys.h"
+#include "core/Sequence.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/TypeTable.h"
+#include "store/PlayerPrefs.h"
+
+namespace {
+const auto table = TypeTable<UserConsentManager>("UserConsentManager")
+                       .Field("TermsPanel", &UserConsentManager::TermsPanel)
+                       .Field("PrivacyButton", &UserConsentManager::PrivacyButton)
+                       .Field("Background", &UserConsentManager::Background)
+                       .Operation("OnClickYes", &UserConsentManager::OnClickYes)
+                       .Operation("OnClickNo", &UserConsentManager::OnClickNo)
+                       .Operation("ShowTermsPanel", &UserConsentManager::ShowTermsPanel)
+                       .Operation("LoadNextScene", &UserConsentManager::LoadNextScene)
+                       .Operation("Loading", &UserConsentManager::Loading);
+
+using Self = UserConsentManager;
+}  // namespace
+
+bool UserConsentManager::InFirstScene() const { return gameObject().scene().buildIndex == 0; }
+
+void UserConsentManager::Start() {
+    const Sequence s(*this);
+    if (!InFirstScene()) {
+        s.Hide(&Self::Background);
+        s.Show(&Self::PrivacyButton);
+        return;
+    }
+    if (PlayerPrefs::GetInt(StoreKeys::TermsShown) != 0) {
+        MediationSettings::userConsent = PlayerPrefs::GetInt(StoreKeys::userConsent) != 0;
+        Invoke([this] { LoadNextScene(); }, answeredDelay);
+        return;
+    }
+    s.Show(&Self::TermsPanel);
+}
+
+void UserConsentManager::OnClickYes() { Answer(true); }
+
+void UserConsentManager::OnClickNo() { Answer(false); }
+
+void UserConsentManager::Answer(bool agreed) {
+    PlayerPrefs::SetInt(StoreKeys::userConsent, agreed ? 1 : 0);
+    PlayerPrefs::SetInt(StoreKeys::TermsShown, 1);
+    MediationSettings::userConsent = agreed;
+    Sequence(*this).Hide(&Self::TermsPanel);
+    if (InFirstScene()) Invoke([this] { LoadNextScene(); }, answerDelay);
+}
+
+void UserConsentManager::ShowTermsPanel() { Sequence(*this).Show(&Self::TermsPanel); }
+
+void UserConsentManager::LoadNextScene() {
+    AdNetwork::Get().Initialize(MediationSettings::userConsent, [] { WayfarerAdsHelperClass::LoadAllAds(); });
+    Invoke([this] { Loading(); }, startToNextScene);
+}
+
+void UserConsentManager::Loading() { Engine::Current().scenes.LoadScene(gameObject().scene().buildIndex + 1); }

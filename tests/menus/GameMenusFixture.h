@@ -1,0 +1,18 @@
+#pragma once
+// An engine on the game's own content (content/: the consent scene, the main menu,
+// mission selection) with a fresh store in memory and an empty developer log.
+#include "ContentFixture.h"
+#include "app/AppServices.h"
+#include "app/LocalClock.h"
+
+class GameMenusFixture : public ContentFixture {
+protected:
+    GameMenusFixture() : ContentFixture("content") {}
+
+    // The local clock reads `iso` ("2026-12-23T10:00:00") now and runs on with the frames.
+    void SetClock(const char* iso) {
+        double moment = 0;
+        ASSERT_TRUE(LocalClock::ParseIso(iso, moment)) << iso;
+        AppServices::Get().clock.Set(moment);
+    }
+};

@@ -1,0 +1,96 @@
+#include "ContentFixture.h"
+#include "ads/AdNetwork.h"
+#include "analytics/AnalyticsService.h"
+#include "app/AppServices.h"
+#include "core/GameController.h"
+#include "engine/Profile.h"
+#include "engine/ResolveContext.h"
+#include "engine/TypeInfo.h"
+#include "services/FireBaseListener.h"
+#include "services/MediationSettings.h"
+#include "services/WayfarerAdsHelperClass.h"
+#include "ui/LinkText.h"
+
+#include <climits>
+
+namespace {
+class ServicesTest : public ContentFixture {
+protected:
+    // An empty profile: the analytics log holds this test's events only.
+    ServicesTest() : ContentFixture("content") { Profile::Reset(); }
+    static std::vector<std::string> Events() { return AnalyticsService::ReadNames(AnalyticsService::LogPath()); }
+    static void Call(FireBaseListener& listener, const char* operation) {
+        std::string error;
+        Component* component = &listener;
+        ASSERT_TRUE(listener.typeInfo()->FindOperation(operation)->call(component, {}, ResolveContext::Runtime(), error))
+            << error;
+    }
+};
+}  // namespace
+
+TEST_F(ServicesTest, ALinkOpensTheFirstEntryOfItsNameAndOneWithoutAnEntryOpensNothing) {
+    Load("tests/fixtures/services/links.json");
+    auto* text = Get<LinkText>("/Question");
+    EXPECT_TRUE(text->ClickLink("terms"));
+    EXPECT_TRUE(text->ClickLink("news"));
+    EXPECT_EQ(Logged("Click on the news"), 1);
+    EXPECT_EQ(AppServices::Get().openedUrls(), std::vector<std::string>{"https://tanker.example.org/terms"});
+}
+
+TEST_F(ServicesTest, LinksAreHeardOnlyUntilTheObjectIsFirstSwitchedOff) {
+    Load("tests/fixtures/services/links.json");
+    Object("/Question")->SetActive(false);
+    Object("/Question")->SetActive(true);
+    engine.Frame();
+    Get<LinkText>("/Question")->ClickLink("privacy");
+    EXPECT_EQ(Logged("Click on the privacy"), 0);
+    EXPECT_TRUE(AppServices::Get().openedUrls().empty());
+}
+
+TEST_F(ServicesTest, ALinkRecordWithAnUnknownFieldRefusesTheScene) {
+    std::string error;
+    EXPECT_FALSE(engine.scenes.LoadSceneNow("tests/fixtures/services/bad_link_record.json", &error));
+    EXPECT_NE(error.find("unknown field url of HyperLinkDetails record"), std::string::npos) << error;
+}
+
+TEST_F(ServicesTest, TheLatestCatalogueIsTheInstanceAndEachGatesOnItsOwnFlag) {
+    Load("tests/fixtures/services/links.json");
+    auto* second = Get<FireBaseListener>("/SecondFireBase");
+    EXPECT_EQ(FireBaseListener::FireBaseListener_ins.Get(), second);
+    EXPECT_TRUE(Get<FireBaseListener>("/FireBase")->InitSuccessful);
+    Call(*second, "RateUs_Panel_Opened");
+    Call(*Get<FireBaseListener>("/FireBase"), "RateUs_Panel_Opened");
+    EXPECT_EQ(Events(), std::vector<std::string>{"GameOver_RateUs_Panel_Opened"});
+}
+
+TEST_F(ServicesTest, TheLevelAfterTheLargestIndexIsWrittenWithoutWrappingRound) {
+    Load("tests/fixtures/services/links.json");
+    Singleton<GameController>::Instance().levelNum = INT_MAX;
+    Call(*Get<FireBaseListener>("/FireBase"), "Pause_Panel_Opened");
+    EXPECT_EQ(Events().back(), "Level_2147483648_Paused");
+}
+
+TEST_F(ServicesTest, TheAdsAccountIdentifiersComeFromTheContentSettings) {
+    MediationSettings::EnsureLoaded();
+    EXPECT_EQ(MediationSettings::rewardedAdUnitId, "tanker-rewarded-video");
+    EXPECT_EQ(MediationSettings::appId, "tanker-local-app");
+    std::string error;
+    EXPECT_FALSE(MediationSettings::Load("tests/fixtures/services/MediationSettings.json", error));
+    EXPECT_NE(error.find("testDeviceId must be a string"), std::string::npos) << error;
+    EXPECT_EQ(MediationSettings::appId, "tanker-local-app");
+}
+
+TEST_F(ServicesTest, ACallbackHandedToTheFacadeRunsAfterEveryLaterVideoToo) {
+    AdNetwork& network = AdNetwork::Get();
+    network.SetLoaded(true);
+    int heard = 0;
+    WayfarerAdsHelperClass::ShowRewardedVideo([&] { ++heard; });
+    network.FinishVideo();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(WayfarerAdsHelperClass::IsRewardedAvailable());
+    engine.RunSeconds(network.loadSeconds + 0.05);
+    ASSERT_TRUE(WayfarerAdsHelperClass::IsRewardedAvailable());
+    WayfarerAdsHelperClass::ShowRewardedVideo();
+    network.FinishVideo();
+    EXPECT_EQ(heard, 2);
+}

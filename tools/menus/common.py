@@ -1,0 +1,139 @@
+"""What the three menu scenes are built of: layouts, objects, bindings, the shared panels."""
+import json
+
+def L(amin=(0.5,0.5), amax=None, pivot=(0.5,0.5), size=(100,100), offset=(0,0)):
+    amax = amin if amax is None else amax
+    return {"type": "UILayout", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+            "size": list(size), "offset": list(offset)}
+
+FILL = dict(amin=(0,0), amax=(1,1), size=(0,0))
+
+def fill():
+    return L(**FILL)
+
+def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
+    """Placed at offset (x, y) from `anchor` of the parent, `w` x `h` reference pixels."""
+    return L(amin=anchor, pivot=pivot or anchor, size=(w, h), offset=(x, y))
+
+def obj(name, comps=None, children=None, active=True, **extra):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    o.update(extra)
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+def bind(target, call, arg=None):
+    b = {"target": target, "call": call}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+def text(t, size=None, color=None):
+    c = {"type": "Text", "text": t}
+    if size:
+        c["fontSize"] = size
+    if color:
+        c["color"] = color
+    return c
+
+WHITE = [1, 1, 1, 1]
+PANEL = [0.94, 0.95, 0.97, 1]
+AMBER = [1, 0.76, 0.22, 1]
+DARK = [0.12, 0.15, 0.2, 0.92]
+
+# The colour each placeholder picture is drawn in until its art exists.
+COLOURS = {"panel": PANEL, "message_panel": [1, 1, 1, 0.95], "button": AMBER, "play": [0.35, 0.8, 0.35, 1],
+           "select": [0.35, 0.8, 0.35, 1], "purchase": [1, 0.6, 0.15, 1], "gift": [0.95, 0.45, 0.55, 1],
+           "video": [0.45, 0.65, 1, 1], "games": [0.75, 0.55, 0.95, 1], "settings": [0.7, 0.75, 0.8, 1],
+           "coin_box": [0.2, 0.24, 0.3, 1], "coin": [1, 0.8, 0.1, 1], "lock": [0.25, 0.27, 0.32, 1],
+           "border": [1, 0.85, 0.1, 0.45], "day_normal": [1, 0.88, 0.55, 1], "badge": [0.35, 0.8, 0.35, 1],
+           "reward_glow": [1, 0.95, 0.5, 0.6], "reward_coins": [1, 0.8, 0.1, 1], "reward_cash": [0.4, 0.8, 0.4, 1],
+           "reward_gems": [0.4, 0.7, 1, 1], "mission_tile": [0.85, 0.88, 0.93, 1],
+           "tile_highlight": [0.3, 0.85, 0.35, 0.6], "arrow_left": AMBER, "arrow_right": AMBER,
+           "toggle": [0.85, 0.88, 0.93, 1], "toggle_on": [0.35, 0.8, 0.35, 1], "touch": AMBER, "gyro": AMBER,
+           "wheel": AMBER, "stick": AMBER, "truck_0_icon": [0.85, 0.3, 0.25, 1],
+           "truck_1_icon": [0.25, 0.5, 0.9, 1], "truck_2_icon": [0.95, 0.72, 0.15, 1]}
+
+def image(sprite=None, color=None):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = {"name": sprite}
+    color = color or COLOURS.get(sprite)
+    if color:
+        c["color"] = color
+    return c
+
+def button(*bindings, interactable=None):
+    c = {"type": "Button", "onClick": list(bindings)}
+    if interactable is not None:
+        c["interactable"] = interactable
+    return c
+
+def clip(name, length):
+    return {"name": name, "length": length}
+
+def label_button(name, layout, label, bindings, sprite="button", active=True, interactable=None):
+    return obj(name, [layout, image(sprite), button(*bindings, interactable=interactable)],
+               [obj("Label", [fill(), text(label)])], active=active)
+
+def panel_events(opened, closed):
+    """Analytics events of a panel opening and closing."""
+    return {"type": "EnableDisableScript",
+            "whenIEnable": [bind("/FireBase", "FireBaseListener." + opened)],
+            "whenIDisable": [bind("/FireBase", "FireBaseListener." + closed)]}
+
+def sound_manager():
+    return obj("SoundManager", [
+        {"type": "AudioPlayer", "clip": clip("menu_music", 90), "loop": True, "playOnAwake": True},
+        {"type": "Constants"},
+        {"type": "SoundController", "ButtonSound": clip("button_click", 0.2),
+         "music": [clip("drive_%d" % i, 120) for i in range(4)]}])
+
+def firebase():
+    return obj("FireBase", [{"type": "FireBaseListener"}])
+
+def canvas(children):
+    return obj("Canvas", [{"type": "Canvas", "renderMode": "Overlay", "referenceResolution": [1280, 720]}], children)
+
+def compact(value, indent=0):
+    """JSON with lists of plain values and small records on one line."""
+    pad = "  " * indent
+    inner = "  " * (indent + 1)
+    flat = json.dumps(value)
+    if not isinstance(value, (dict, list)) or (len(flat) + len(pad) <= 110 and "{" not in flat[1:-1] and "[" not in flat[1:-1]) \
+            or (isinstance(value, dict) and len(flat) + len(pad) <= 110 and "components" not in value and "children" not in value):
+        return flat
+    if isinstance(value, list):
+        return "[\n" + ",\n".join(inner + compact(v, indent + 1) for v in value) + "\n" + pad + "]"
+    return "{\n" + ",\n".join(inner + json.dumps(k) + ": " + compact(v, indent + 1) for k, v in value.items()) + "\n" + pad + "}"
+
+def render(scene, objects):
+    return compact({"scene": scene, "objects": objects}) + "\n"
+
+def terms_panel(prefix):
+    """The consent question with its privacy-policy link and the two answers."""
+    question = ("Tanker shows rewarded videos, which you choose\n"
+                "to watch for gold or to open a mission early.\n"
+                "May the ad network use your data to show\n"
+                "you ads that suit you? You can change your\n"
+                "answer later from the main menu. Read our\n"
+                "<link=privacy>Privacy Policy</link> and <link=terms>Terms of Use</link>.")
+    return obj("TermsPanel", [at(0, 0, 820, 460), image("panel"), panel_events("UserConsent_Panel_Opened",
+                                                                               "UserConsent_Panel_Closed")], [
+        obj("Title", [at(0, -30, 760, 60, anchor=(0.5, 1)), text("Your privacy")]),
+        obj("Question", [L(amin=(0, 0), amax=(1, 1), size=(-80, -220), offset=(0, 20)),
+                         {"type": "LinkText", "text": question},
+                         {"type": "HrefManager", "hyperLinkDetails": [
+                             {"hyperlinkName": "privacy", "hyperlinkURL": "https://tanker.example.org/privacy"},
+                             {"hyperlinkName": "terms", "hyperlinkURL": "https://tanker.example.org/terms"}]}]),
+        label_button("YesButton", at(-150, 40, 240, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "Yes, I agree",
+                     [bind("/FireBase", "FireBaseListener.UserConsentYes_BtnClick"),
+                      bind(prefix, "UserConsentManager.OnClickYes")]),
+        label_button("NoButton", at(150, 40, 240, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "No, thanks",
+                     [bind("/FireBase", "FireBaseListener.UserConsentNo_BtnClick"),
+                      bind(prefix, "UserConsentManager.OnClickNo")]),
+    ], active=False)
