@@ -4,8 +4,8 @@
 BUILD      ?= build
 BUILD_TYPE ?= Release
 JOBS       ?= $(shell nproc)
-# What `make run` plays until the missions are in: the engine demo scene.
-RUN_ARGS   ?= --scene Demo --seconds 8
+# Extra options for `make run` (the window plays the game; headless, the autoplay bot).
+RUN_ARGS   ?=
 
 PACKAGES := cmake g++ make pkg-config ccache \
 	libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev \

@@ -3,6 +3,7 @@
 #include "core/AllStuff.h"
 #include "core/GameController.h"
 #include "core/StoreKeys.h"
+#include "driving/TotalTime.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -18,7 +19,9 @@ namespace {
 // The buttons it presses in the gameplay scene, by their scene paths.
 constexpr const char* nextButton = "/Canvas/Win/Buttons/Next";
 constexpr const char* laterButton = "/Canvas/Rate/Later";
+constexpr const char* winScreen = "/Canvas/Win";
 constexpr const char* gameplayScene = "Gameplay";
+constexpr size_t missions = 10;
 constexpr double progressPeriod = 5.0;  // game seconds between the developer log's progress lines
 
 std::string MinutesSeconds(double seconds) {
@@ -28,32 +31,70 @@ std::string MinutesSeconds(double seconds) {
 }  // namespace
 
 Autoplay::Autoplay(Engine& engine, Options options)
-    : engine(engine), options(options), follower(std::make_shared<RouteFollower>(engine)) {}
+    : engine(engine), options(options), follower(std::make_shared<RouteFollower>(engine)), menus(engine) {}
 
 Autoplay::~Autoplay() = default;
 
 bool Autoplay::Begin(std::string& error) {
+    runStart = std::chrono::steady_clock::now();
     if (!roads.Load(engine.scenes.ContentDir() + "/maps/roads.json", error)) return false;
-    if (options.mission < 1 || options.mission > 10) {
-        error = "the whole game's autoplay needs the menu scenes; play one mission with --autoplay-mission N";
-        return false;
+    if (options.mission == 0) {
+        if (engine.scenes.BuildList().empty()) {
+            error = "build.json lists no scene";
+            return false;
+        }
+        return engine.scenes.LoadSceneNow(engine.scenes.BuildList().front().name, &error);
     }
     GameController::Instance().levelNum = options.mission - 1;
-    if (!engine.scenes.LoadSceneNow(gameplayScene, &error)) return false;
-    return true;
+    return engine.scenes.LoadSceneNow(gameplayScene, &error);
 }
 
 bool Autoplay::Step() {
     if (done) return false;
     const Scene* scene = engine.scenes.activeScene();
     if (scene && scene->name == gameplayScene) return InMission();
-    // A single mission ends with its "Next".
+    return InMenus();
+}
+
+bool Autoplay::InMenus() {
+    if (playing) EndMission(false);  // left the mission some other way
+    if (options.mission > 0) {
+        done = true;  // a single mission ends with its "Next"
+        return false;
+    }
+    if (played.size() == missions) return Finished();
+    if (menuSince < 0.0) menuSince = engine.clock.unscaledTime;
+    menus.Observe(static_cast<int>(played.size()) + 1);
+    if (engine.clock.unscaledTime - menuSince > options.menuLimit) {
+        const Scene* scene = engine.scenes.activeScene();
+        return Fail(fmt::format("no mission started after {:.0f} s in the menus (scene {}, last press {})",
+                                options.menuLimit, scene ? scene->name : "none", menus.lastPress()));
+    }
+    return true;
+}
+
+bool Autoplay::Finished() {
+    // What the store must hold after the tenth win: every mission unlocked, and the
+    // gold the last tally left.
+    const int unlocked = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions);
+    const int gold = PlayerPrefs::GetInt(StoreKeys::Gold);
+    if (unlocked != missions - 1) return Fail(fmt::format("\"UnlockedMissions\" is {}, not {}", unlocked, missions - 1));
+    if (gold != played.back().goldAfter) {
+        return Fail(fmt::format("\"Gold\" is {}, not the {} the last tally left", gold, played.back().goldAfter));
+    }
+    stored = fmt::format("stored: \"UnlockedMissions\" {}, \"Gold\" {}; daily reward {}, trucks bought {}", unlocked,
+                         gold, menus.rewardClaimed() ? "claimed" : "not claimed", menus.trucksBought());
     done = true;
     return false;
 }
 
 bool Autoplay::InMission() {
-    if (!playing) StartMission(GameController::Instance().levelNum + 1);
+    if (!playing) {
+        const int mission = GameController::Instance().levelNum + 1;
+        StartMission(mission);
+        const int expected = options.mission > 0 ? options.mission : static_cast<int>(played.size()) + 1;
+        if (mission != expected) return Fail(fmt::format("mission {} started instead of mission {}", mission, expected));
+    }
     pilot->Observe();
     if (options.skipIntros) {
         const AllStuff* stuff = GameController::Instance().ref_AllStuff.Get();
@@ -103,8 +144,12 @@ void Autoplay::EndMission(bool won) {
     result.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
     result.goldAfter = PlayerPrefs::GetInt(StoreKeys::Gold);
     result.stops = pilot->stopsPassed();
+    if (const GameObject* win = engine.FindByPath(winScreen)) {
+        if (const auto* tally = win->GetComponent<TotalTime>()) result.tally = tally->totalReward;
+    }
     played.push_back(result);
     playing.reset();
+    menuSince = -1.0;
 }
 
 bool Autoplay::Fail(const std::string& why) {
@@ -123,20 +168,22 @@ bool Autoplay::Click(const std::string& path) {
 }
 
 int Autoplay::Report(std::ostream& out) const {
-    out << fmt::format("{:>7}  {:<6}  {:>9}  {:>9}  {:>11}  {:>10}  {:>5}\n", "mission", "result", "game time",
-                       "real time", "gold before", "gold after", "stops");
-    double game = 0.0, real = 0.0;
+    out << fmt::format("{:>7}  {:<6}  {:>9}  {:>9}  {:>11}  {:>10}  {:>5}  {:>5}\n", "mission", "result",
+                       "game time", "real time", "gold before", "gold after", "tally", "stops");
     for (const MissionResult& r : played) {
-        out << fmt::format("{:>7}  {:<6}  {:>9}  {:>7.2f} s  {:>11}  {:>10}  {:>5}\n", r.mission, r.won ? "won" : "lost",
-                           MinutesSeconds(r.gameSeconds), r.realSeconds, r.goldBefore, r.goldAfter, r.stops);
-        game += r.gameSeconds;
-        real += r.realSeconds;
+        out << fmt::format("{:>7}  {:<6}  {:>9}  {:>7.2f} s  {:>11}  {:>10}  {:>5}  {:>5}\n", r.mission,
+                           r.won ? "won" : "failed", MinutesSeconds(r.gameSeconds), r.realSeconds, r.goldBefore,
+                           r.goldAfter, r.tally, r.stops);
     }
+    // The whole run, menus and loading screens included.
+    const double game = engine.clock.time;
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
     if (real > 0.0) {
         out << fmt::format("{} of game time in {:.2f} s of real time: {:.0f}x real time\n", MinutesSeconds(game), real,
                            game / real);
     }
     const bool allWon = !played.empty() && failed.empty();
+    if (!stored.empty()) out << stored << "\n";
     if (!failed.empty()) out << "Autoplay failed: " << failed << "\n";
     return allWon ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "MenuPilot.h"
 #include "MissionPilot.h"
 #include "RoadMap.h"
 #include "RouteFollower.h"
@@ -19,9 +20,11 @@ class Engine;
 class Autoplay {
 public:
     struct Options {
-        int mission = 0;          // 1..10: that mission alone, started in the gameplay scene
+        int mission = 0;          // 1..10: that mission alone, started in the gameplay scene;
+                                  // 0: the whole game from the first scene, all ten in order
         bool skipIntros = false;  // press each intro's skip button
         double missionLimit = 900.0;  // seconds of game time a mission may take before it counts as stuck
+        double menuLimit = 120.0;     // real seconds in the menus between two missions
     };
     struct MissionResult {
         int mission = 0;
@@ -29,6 +32,7 @@ public:
         double gameSeconds = 0.0;
         double realSeconds = 0.0;
         int goldBefore = 0, goldAfter = 0;
+        int tally = 0;  // gold the win screen's tally paid
         int stops = 0;
     };
 
@@ -47,6 +51,8 @@ public:
 
 private:
     bool InMission();
+    bool InMenus();
+    bool Finished();
     void StartMission(int mission);
     void EndMission(bool won);
     bool Fail(const std::string& why);
@@ -58,11 +64,14 @@ private:
     RoadMap roads;
     std::shared_ptr<RouteFollower> follower;
     std::unique_ptr<MissionPilot> pilot;
+    MenuPilot menus;
+    double menuSince = -1.0;  // unscaled time the bot came to the menus
     std::vector<MissionResult> played;
     std::optional<MissionResult> playing;
     double missionStart = 0.0;
     double nextProgressLine = 0.0;
-    std::chrono::steady_clock::time_point realStart;
+    std::chrono::steady_clock::time_point realStart, runStart;
     std::string failed;
+    std::string stored;  // what the store held at the end
     bool done = false;
 };
