@@ -23,9 +23,14 @@ const Truck_Selection* RegisteredShowroom() { return GameController::Instance().
 void MenuPilot::Observe(int mission) {
     const Scene* scene = engine.scenes.activeScene();
     if (!scene) return;
-    if (scene->name != sceneName) {
+    // A scene loaded since the last look (the bot was in a mission meanwhile, or
+    // another menu scene came up).
+    const bool away = engine.clock.frameCount != lastLook + 1;
+    lastLook = engine.clock.frameCount;
+    if (away || scene->name != sceneName) {
         // A new screen: a moment to look at it (and for it to start) before pressing.
         sceneName = scene->name;
+        selectPressed = false;
         nextPress = engine.clock.unscaledTime + lookAtNewScene;
     }
     if (engine.clock.unscaledTime < nextPress) return;
@@ -79,6 +84,7 @@ void MenuPilot::LevelSelection(int mission) {
     // Gold enough for the next truck: back to the showroom first.
     if (AffordableTruck() >= 0 && Press("/Canvas/TopBar/BackButton")) return;
     if (Up("/Canvas/Controls")) {
+        selectPressed = false;
         Press("/Canvas/Controls/NextButton");
         return;
     }
@@ -88,7 +94,8 @@ void MenuPilot::LevelSelection(int mission) {
         Press(tile);
         return;
     }
-    Press("/Canvas/MissionSelection/SelectButton");
+    // One "Select": it leads on to the controls screen or the loading screen.
+    if (!selectPressed) selectPressed = Press("/Canvas/MissionSelection/SelectButton");
 }
 
 int MenuPilot::AffordableTruck() const {
@@ -125,6 +132,7 @@ bool MenuPilot::Press(const std::string& path) {
     Button* button = object ? object->GetComponent<Button>() : nullptr;
     if (!button || !button->IsClickable() || !button->Click()) return false;
     pressed = path;
+    DevLog::Info("Autoplay: pressed {}", path);
     nextPress = engine.clock.unscaledTime + pressPause;
     return true;
 }

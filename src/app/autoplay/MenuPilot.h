@@ -39,8 +39,10 @@ private:
     Engine& engine;
     double nextPress = 0.0;  // real time before which it does not press again
     std::string sceneName;   // the scene it last looked at
+    long long lastLook = -2;  // the frame of its last look
     bool claimed = false;
     bool giftOpened = false;
+    bool selectPressed = false;  // in this scene, until the controls screen shows
     int bought = 0;
     int shownTruck = -1;     // the truck button last pressed in the showroom
     mutable SelectorSave lastSeen;  // the showroom's lock record and prices, as last seen
