@@ -1,7 +1,7 @@
 #include "Constants.h"
 
 #include "GameController.h"
-#include "SceneContent.h"
+#include "Sequence.h"
 #include "SoundController.h"
 #include "StoreKeys.h"
 #include "engine/Engine.h"
@@ -17,9 +17,8 @@ const auto table =
         .Operation("_Set_Music_Status", &Constants::_Set_Music_Status)
         .Order(-120);  // settings register before anything that reads them when created
 
-SoundController* Controller() {
-    return SceneContent::Require(Singleton<GameController>::Instance().ref_soundController, "Constants",
-                                 "GameController.ref_soundController");
+SoundController* Controller(const Constants& settings) {
+    return Sequence(settings).Through(&GameController::ref_soundController);
 }
 }  // namespace
 
@@ -29,7 +28,7 @@ void Constants::Awake() {
         return;
     }
     _instance = this;
-    Singleton<GameController>::Instance().ref_Constants = this;
+    GameController::Instance().ref_Constants = this;
     Engine::Current().DontDestroyOnLoad(&gameObject());
 }
 
@@ -39,12 +38,12 @@ bool Constants::_Get_Music_Status() const { return PlayerPrefs::GetInt(StoreKeys
 
 void Constants::_Set_Sound_Status(int soundValue) {
     PlayerPrefs::SetInt(StoreKeys::SoundValue, soundValue <= 0 ? 0 : 1);
-    if (SoundController* controller = Controller()) controller->_BtnSound();
+    if (SoundController* controller = Controller(*this)) controller->_BtnSound();
 }
 
 void Constants::_Set_Music_Status(int musicValue) {
     PlayerPrefs::SetInt(StoreKeys::MusicValue, musicValue <= 0 ? 0 : 1);
-    SoundController* controller = Controller();
+    SoundController* controller = Controller(*this);
     if (!controller) return;
     if (musicValue != 0) {
         if (AudioPlayer* bg = controller->BackgroundPlayer()) bg->Stop();

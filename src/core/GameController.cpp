@@ -41,7 +41,7 @@ const auto table = TypeTable<GameController>("GameController")
 // Reading @GameController makes the registry, exactly as the game's first read does.
 const bool registered = [] {
     GlobalObjects::Register("GameController", [] {
-        Component& registry = Singleton<GameController>::Instance();
+        Component& registry = GameController::Instance();
         return GlobalObjects::Target{&registry, TypeInfo::Find("GameController")};
     });
     return true;
@@ -49,7 +49,7 @@ const bool registered = [] {
 
 // The map registers itself when its object is created.
 const bool miniMapRegisters = [] {
-    MiniMap::onCreated = [](MiniMap& map) { Singleton<GameController>::Instance().ref_MiniMap = &map; };
+    MiniMap::onCreated = [](MiniMap& map) { GameController::Instance().ref_MiniMap = &map; };
     return true;
 }();
 }  // namespace

@@ -1,7 +1,7 @@
 #include "LevelManager.h"
 
 #include "GameController.h"
-#include "SceneContent.h"
+#include "Sequence.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -22,15 +22,11 @@ const auto table = TypeTable<LevelManager>("LevelManager")
 
 void LevelManager::Awake() {
     Engine::Current().clock.timeScale = 1.0f;  // a mission left while paused starts unpaused
-    GameController& registry = Singleton<GameController>::Instance();
+    GameController& registry = GameController::Instance();
     level_No = registry.levelNum;
     registry.ref_LevelManager = this;
-    for (size_t i = 0; i < ref_Level.size(); ++i) {
-        GameObject* root = ref_Level[i].Get();
-        if (!root) {
-            SceneContent::Missing("LevelManager", "ref_Level[" + std::to_string(i) + "]");
-            continue;
-        }
-        root->SetActive(static_cast<int32_t>(i) == level_No);
+    const Sequence s(*this);
+    for (long i = 0; i < static_cast<long>(ref_Level.size()); ++i) {
+        if (GameObject* root = s.Element(&LevelManager::ref_Level, i)) root->SetActive(i == level_No);
     }
 }

@@ -1,7 +1,7 @@
 #include "LoadingScene.h"
 
 #include "GameController.h"
-#include "SceneContent.h"
+#include "Sequence.h"
 #include "SoundController.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
@@ -39,8 +39,7 @@ Routine LoadingScene::Load() {
 }
 
 void LoadingScene::PlayLoadingMusic() const {
-    SoundController* controller = SceneContent::Require(Singleton<GameController>::Instance().ref_soundController,
-                                                        "LoadingScene", "GameController.ref_soundController");
+    SoundController* controller = Sequence(*this).Through(&GameController::ref_soundController);
     AudioPlayer* bg = controller ? controller->BackgroundPlayer() : nullptr;
     if (!bg) return;
     bg->clip = loadingClip;
@@ -51,8 +50,9 @@ void LoadingScene::Update() {
     const AsyncLoad* load = ref_Loading_Sync.get();
     if (!canLoad || !load || load->isDone() || load->failed()) return;
     const float progress = load->progress();
-    if (Slider* bar = SceneContent::Require(ref_Slider, "LoadingScene", "ref_Slider")) bar->SetValue(progress);
-    if (Text* text = SceneContent::Require(ref_loadingBarText, "LoadingScene", "ref_loadingBarText")) {
+    const Sequence s(*this);
+    if (Slider* bar = s.Need(&LoadingScene::ref_Slider)) bar->SetValue(progress);
+    if (Text* text = s.Need(&LoadingScene::ref_loadingBarText)) {
         text->text = ProgressText(progress);
     }
 }

@@ -1,44 +1,25 @@
 #include "SaveData.h"
 
-#include "GameController.h"
 #include "ObjectSerializer.h"
-#include "SceneContent.h"
 #include "StoreKeys.h"
 #include "engine/DevLog.h"
 #include "engine/JsonValue.h"
 #include "engine/SceneFile.h"
-#include "menus/TopBar.h"
-#include "menus/Truck_Selection.h"
+#include "engine/ValueFields.h"
 #include "store/PlayerPrefs.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 
 namespace {
-// Reads member `key` of `asset` into `out` when present; false with `error` when it
-// holds the wrong kind of value.
-template <class T>
-bool ReadMember(const Value& asset, const char* key, T& out, std::string& error) {
-    const Value* v = asset.Find(key);
-    if (!v) return true;
-    if (FieldTraits<T>::Read(*v, out, ResolveContext(), error)) return true;
-    error = std::string(key) + ": " + error;
-    return false;
-}
-
 bool ReadAsset(const Value& asset, SaveData& data, SelectorSave& record, std::string& error) {
-    static const std::vector<std::string> known{"usePlayerPref", "PlayerPrefKey", "Save"};
-    if (!asset.IsMap()) return (error = "expected a JSON object", false);
-    for (const std::string& key : asset.AsMap().keys) {
-        if (std::find(known.begin(), known.end(), key) == known.end()) return (error = "unknown field " + key, false);
-    }
-    if (!ReadMember(asset, "usePlayerPref", data.usePlayerPref, error)) return false;
-    if (!ReadMember(asset, "PlayerPrefKey", data.PlayerPrefKey, error)) return false;
+    if (!ValueFields::OnlyKnown(asset, {"usePlayerPref", "PlayerPrefKey", "Save"}, error)) return false;
+    if (!ValueFields::Read(asset, "usePlayerPref", data.usePlayerPref, error)) return false;
+    if (!ValueFields::Read(asset, "PlayerPrefKey", data.PlayerPrefKey, error)) return false;
     const Value* save = asset.Find("Save");
     if (!save) return true;
     if (!save->IsMap()) return (error = "Save: expected {\"Locked\": [...], \"ItemsAmount\": [...]}", false);
-    if (!ReadMember(*save, "ItemsAmount", record.ItemsAmount, error)) return (error = "Save." + error, false);
+    if (!ValueFields::Read(*save, "ItemsAmount", record.ItemsAmount, error)) return (error = "Save." + error, false);
     const Value* locked = save->Find("Locked");
     if (!locked) return true;
     if (!locked->IsList()) return (error = "Save.Locked: expected a list of booleans", false);
@@ -48,10 +29,18 @@ bool ReadAsset(const Value& asset, SaveData& data, SelectorSave& record, std::st
     }
     return true;
 }
+
+// Every asset loaded so far, by canonical path.
+std::map<std::string, std::shared_ptr<SaveData>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<SaveData>> loaded;
+    return loaded;
+}
 }  // namespace
 
+void SaveData::ForgetLoaded() { Loaded().clear(); }
+
 std::shared_ptr<SaveData> SaveData::Load(const std::string& path, const std::string& name, std::string& error) {
-    static std::map<std::string, std::shared_ptr<SaveData>> loaded;
+    auto& loaded = Loaded();
     std::error_code ec;
     const std::string key = std::filesystem::weakly_canonical(path, ec).string();
     if (auto it = loaded.find(key); it != loaded.end()) return it->second;
@@ -100,15 +89,15 @@ void SaveData::SetDefaultValue(const std::vector<Ref<GameObject>>& trucks) {
         Save = std::move(stored);
         return;
     }
-    DevLog::Warn("SaveData: \"UserAccount\" is {} but the truck lock record under \"{}\" cannot be read ({}); "
+    DevLog::Warn("SaveData: \"{}\" is {} but the truck lock record under \"{}\" cannot be read ({}); "
                  "rebuilding it as on a first run",
-                 temp, PlayerPrefKey, error);
+                 StoreKeys::UserAccount, temp, PlayerPrefKey, error);
     StoreFirstRecord();
 }
 
 bool SaveData::StoreFirstRecord() {
     if (Save.Locked.empty()) {
-        SceneContent::Missing("SaveData", "trucks (the showroom lists none)");
+        DevLog::Error("SaveData: trucks is empty: the showroom lists none, so no lock record is stored");
         return false;
     }
     Save.Locked[0] = false;  // the first truck is free
@@ -116,31 +105,22 @@ bool SaveData::StoreFirstRecord() {
     return PlayerPrefs::SetString(PlayerPrefKey, ObjectSerializer::Serialize(Save));
 }
 
-void SaveData::purchase(int32_t car_Current_Id) {
-    Truck_Selection* showroom = Singleton<GameController>::Instance().ref_TruckSelection.Get();
+SaveData::Purchase SaveData::purchase(int32_t car_Current_Id) {
     const auto id = static_cast<size_t>(car_Current_Id);
     if (car_Current_Id < 0 || id >= Save.Locked.size() || id >= Save.ItemsAmount.size()) {
-        SceneContent::Missing("SaveData", "Save entry for truck " + std::to_string(car_Current_Id));
-        return;
+        DevLog::Error("SaveData: the truck lock record has no truck {} (it lists {})", car_Current_Id, Save.Locked.size());
+        return Purchase::Unknown;
     }
     coinValue = PlayerPrefs::GetInt(StoreKeys::Gold);
-    if (!Save.Locked[id] || coinValue < Save.ItemsAmount[id]) {
-        if (showroom) showroom->LowCoinMessage();
-        return;
-    }
+    if (!Save.Locked[id] || coinValue < Save.ItemsAmount[id]) return Purchase::Refused;
     Save.Locked[id] = false;
     coinValue -= Save.ItemsAmount[id];
-    if (usePlayerPref) {
-        // The record goes first: if it cannot be stored, the truck stays locked and unpaid.
-        if (!PlayerPrefs::SetString(PlayerPrefKey, ObjectSerializer::Serialize(Save))) {
-            Save.Locked[id] = true;
-            return;
-        }
-        PlayerPrefs::SetInt(StoreKeys::Gold, coinValue);
-        if (TopBar* bar = Singleton<GameController>::Instance().ref_TopBar.Get()) {
-            bar->ShowGold(PlayerPrefs::GetInt(StoreKeys::Gold));
-        }
-        if (showroom) showroom->ShowPurchased(car_Current_Id);
+    if (!usePlayerPref) return Purchase::InMemory;
+    // The record goes first: if it cannot be stored, the truck stays locked and unpaid.
+    if (!PlayerPrefs::SetString(PlayerPrefKey, ObjectSerializer::Serialize(Save))) {
+        Save.Locked[id] = true;
+        return Purchase::Unstored;
     }
-    if (showroom) showroom->PurchaseMessage();
+    PlayerPrefs::SetInt(StoreKeys::Gold, coinValue);
+    return Purchase::Stored;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "SelectorSave.h"
+#include "StoreKeys.h"
 #include "engine/FieldTraits.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 class SaveData {
 public:
     bool usePlayerPref = true;  // false: a purchase changes the record in memory only
-    std::string PlayerPrefKey = "SaveSelectorData";
+    std::string PlayerPrefKey = StoreKeys::SaveSelectorData;
     SelectorSave Save;
     int32_t coinValue = 0;  // working copy of "Gold" during a purchase
     int32_t temp = 0;       // working copy of "UserAccount"
@@ -29,15 +30,25 @@ public:
     // rebuilt as on a first run (with a warning) and "UserAccount" is left as it is.
     void SetDefaultValue(const std::vector<Ref<GameObject>>& trucks);
 
+    // What a purchase came to; the showroom shows it (Truck_Selection::ShowPurchase).
+    enum class Purchase {
+        Unknown,   // the record lists no such truck: nothing changed (logged)
+        Refused,   // locked and too dear, or not locked at all: nothing changed
+        Unstored,  // the record could not be stored: still locked and unpaid
+        Stored,    // unlocked and paid; the record and the gold are stored
+        InMemory,  // unlocked in the record in memory only (`usePlayerPref` false)
+    };
+
     // Buys truck `car_Current_Id` with the stored "Gold" when it is locked and the gold
-    // covers its price: unlocks it, and with `usePlayerPref` stores the record and the
-    // gold and refreshes the showroom's buttons; then the showroom's purchase message.
-    // Otherwise (locked and too dear, or not locked) the showroom's low-gold message.
-    void purchase(int32_t car_Current_Id);
+    // covers its price: unlocks it and, with `usePlayerPref`, stores the record and the
+    // gold.
+    Purchase purchase(int32_t car_Current_Id);
 
     // The asset at `path` (a file path; scenes name it `name`), loaded on first use and
     // shared after. Null with `error` when the file is no such asset.
     static std::shared_ptr<SaveData> Load(const std::string& path, const std::string& name, std::string& error);
+    // Tests: the next Load of any path reads its file again.
+    static void ForgetLoaded();
 
     // The asset path scenes name it by.
     const std::string& AssetName() const { return assetName; }

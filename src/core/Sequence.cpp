@@ -44,6 +44,36 @@ void Sequence::MissingElement(const Component& holder, const void* list, long in
     DevLog::Error("{}: {}[{}] is absent (the list has {})", NameOf(table), FieldOf(table, holder, list), index, size);
 }
 
+void Sequence::MissingThrough(const Component& holder, const void* field) const {
+    const TypeInfo* table = TableOf(holder);
+    DevLog::Error("{}: {}.{} is absent", NameOf(TableOf(owner)), NameOf(table), FieldOf(table, holder, field));
+}
+
+void Sequence::NotSame(const Component& first, const void* a, const Component& second, const void* b) {
+    const TypeInfo* one = TableOf(first);
+    const TypeInfo* other = TableOf(second);
+    DevLog::Warn("{}: {} is not the same object as {}.{}", NameOf(one), FieldOf(one, first, a), NameOf(other),
+                 FieldOf(other, second, b));
+}
+
+void Sequence::MissingComponent(const std::type_info& type) const {
+    const TypeInfo* table = TypeInfo::ForComponent(type);
+    DevLog::Error("{}: {} is absent", NameOf(TableOf(owner)), table ? std::string_view(table->name) : type.name());
+}
+
+GameObject* Sequence::ChildOf(long index, const void* pickedFor) const {
+    const auto& children = owner.gameObject().children();
+    if (index >= 0 && static_cast<size_t>(index) < children.size()) return children[static_cast<size_t>(index)].get();
+    const TypeInfo* table = TableOf(owner);
+    if (pickedFor) {
+        DevLog::Error("{}: {} (children[{}]) is absent (the list has {})", NameOf(table),
+                      FieldOf(table, owner, pickedFor), index, children.size());
+    } else {
+        DevLog::Error("{}: children[{}] is absent (the list has {})", NameOf(table), index, children.size());
+    }
+    return nullptr;
+}
+
 void Sequence::NotHeld(const char* type) const {
     DevLog::Error("{}: reads a member of {}, which is neither its own type nor registered", NameOf(TableOf(owner)),
                   type);
@@ -68,11 +98,8 @@ void Sequence::MapFollowsObject(GameObject* object) const {
 void Sequence::TextureObject(GameObject* container, const Texture& texture,
                              std::vector<Material>& original) const {
     if (!container) return;
-    auto* renderer = container->GetComponent<MeshRenderer>();
-    if (!renderer) {
-        DevLog::Error("{}: MeshRenderer is absent", NameOf(TableOf(owner)));
-        return;
-    }
+    auto* renderer = Need(container->GetComponent<MeshRenderer>());
+    if (!renderer) return;
     for (Material& material : renderer->materials) material.mainTexture = texture.path;
     original = renderer->materials;
 }
@@ -93,27 +120,19 @@ void Sequence::Fade(UIFader::FADE direction, float seconds, float delaySeconds) 
 }
 
 VehicleController* Sequence::Truck() const {
-    VehicleController* truck = Engine::Current().FindObjectOfType<VehicleController>();
-    if (!truck) DevLog::Error("{}: VehicleController is absent", NameOf(TableOf(owner)));
-    return truck;
+    return Need(Engine::Current().FindObjectOfType<VehicleController>());
 }
 
 RigidBody* Sequence::TruckBody() const {
     VehicleController* truck = Truck();
     if (!truck) return nullptr;
-    RigidBody* body = truck->gameObject().GetComponent<RigidBody>();
-    if (!body) DevLog::Error("{}: RigidBody is absent", NameOf(TableOf(owner)));
-    return body;
+    return Need(truck->gameObject().GetComponent<RigidBody>());
 }
 
 void Sequence::ToggleEngine() const {
     VehicleController* truck = Truck();
     if (!truck) return;
-    if (auto* engine = truck->gameObject().GetComponent<DrivenVehicle>()) {
-        engine->ToggleEngine();
-    } else {
-        DevLog::Error("{}: DrivenVehicle is absent", NameOf(TableOf(owner)));
-    }
+    if (auto* engine = Need(truck->gameObject().GetComponent<DrivenVehicle>())) engine->ToggleEngine();
 }
 
 void Sequence::Freeze() const {

@@ -9,6 +9,7 @@
 #include "render/Texture.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -27,7 +28,10 @@ class VehicleController;
 // stops a sequence: the action that needs it writes one developer-log error naming
 // the holder and the field ("AllStuff: pause_Btn is absent", "GameController:
 // ref_Level_3 is absent", "Level_3: dropPoints[4] is absent (the list has 2)") and
-// does nothing; the rest of the step goes on.
+// does nothing; the rest of the step goes on. Every component reaches its scene
+// content this way, scripted or not: a component found by type (`Need(ptr)`), a
+// child of its object (`Child(i)`), or content it reads through another component
+// for its own work (`Through`) is reported in the same form, never by a retyped name.
 //
 // A stop written in it, top to bottom as the player sees it:
 //
@@ -55,6 +59,14 @@ class VehicleController;
 // A Sequence is a view on its owner: make one where it is used (it costs nothing),
 // and never keep a pointer it returned across a wait.
 class Sequence {
+    // References and shared assets, which have Need overloads of their own.
+    template <class P>
+    struct IsPointer : std::false_type {};
+    template <class T>
+    struct IsPointer<Ref<T>> : std::true_type {};
+    template <class T>
+    struct IsPointer<std::shared_ptr<T>> : std::true_type {};
+
 public:
     explicit Sequence(const Component& owner) : owner(owner) {}
 
@@ -75,7 +87,9 @@ public:
     template <class C>
     C* Holder() const {
         if (auto* self = dynamic_cast<C*>(const_cast<Component*>(&owner))) return self;
-        if constexpr (GameController::Holds<C>()) {
+        if constexpr (std::is_same_v<C, GameController>) {
+            return &GameController::Instance();
+        } else if constexpr (GameController::Holds<C>()) {
             return Need<C>();
         } else {
             NotHeld(typeid(C).name());
@@ -106,6 +120,85 @@ public:
         const Ref<T>& ref = holder->*member;
         if (!ref) Missing(*holder, &ref);
         return ref.Get();
+    }
+
+    // The target of a shared asset member (a settings asset), or null after logging it.
+    template <class C, class T>
+    T* Need(std::shared_ptr<T> C::*member) const {
+        C* holder = Holder<C>();
+        if (!holder) return nullptr;
+        const std::shared_ptr<T>& asset = holder->*member;
+        if (!asset) Missing(*holder, &asset);
+        return asset.get();
+    }
+
+    // A component found some other way (on an object, among its children), or null
+    // after "<owner>: <its type> is absent".
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T* Need(T* component) const {
+        if (!component) MissingComponent(typeid(T));
+        return component;
+    }
+
+    // For a component's own work that leans on another's content rather than for a
+    // scripted step: the target of a member of a registered component, or of the
+    // registry itself, reported as the owner's need ("PlayerFollowCamera:
+    // PlayerSelection.activePlayer is absent", "SoundController: GameController.ref_Constants
+    // is absent", "MeasureDistance: GameController.ref_PlayerSelection is absent").
+    template <class C, class T>
+    T* Through(Ref<T> C::*member) const {
+        C* holder = nullptr;
+        if constexpr (std::is_same_v<C, GameController>) {
+            holder = &GameController::Instance();
+        } else {
+            static_assert(GameController::Holds<C>(), "the registry holds no component of this type");
+            GameController& registry = GameController::Instance();
+            const Ref<C>& slot = *registry.Slot<C>();
+            if (!slot) {
+                MissingThrough(registry, &slot);
+                return nullptr;
+            }
+            holder = slot.Get();
+        }
+        const Ref<T>& ref = holder->*member;
+        if (!ref) MissingThrough(*holder, &ref);
+        return ref.Get();
+    }
+
+    // A member that reads as false while missing (a template), or null after logging it.
+    template <class C, class M>
+        requires(!IsPointer<M>::value && std::is_constructible_v<bool, const M&>)
+    M* Need(M C::*member) const {
+        C* holder = Holder<C>();
+        if (!holder) return nullptr;
+        M& value = holder->*member;
+        if (!value) Missing(*holder, &value);
+        return value ? &value : nullptr;
+    }
+
+    // Two reference members that must name one object: true when they do, otherwise
+    // a warning "<holder>: <a> is not the same object as <other holder>.<b>".
+    template <class C, class D, class T>
+    bool Same(Ref<T> C::*a, Ref<T> D::*b) const {
+        C* first = Holder<C>();
+        D* second = Holder<D>();
+        if (!first || !second) return false;
+        const Ref<T>& x = first->*a;
+        const Ref<T>& y = second->*b;
+        if (x.Get() == y.Get()) return true;
+        NotSame(*first, &x, *second, &y);
+        return false;
+    }
+
+    // Child `index` of the owner's object, or null after "<owner>: children[i] is
+    // absent (the list has N)". Picked for a reference member of the owner, the
+    // report names that member: "<owner>: activePlayer (children[i]) is absent ...".
+    GameObject* Child(long index) const { return ChildOf(index, nullptr); }
+    template <class C>
+    GameObject* Child(long index, Ref<GameObject> C::*pickedFor) const {
+        C* holder = Holder<C>();
+        return holder ? ChildOf(index, &(holder->*pickedFor)) : nullptr;
     }
 
     // Element `index` of a list member (references or values), or null after logging it.
@@ -244,6 +337,8 @@ protected:
     const Component& Owner() const { return owner; }
 
 private:
+    GameObject* ChildOf(long index, const void* pickedFor) const;
+
     template <class C>
     GameObject* Resolve(Ref<GameObject> C::*member) const { return Need(member); }
     template <class C, class T>
@@ -261,6 +356,11 @@ private:
     // "<holder type>: <field> is absent", the field named by the holder's type table.
     static void Missing(const Component& holder, const void* field);
     static void MissingElement(const Component& holder, const void* list, long index, size_t size);
+    // "<owner>: <holder type>.<field> is absent".
+    void MissingThrough(const Component& holder, const void* field) const;
+    static void NotSame(const Component& first, const void* a, const Component& second, const void* b);
+    // "<owner>: <type> is absent".
+    void MissingComponent(const std::type_info& type) const;
     // A member of a type that is neither the owner's nor registered: a mistake in the sequence.
     void NotHeld(const char* type) const;
     RigidBody* TruckBody() const;

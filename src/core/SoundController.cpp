@@ -2,7 +2,7 @@
 
 #include "Constants.h"
 #include "GameController.h"
-#include "SceneContent.h"
+#include "Sequence.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -41,15 +41,14 @@ void SoundController::Start() {
     }
 }
 
-void SoundController::Register() { Singleton<GameController>::Instance().ref_soundController = this; }
+void SoundController::Register() { GameController::Instance().ref_soundController = this; }
 
 AudioPlayer* SoundController::BackgroundPlayer() const {
-    return SceneContent::Require(ref_AudioSourceBG, "SoundController", "ref_AudioSourceBG (an AudioPlayer on its object)");
+    return Sequence(*this).Need(&SoundController::ref_AudioSourceBG);
 }
 
 const Constants* SoundController::Settings() const {
-    return SceneContent::Require(Singleton<GameController>::Instance().ref_Constants, "SoundController",
-                                 "GameController.ref_Constants");
+    return Sequence(*this).Through(&GameController::ref_Constants);
 }
 
 bool SoundController::MusicOn() const {
@@ -59,9 +58,9 @@ bool SoundController::MusicOn() const {
 
 void SoundController::_BtnSound() {
     // Before the settings have registered a click is silent, by design: no error.
-    const Constants* settings = Singleton<GameController>::Instance().ref_Constants.Get();
+    const Constants* settings = GameController::Instance().ref_Constants.Get();
     if (!settings || !settings->_Get_Sound_Status()) return;
-    if (AudioPlayer* player = SceneContent::Require(ref_audio, "SoundController", "ref_audio")) {
+    if (AudioPlayer* player = Sequence(*this).Need(&SoundController::ref_audio)) {
         player->PlayOneShot(ButtonSound);
     }
 }
@@ -74,7 +73,7 @@ void SoundController::Play_backGroundMusic() {
 void SoundController::Change_Truck_Music() {
     if (!MusicOn()) return;
     AudioPlayer* bg = BackgroundPlayer();
-    const AudioClipRef* track = SceneContent::Element(music, selected_Music, "SoundController", "music");
+    const AudioClipRef* track = Sequence(*this).Element(&SoundController::music, selected_Music);
     if (!bg || !track) return;
     bg->clip = *track;
     bg->Play();

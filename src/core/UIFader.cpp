@@ -1,7 +1,7 @@
 #include "UIFader.h"
 
 #include "GameController.h"
-#include "SceneContent.h"
+#include "Sequence.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "ui/Image.h"
@@ -16,7 +16,7 @@ const auto table = TypeTable<UIFader>("UIFader")
 void UIFader::Awake() { GameController::Instance().ref_UIFader = this; }
 
 void UIFader::Fade(FADE fadeDir, float fadeDuration, float StartDelay) {
-    if (!SceneContent::Require(img, "UIFader", "img")) return;
+    if (!Sequence(*this).Need(&UIFader::img)) return;
     if (fadeDir == FadeOut) {
         co = StartRoutine(FadeSequence(0.0f, 1.0f, fadeDuration, StartDelay, false));
     } else if (fadeDir == FadeIn) {

@@ -1,7 +1,7 @@
 #include "CamRotate.h"
 
 #include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/Clock.h"
 #include "engine/TypeTable.h"
 
@@ -22,8 +22,8 @@ glm::quat LookRotation(const glm::vec3& direction) {
 }  // namespace
 
 void CamRotate::Start() {
-    Singleton<GameController>::Instance().ref_CamRotate = this;
-    SceneContent::Require(target, "CamRotate", "target");  // said once; it then only drifts sideways
+    GameController::Instance().ref_CamRotate = this;
+    Sequence(*this).Need(&CamRotate::target);  // said once; it then only drifts sideways
 }
 
 void CamRotate::FixedUpdate() {

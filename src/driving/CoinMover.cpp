@@ -1,6 +1,6 @@
 #include "CoinMover.h"
 
-#include "SetShown.h"
+#include "core/Sequence.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -14,7 +14,7 @@ const auto table = TypeTable<CoinMover>("CoinMover")
 
 void CoinMover::Start() {
     destination = Engine::Current().FindWithTag("CoinImg");
-    SceneContent::Require(destination, "CoinMover", "destination");
+    Sequence(*this).Need(&CoinMover::destination);
 }
 
 void CoinMover::Update() {

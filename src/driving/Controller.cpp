@@ -2,7 +2,6 @@
 
 #include "core/Constants.h"
 #include "core/GameController.h"
-#include "core/SceneContent.h"
 #include "core/Sequence.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
@@ -35,32 +34,21 @@ const auto table = TypeTable<Controller>("Controller")
                        .Operation("SetMobileController", &Controller::SetMobileController)
                        .Operation("GyroSensitivity", &Controller::GyroSensitivity)
                        .Operation("ButtonInput", &Controller::ButtonInput);
-
-constexpr const char* self = "Controller";
-
-GameController& Registry() { return Singleton<GameController>::Instance(); }
-
-void PlayClick() {
-    if (SoundController* sounds = SceneContent::Require(Registry().ref_soundController, self, "ref_soundController")) {
-        sounds->_BtnSound();
-    }
-}
 }  // namespace
 
 void Controller::Start() {
+    const Sequence s(*this);
     if (PlayerPrefs::GetInt(StoreKeys::JustOneTime) == 1) {
-        Show(nextBtn, false, "nextBtn");
+        s.Hide(&Controller::nextBtn);
     } else {
         PlayerPrefs::SetInt(StoreKeys::JustOneTime, 1);
     }
-    if (Slider* slider = SceneContent::Require(sensitivity, self, "sensitivity")) {
-        slider->SetValue(SteeringSettings::tiltSensitivity());
-    }
+    if (Slider* slider = s.Need(&Controller::sensitivity)) slider->SetValue(SteeringSettings::tiltSensitivity());
     const SteeringInputMode mode = SteeringSettings::mode();
     if (mode == SteeringInputMode::TouchScreen || mode == SteeringInputMode::Gyro ||
         mode == SteeringInputMode::SteeringWheel) {
         previousInd = static_cast<int>(mode);
-        PutSprite(previousInd, clickedSprite, "clickedSprite");
+        PutSprite(previousInd, &Controller::clickedSprite);
     }
     RefreshToggles();
 }
@@ -71,18 +59,23 @@ void Controller::SetMobileController(int index) {
     if (index >= 0 && index <= static_cast<int>(SteeringInputMode::Joystick)) {
         SteeringSettings::SetMode(static_cast<SteeringInputMode>(index));
     }
-    PutSprite(previousInd, normalSprite, "normalSprite");
-    PutSprite(buttonIndex, clickedSprite, "clickedSprite");
+    PutSprite(previousInd, &Controller::normalSprite);
+    PutSprite(buttonIndex, &Controller::clickedSprite);
     previousInd = buttonIndex;
 }
 
 void Controller::GyroSensitivity() {
-    Slider* slider = SceneContent::Require(sensitivity, self, "sensitivity");
+    const Sequence s(*this);
+    Slider* slider = s.Need(&Controller::sensitivity);
     if (!slider) return;
     SteeringSettings::SetTiltSensitivity(slider->value());
     // The full slider (4) reads 100%; an exact half rounds away from zero.
     const long percent = std::lround(slider->value() * 0.25f * 100.0f);
-    if (Text* text = SceneContent::Require(sliderVal, self, "sliderVal")) text->text = std::to_string(percent) + "%";
+    if (Text* text = s.Need(&Controller::sliderVal)) text->text = std::to_string(percent) + "%";
+}
+
+void Controller::PlayClick() const {
+    if (SoundController* sounds = Sequence(*this).Need<SoundController>()) sounds->_BtnSound();
 }
 
 void Controller::ButtonInput(const std::string& data) { StartRoutine(ButtonSequence(data)); }
@@ -90,13 +83,12 @@ void Controller::ButtonInput(const std::string& data) { StartRoutine(ButtonSeque
 Routine Controller::ButtonSequence(std::string name) {
     PlayClick();
     co_await Wait(buttonDelay);
-    Constants* settings = Registry().ref_Constants.Get();
+    const Sequence s(*this);
     if (name == "Next") {
-        Show(loadingScreen, true, "loadingScreen");
+        s.Show(&Controller::loadingScreen);
         gameObject().SetActive(false);
     } else if (name == "Back") {
-        Show(levelSelection, true, "levelSelection");
-        const Sequence s(*this);
+        s.Show(&Controller::levelSelection);
         if (s.Need<MissionSelection>()) {
             s.Show(&MissionSelection::back1);
             s.Hide(&MissionSelection::back2);
@@ -104,32 +96,25 @@ Routine Controller::ButtonSequence(std::string name) {
         }
         gameObject().SetActive(false);
     } else if (name == "Sound") {
-        if (SceneContent::Require(Registry().ref_Constants, self, "ref_Constants")) {
-            settings->_Set_Sound_Status(settings->_Get_Sound_Status() ? 1 : 0);
-        }
+        if (Constants* settings = s.Need<Constants>()) settings->_Set_Sound_Status(settings->_Get_Sound_Status() ? 1 : 0);
         RefreshToggles();
     } else if (name == "Music") {
-        if (SceneContent::Require(Registry().ref_Constants, self, "ref_Constants")) {
-            settings->_Set_Music_Status(settings->_Get_Music_Status() ? 1 : 0);
-        }
+        if (Constants* settings = s.Need<Constants>()) settings->_Set_Music_Status(settings->_Get_Music_Status() ? 1 : 0);
         RefreshToggles();
     }
 }
 
 void Controller::RefreshToggles() {
+    const Sequence s(*this);
     soundVal = PlayerPrefs::GetInt(StoreKeys::SoundValue);
-    if (Image* mark = SceneContent::Require(sound, self, "sound")) mark->SetEnabled(soundVal == 0);
+    if (Image* mark = s.Need(&Controller::sound)) mark->SetEnabled(soundVal == 0);
     musicVal = PlayerPrefs::GetInt(StoreKeys::MusicValue);
-    if (Image* mark = SceneContent::Require(music, self, "music")) mark->SetEnabled(musicVal == 0);
+    if (Image* mark = s.Need(&Controller::music)) mark->SetEnabled(musicVal == 0);
 }
 
-void Controller::PutSprite(int button, const std::vector<Sprite>& pictures, const char* field) {
-    auto* image = SceneContent::Element(controlImg, button, self, "controlImg");
-    const Sprite* picture = SceneContent::Element(pictures, button, self, field);
-    if (!image || !picture) return;
-    if (Image* target = SceneContent::Require(*image, self, "controlImg")) target->sprite = *picture;
-}
-
-void Controller::Show(const Ref<GameObject>& object, bool shown, const char* field) {
-    if (GameObject* o = SceneContent::Require(object, self, field)) o->SetActive(shown);
+void Controller::PutSprite(int button, std::vector<Sprite> Controller::*pictures) {
+    const Sequence s(*this);
+    Image* image = s.Element(&Controller::controlImg, button);
+    const Sprite* picture = s.Element(pictures, button);
+    if (image && picture) image->sprite = *picture;
 }

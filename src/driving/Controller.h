@@ -47,7 +47,8 @@ public:
 
 private:
     Routine ButtonSequence(std::string name);
+    void PlayClick() const;
     void RefreshToggles();
-    void PutSprite(int button, const std::vector<Sprite>& pictures, const char* field);
-    void Show(const Ref<GameObject>& object, bool shown, const char* field);
+    // Mode button `button` shows its picture from `pictures`.
+    void PutSprite(int button, std::vector<Sprite> Controller::*pictures);
 };

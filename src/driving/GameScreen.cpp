@@ -1,11 +1,10 @@
 #include "GameScreen.h"
 
-#include "SetShown.h"
 #include "app/App.h"
 #include "core/AllStuff.h"
-#include "core/GameController.h"
+#include "core/Sequence.h"
 #include "core/SoundController.h"
-#include "engine/DevLog.h"
+#include "core/StoreKeys.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/TypeTable.h"
@@ -26,26 +25,19 @@ const auto table = TypeTable<GameScreen>("GameScreen")
                        .Reading("totalCoins", &GameScreen::totalCoins)
                        .Operation("ButtonInput", &GameScreen::ButtonInput)
                        .Order(-50);  // registered before anything shows a screen
-
-AllStuff* Stuff() {
-    return SceneContent::Require(GameController::Instance().ref_AllStuff, "GameController", "ref_AllStuff");
-}
 }  // namespace
 
 void GameScreen::Start() {
     GameController::Instance().ref_GameScreen = this;
     // The finish opens the win screen and the rate panel through AllStuff; "Rate" and
     // "Later" close them here, so both must name the same objects.
-    if (const AllStuff* stuff = GameController::Instance().ref_AllStuff.Get()) {
-        if (stuff->gameWin_Screen.Get() != gameWinScreen.Get()) {
-            DevLog::Warn("GameScreen: gameWinScreen is not the same object as AllStuff.gameWin_Screen");
-        }
-        if (stuff->Rate_Panel.Get() != rateUs_Screen.Get()) {
-            DevLog::Warn("GameScreen: rateUs_Screen is not the same object as AllStuff.Rate_Panel");
-        }
+    const Sequence s(*this);
+    if (GameController::Instance().ref_AllStuff) {
+        s.Same(&GameScreen::gameWinScreen, &AllStuff::gameWin_Screen);
+        s.Same(&GameScreen::rateUs_Screen, &AllStuff::Rate_Panel);
     }
-    totalCoins = PlayerPrefs::GetInt("Gold", 0);
-    if (Text* text = SceneContent::Require(coinValue, "GameScreen", "coinValue")) text->text = std::to_string(totalCoins);
+    totalCoins = PlayerPrefs::GetInt(StoreKeys::Gold, 0);
+    if (Text* text = s.Need(&GameScreen::coinValue)) text->text = std::to_string(totalCoins);
 }
 
 void GameScreen::ButtonInput(const std::string& name) { StartRoutine(ButtonClicked(name)); }
@@ -53,15 +45,13 @@ void GameScreen::ButtonInput(const std::string& name) { StartRoutine(ButtonClick
 std::string GameScreen::StoreLink() const { return storeLinkPrefix + App::PackageIdentifier(); }
 
 Routine GameScreen::ButtonClicked(std::string name) {
-    if (SoundController* sound = SceneContent::Require(GameController::Instance().ref_soundController,
-                                                        "GameController", "ref_soundController")) {
-        sound->_BtnSound();
-    }
+    if (SoundController* sound = Sequence(*this).Need<SoundController>()) sound->_BtnSound();
     Act(name);
     co_await NextFrame();
 }
 
 void GameScreen::Act(const std::string& name) {
+    const Sequence s(*this);
     if (name == "Pause") {
         Pause(true);
     } else if (name == "Resume") {
@@ -69,20 +59,26 @@ void GameScreen::Act(const std::string& name) {
     } else if (name == "Restart") {
         Restart();
     } else if (name == "Home") {
-        if (AllStuff* stuff = Stuff()) SetShown(stuff->loading_Screen, true, "AllStuff", "loading_Screen");
+        s.Show(&AllStuff::loading_Screen);
     } else if (name == "Next") {
         Engine::Current().scenes.LoadScene("Level_Selection");
     } else if (name == "Rate") {
         Rate();
     } else if (name == "Later") {
-        SetShown(gameWinScreen, true, "GameScreen", "gameWinScreen");
-        SetShown(rateUs_Screen, false, "GameScreen", "rateUs_Screen");
+        s.Show(&GameScreen::gameWinScreen);
+        s.Hide(&GameScreen::rateUs_Screen);
     }
 }
 
 void GameScreen::Pause(bool paused) {
-    if (AllStuff* stuff = Stuff()) SetShown(stuff->miniMap, !paused, "AllStuff", "miniMap");
-    SetShown(pauseScreen, paused, "GameScreen", "pauseScreen");
+    const Sequence s(*this);
+    if (paused) {
+        s.Hide(&AllStuff::miniMap);
+        s.Show(&GameScreen::pauseScreen);
+    } else {
+        s.Show(&AllStuff::miniMap);
+        s.Hide(&GameScreen::pauseScreen);
+    }
     Engine::Current().clock.timeScale = paused ? 0.0f : 1.0f;
 }
 
@@ -102,6 +98,6 @@ void GameScreen::Restart() {
 void GameScreen::Rate() {
     App::OpenURL(StoreLink());
     temp = 3;
-    PlayerPrefs::SetInt("UserAccount", temp);
+    PlayerPrefs::SetInt(StoreKeys::UserAccount, temp);
     Act("Later");
 }

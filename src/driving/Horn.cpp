@@ -1,7 +1,7 @@
 #include "Horn.h"
 
 #include "audio/AudioPlayer.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
 
@@ -14,14 +14,14 @@ const auto table = TypeTable<Horn>("Horn")
 void Horn::Awake() { ac = gameObject().GetComponent<AudioPlayer>(); }
 
 void Horn::OnPointerDown() {
-    AudioPlayer* player = SceneContent::Require(ac, "Horn", "AudioPlayer");
+    AudioPlayer* player = Sequence(*this).Need(ac.Get());
     if (!player) return;
     player->loop = true;
     player->Play();
 }
 
 void Horn::OnPointerUp() {
-    AudioPlayer* player = SceneContent::Require(ac, "Horn", "AudioPlayer");
+    AudioPlayer* player = Sequence(*this).Need(ac.Get());
     if (!player) return;
     player->loop = false;
     player->Stop();

@@ -2,7 +2,7 @@
 
 #include "Horn.h"
 #include "audio/AudioPlayer.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -20,8 +20,8 @@ void PlayHornAutomatically::Update() {
     minutes = std::floor(time / 60.0f);
     if (minutes < period) return;
     time = 0.0f;
-    Horn* button = SceneContent::Require(horn, "PlayHornAutomatically", "horn");
-    if (AudioPlayer* player = button ? SceneContent::Require(button->ac, "Horn", "AudioPlayer") : nullptr) {
+    Horn* button = Sequence(*this).Need(&PlayHornAutomatically::horn);
+    if (AudioPlayer* player = button ? Sequence(*button).Need(button->ac.Get()) : nullptr) {
         player->Play();
     }
 }

@@ -1,8 +1,7 @@
 #include "PlayerFollowCamera.h"
 
 #include "PlayerSelection.h"
-#include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/TypeTable.h"
 #include "vehicle/VehicleController.h"
 
@@ -13,11 +12,10 @@ const auto table = TypeTable<PlayerFollowCamera>("PlayerFollowCamera").Extends<F
 void PlayerFollowCamera::SetTarget(GameObject* newTarget) {
     // Level scripts hand the camera whichever truck object they hold; the camera keeps
     // to the one the player actually drives.
-    const PlayerSelection* player = GameController::Instance().ref_PlayerSelection.Get();
-    GameObject* truck = player ? player->activePlayer.Get() : nullptr;
-    const VehicleController* vehicle = truck ? truck->GetComponentInChildren<VehicleController>(true) : nullptr;
+    const Sequence s(*this);
+    GameObject* truck = s.Through(&PlayerSelection::activePlayer);
+    const VehicleController* vehicle = truck ? s.ComponentOf<VehicleController>(truck) : nullptr;
     if (!vehicle) {
-        SceneContent::Missing("PlayerFollowCamera", "PlayerSelection.activePlayer (its VehicleController)");
         FollowCamera::SetTarget(newTarget);
         return;
     }

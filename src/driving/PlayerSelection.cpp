@@ -1,10 +1,10 @@
 #include "PlayerSelection.h"
 
 #include "GameScreen.h"
-#include "SetShown.h"
 #include "Truck_Health.h"
 #include "core/AllStuff.h"
-#include "core/GameController.h"
+#include "core/Sequence.h"
+#include "core/StoreKeys.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
@@ -36,6 +36,8 @@ const auto table = TypeTable<PlayerSelection>("PlayerSelection")
                        .Reading("timer2", &PlayerSelection::timer2)
                        .Reading("crashValue", &PlayerSelection::crashValue)
                        .Reading("coinValue", &PlayerSelection::coinValue)
+                       .Reading("v3", &PlayerSelection::v3)
+                       .Reading("truck_Health", &PlayerSelection::truck_Health)
                        .Property<bool>("enabled", [](const PlayerSelection& p) { return p.enabled(); },
                                        [](PlayerSelection& p, bool on) { p.SetEnabled(on); })
                        .Operation("SetPlayer", &PlayerSelection::SetPlayer)
@@ -45,17 +47,6 @@ const auto table = TypeTable<PlayerSelection>("PlayerSelection")
 
 constexpr const char* congratulation =
     "Congradulation! you have completed the given objective. Cash have been added to your account";
-
-Text* ObjectivesText() {
-    AllStuff* stuff = SceneContent::Require(GameController::Instance().ref_AllStuff, "GameController", "ref_AllStuff");
-    return stuff ? SceneContent::Require(stuff->objectives_txt, "AllStuff", "objectives_txt") : nullptr;
-}
-
-void WriteCoins(int32_t value) {
-    GameScreen* screens = SceneContent::Require(GameController::Instance().ref_GameScreen, "GameController", "ref_GameScreen");
-    Text* display = screens ? SceneContent::Require(screens->coinValue, "GameScreen", "coinValue") : nullptr;
-    if (display) display->text = std::to_string(value);
-}
 }  // namespace
 
 void PlayerSelection::Awake() {
@@ -67,13 +58,12 @@ void PlayerSelection::Awake() {
 
 void PlayerSelection::Start() {
     if (GameObject* truck = activePlayer.Get()) v3 = truck->GetComponent<VehicleController>();
-    SceneContent::Require(v3, "PlayerSelection", "v3");
+    Sequence(*this).Need(&PlayerSelection::v3);
 }
 
 void PlayerSelection::SetPlayer() {
-    playerNum = PlayerPrefs::GetInt("PlayerData", 0);
-    const auto* model = SceneContent::Element(gameObject().children(), playerNum, "PlayerSelection", "activePlayer (child PlayerData)");
-    activePlayer = model ? model->get() : nullptr;
+    playerNum = PlayerPrefs::GetInt(StoreKeys::PlayerData, 0);
+    activePlayer = Sequence(*this).Child(playerNum, &PlayerSelection::activePlayer);
 }
 
 void PlayerSelection::StartSpeedReward(float timeDuration) {
@@ -82,8 +72,8 @@ void PlayerSelection::StartSpeedReward(float timeDuration) {
 }
 
 void PlayerSelection::StartCrashReward(float timePeriod) {
-    Truck_Health* health = SceneContent::Require(truck_Health, "PlayerSelection", "truck_Health");
-    Image* gauge = health ? SceneContent::Require(health->crashImg, "Truck_Health", "crashImg") : nullptr;
+    Truck_Health* health = Sequence(*this).Need(&PlayerSelection::truck_Health);
+    Image* gauge = health ? Sequence(*health).Need(&Truck_Health::crashImg) : nullptr;
     if (!gauge) return;
     crashConsTime = timePeriod;
     crashValue = gauge->fillAmount();
@@ -100,7 +90,7 @@ void PlayerSelection::Update() {
     if (Text* meter = speedMeter.Get()) {
         meter->text = std::to_string(speedIncrement);
     } else if (!speedMeterReported) {
-        SceneContent::Missing("PlayerSelection", "speedMeter");  // once, not every frame
+        Sequence(*this).Need(&PlayerSelection::speedMeter);  // once, not every frame
         speedMeterReported = true;
     }
 
@@ -156,18 +146,22 @@ Routine PlayerSelection::ShowCrashReward() { co_await StartRoutine(Payout(addAmo
 // Real-time waits: a pause does not hold a payout. The gold is added to the balance
 // stored at the moment of writing, so overlapping payouts keep each other's amounts.
 Routine PlayerSelection::Payout(int32_t amount) {
-    if (Text* message = ObjectivesText()) {
+    const Sequence s(*this);
+    if (Text* message = s.Need(&AllStuff::objectives_txt)) {
         message->gameObject().SetActive(true);
-        message->text.clear();
         message->text = congratulation;
     }
-    coinValue = PlayerPrefs::GetInt("Gold", 0);
+    coinValue = PlayerPrefs::GetInt(StoreKeys::Gold, 0);
     for (int32_t i = 0; i <= amount; ++i) {
         co_await WaitReal(0.1f);
         WriteCoins(coinValue + i);
     }
-    coinValue = PlayerPrefs::AddInt("Gold", amount);
+    coinValue = PlayerPrefs::AddInt(StoreKeys::Gold, amount);
     WriteCoins(coinValue);
     co_await WaitReal(1.0f);
-    if (Text* message = ObjectivesText()) message->gameObject().SetActive(false);
+    if (Text* message = s.Need(&AllStuff::objectives_txt)) message->gameObject().SetActive(false);
+}
+
+void PlayerSelection::WriteCoins(int32_t value) const {
+    if (Text* display = Sequence(*this).Need(&GameScreen::coinValue)) display->text = std::to_string(value);
 }

@@ -58,6 +58,8 @@ private:
     Routine ShowSpeedReward();
     Routine ShowCrashReward();
     Routine Payout(int32_t amount);
+    // The driving screen's gold display.
+    void WriteCoins(int32_t value) const;
 
     bool speedMeterReported = false;
 };

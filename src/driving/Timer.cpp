@@ -1,10 +1,10 @@
 #include "Timer.h"
 
 #include "MissionLost.h"
-#include "SetShown.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
 #include "core/LevelManager.h"
+#include "core/Sequence.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
@@ -33,6 +33,7 @@ const auto table = TypeTable<Timer>("Timer")
                        .Reading("totalMinutes", &Timer::totalMinutes)
                        .Reading("s", &Timer::s)
                        .Reading("m", &Timer::m)
+                       .Reading("ac", &Timer::ac)
                        .Operation("StartTimer", &Timer::StartTimer)
                        .Operation("CountTime", &Timer::CountTime)
                        .Operation("Counting_Sound", &Timer::Counting_Sound)
@@ -76,7 +77,7 @@ void Timer::Update() {
     if (Text* text = timerText.Get()) {
         text->text = minuteText + ":" + secondsText;
     } else if (!timerTextReported) {
-        SceneContent::Missing("Timer", "timerText");  // once, not every frame
+        Sequence(*this).Need(&Timer::timerText);  // once, not every frame
         timerTextReported = true;
     }
     // The texts read back as numbers: the whole seconds and minutes just written.
@@ -85,9 +86,10 @@ void Timer::Update() {
 }
 
 Routine Timer::GameEnd() {
-    MissionLost::CoverDriving();
+    const Sequence s(*this);
+    MissionLost::CoverDriving(s);
     co_await Wait(1.2f);
-    MissionLost::ShowFailScreen(false);
+    MissionLost::ShowFailScreen(s, false);
     DevLog::Info("GameOver");
 }
 
@@ -114,19 +116,14 @@ Routine Timer::ShowTime() {
 Text* Timer::ResultText(bool minutesText) const {
     const LevelManager* levels = GameController::Instance().ref_LevelManager.Get();
     if (!levels) return nullptr;
-    if (levels->GameWin()) {
-        return minutesText ? SceneContent::Require(minutes_txt, "Timer", "minutes_txt")
-                           : SceneContent::Require(second_txt, "Timer", "second_txt");
-    }
-    if (levels->GameOver()) {
-        return minutesText ? SceneContent::Require(minutes_txt2, "Timer", "minutes_txt2")
-                           : SceneContent::Require(second_txt2, "Timer", "second_txt2");
-    }
+    const Sequence s(*this);
+    if (levels->GameWin()) return s.Need(minutesText ? &Timer::minutes_txt : &Timer::second_txt);
+    if (levels->GameOver()) return s.Need(minutesText ? &Timer::minutes_txt2 : &Timer::second_txt2);
     return nullptr;
 }
 
 void Timer::Counting_Sound() {
-    AudioPlayer* player = SceneContent::Require(ac, "Timer", "ac");
+    AudioPlayer* player = Sequence(*this).Need(&Timer::ac);
     if (!player) return;
     player->clip = countingSound;
     player->Play();
@@ -134,7 +131,7 @@ void Timer::Counting_Sound() {
 }
 
 void Timer::Stop_Sound() {
-    AudioPlayer* player = SceneContent::Require(ac, "Timer", "ac");
+    AudioPlayer* player = Sequence(*this).Need(&Timer::ac);
     if (!player) return;
     player->loop = false;
     player->Stop();

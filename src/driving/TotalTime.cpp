@@ -1,11 +1,11 @@
 #include "TotalTime.h"
 
-#include "SetShown.h"
 #include "PlayerSelection.h"
 #include "Timer.h"
 #include "audio/AudioPlayer.h"
-#include "core/GameController.h"
 #include "core/LevelManager.h"
+#include "core/Sequence.h"
+#include "core/StoreKeys.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
@@ -34,30 +34,28 @@ const auto table = TypeTable<TotalTime>("TotalTime")
                        .Reading("speedReward", &TotalTime::speedReward)
                        .Reading("taskReward", &TotalTime::taskReward)
                        .Reading("coin_Clone", &TotalTime::coin_Clone)
+                       .Reading("ac", &TotalTime::ac)
                        .Operation("ChangeCanvasMode", &TotalTime::ChangeCanvasMode)
                        .Operation("DestroyAllClones", &TotalTime::DestroyAllClones);
 
-// A whole number drawn from [min, max): the second bound never comes.
-int32_t Draw(int32_t min, int32_t max) { return Engine::Current().random.Range(min, max); }
+// A whole number drawn from [range.first, range.second): the second bound never comes.
+int32_t Draw(std::pair<int32_t, int32_t> range) { return Engine::Current().random.Range(range.first, range.second); }
 
-void Write(const Ref<Text>& text, int32_t value, std::string_view field) {
-    if (Text* t = SceneContent::Require(text, "TotalTime", field)) t->text = std::to_string(value);
-}
-
-PlayerSelection* Player() {
-    return SceneContent::Require(GameController::Instance().ref_PlayerSelection, "GameController", "ref_PlayerSelection");
+// `gold` + `reward`, held within 32 bits: a balance at the limit stays there.
+int32_t AddHeld(int32_t gold, int32_t reward) {
+    const int64_t sum = static_cast<int64_t>(gold) + reward;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 }  // namespace
 
 void TotalTime::Start() {
-    totalGold = PlayerPrefs::GetInt("Gold", 0);
+    totalGold = PlayerPrefs::GetInt(StoreKeys::Gold, 0);
     WriteCoins(totalGold);
-    const LevelManager* levels =
-        SceneContent::Require(GameController::Instance().ref_LevelManager, "GameController", "ref_LevelManager");
+    const LevelManager* levels = Sequence(*this).Need<LevelManager>();
     if (!levels) return;
     if (levels->GameWin()) {
-        Invoke([this] { StartReward(); }, 3.0f);
         ac = gameObject().GetComponent<AudioPlayer>();
+        StartRoutine(Tally());
     } else if (levels->GameOver()) {
         StartRoutine(DeductReward());
     }
@@ -76,72 +74,49 @@ std::pair<int32_t, int32_t> TotalTime::SpeedRewardRange(int32_t kmh) {
     return {60, 99};
 }
 
-void TotalTime::StartReward() {
+Routine TotalTime::Tally() {
+    const Sequence s(*this);
+    co_await Wait(3.0f);  // game time: a pause holds the tally back until it starts
     StartShowTime();
-    timeRewardWritten = false;
-    StartRoutine(GetTimeReward());
-    StartRoutine(GetSpeedReward());
-    StartRoutine(GetTaskReward());
-}
 
-Routine TotalTime::GetTimeReward() {
-    co_await WaitReal(1.0f);
-    const Timer* timer = GameController::Instance().ref_Timer.Get();
-    const float m = timer ? timer->m : 0.0f;
-    if (!timer) SceneContent::Missing("GameController", "ref_Timer");
-    const auto [low, high] = TimeRewardRange(m);
-    timeReward = Draw(low, high);
-    Write(time_txt, timeReward, "time_txt");
-    timeRewardWritten = true;
-}
-
-Routine TotalTime::GetSpeedReward() {
     co_await WaitReal(0.5f);
-    const PlayerSelection* player = Player();
-    const int32_t v = player ? static_cast<int32_t>(player->maxSpeed) : 0;
-    const auto [low, high] = SpeedRewardRange(v);
-    speedReward = Draw(low, high);
-    Write(Speed_txt, speedReward, "Speed_txt");
-}
-
-Routine TotalTime::GetTaskReward() {
-    co_await WaitReal(0.5f);
-    const PlayerSelection* player = Player();
+    const PlayerSelection* player = s.Need<PlayerSelection>();
+    speedReward = Draw(SpeedRewardRange(player ? static_cast<int32_t>(player->maxSpeed) : 0));
+    WriteNumber(&TotalTime::Speed_txt, speedReward);
     taskReward = player ? player->completedTask : 0;
-    Write(task_txt, taskReward, "task_txt");
-    StartRoutine(GetTotalReward());
-}
+    WriteNumber(&TotalTime::task_txt, taskReward);
 
-Routine TotalTime::GetTotalReward() {
     co_await WaitReal(0.5f);
-    // The time reward always enters the total, however the frames fall.
-    co_await WaitUntil([this] { return timeRewardWritten; });
+    const Timer* timer = s.Need<Timer>();
+    timeReward = Draw(TimeRewardRange(timer ? timer->m : 0.0f));
+    WriteNumber(&TotalTime::time_txt, timeReward);
     totalReward = timeReward + speedReward + taskReward;
-    Write(total_txt, totalReward, "total_txt");
-    totalGold = PlayerPrefs::GetInt("Gold", 0) + totalReward;
-    AudioPlayer* player = SceneContent::Require(ac, "TotalTime", "ac");
-    if (player) {
-        player->clip = rewardSound;
-        player->loop = true;
-        player->Play();
+    WriteNumber(&TotalTime::total_txt, totalReward);
+    totalGold = AddHeld(PlayerPrefs::GetInt(StoreKeys::Gold, 0), totalReward);
+
+    if (AudioPlayer* sound = s.Need(&TotalTime::ac)) {
+        sound->clip = rewardSound;
+        sound->loop = true;
+        sound->Play();
     }
     for (int i = 0; i < 11; ++i) {
         co_await WaitReal(0.1f);
         SpawnCoin();
     }
-    if ((player = ac.Get())) {
-        player->loop = false;
-        player->Stop();
+    if (AudioPlayer* sound = ac.Get()) {
+        sound->loop = false;
+        sound->Stop();
     }
     // Added to the balance stored now, not to totalGold: a bonus payout may have landed.
-    totalGold = PlayerPrefs::AddInt("Gold", totalReward);
+    totalGold = PlayerPrefs::AddInt(StoreKeys::Gold, totalReward);
     WriteCoins(totalGold);
-    ShowButtons();
+    s.Show(&TotalTime::buttons);
 }
 
 Routine TotalTime::DeductReward() {
+    const Sequence s(*this);
     co_await WaitReal(1.5f);
-    totalGold = PlayerPrefs::GetInt("Gold", 0);
+    totalGold = PlayerPrefs::GetInt(StoreKeys::Gold, 0);
     StartShowTime();
     co_await WaitReal(3.0f);
 
@@ -161,46 +136,41 @@ Routine TotalTime::DeductReward() {
         }
         deducted = totalGold;
     } else {
-        ShowButtons();
+        s.Show(&TotalTime::buttons);
         co_return;
     }
     // Taken from the balance stored now, never below 0.
-    totalGold = std::max(0, PlayerPrefs::GetInt("Gold", 0) - deducted);
-    PlayerPrefs::SetInt("Gold", totalGold);
+    totalGold = std::max(0, PlayerPrefs::GetInt(StoreKeys::Gold, 0) - deducted);
+    PlayerPrefs::SetInt(StoreKeys::Gold, totalGold);
     WriteCoins(totalGold);
-    ShowButtons();
+    s.Show(&TotalTime::buttons);
 }
 
 void TotalTime::SpawnCoin() {
-    GameObject* placement = SceneContent::Require(GoldImg, "TotalTime", "GoldImg");
-    if (!placement) return;
-    if (!gold_Img_Prefab) {
-        SceneContent::Missing("TotalTime", "gold_Img_Prefab");
-        return;
-    }
+    const Sequence s(*this);
+    GameObject* placement = s.Need(&TotalTime::GoldImg);
+    if (!placement || !s.Need(&TotalTime::gold_Img_Prefab)) return;
     GameObject* coin = gold_Img_Prefab.Instantiate(placement);
     if (!coin) return;  // the template logged why
     coin->transform.localPosition = glm::vec3(0.0f);
     coin_Clone = coin;
 }
 
-void TotalTime::WriteCoins(int32_t value) { Write(mainCoins, value, "mainCoins"); }
+void TotalTime::WriteNumber(Ref<Text> TotalTime::*text, int32_t value) {
+    if (Text* t = Sequence(*this).Need(text)) t->text = std::to_string(value);
+}
 
-void TotalTime::ShowButtons() { SetShown(buttons, true, "TotalTime", "buttons"); }
+void TotalTime::WriteCoins(int32_t value) { WriteNumber(&TotalTime::mainCoins, value); }
 
 void TotalTime::StartShowTime() {
-    if (Timer* timer = SceneContent::Require(GameController::Instance().ref_Timer, "GameController", "ref_Timer")) {
-        timer->CountTime();
-    }
+    if (Timer* timer = Sequence(*this).Need<Timer>()) timer->CountTime();
 }
 
 void TotalTime::ChangeCanvasMode() {
-    GameObject* object = SceneContent::Require(canvasObj, "TotalTime", "canvasObj");
-    if (!object) return;
-    if (Canvas* canvas = object->GetComponent<Canvas>()) {
+    const Sequence s(*this);
+    GameObject* object = s.Need(&TotalTime::canvasObj);
+    if (Canvas* canvas = object ? s.Need(object->GetComponent<Canvas>()) : nullptr) {
         canvas->renderMode = Canvas::RenderMode::Camera;
-    } else {
-        SceneContent::Missing("TotalTime", "canvasObj (its Canvas)");
     }
 }
 

@@ -14,10 +14,11 @@ class Image;
 class Text;
 
 // The logic of a result screen. When the screen starts (the frame after it was shown)
-// it reads the outcome flags. After a win, 3 s of game time later, it draws the time,
-// speed and task rewards, adds their sum to "Gold" with a shower of coin images and
-// shows the buttons. After a loss it takes 100 gold away (or what is left, if less),
-// counting the balance down, and shows the buttons. Either way the timer counts up the
+// it reads the outcome flags. After a win, 3 s of game time later, it shows the speed
+// and task rewards, half a second later the time reward and the sum, adds the sum to
+// "Gold" (held at the 32-bit limit) with a shower of coin images and shows the
+// buttons. After a loss it takes 100 gold away (or what is left, if less), counting
+// the balance down, and shows the buttons. Either way the timer counts up the
 // time taken. The tally's own waits are in real time. Gold is always applied to the
 // balance stored at the moment of writing, so a bonus payout landing meanwhile is kept.
 class TotalTime : public Component {
@@ -47,16 +48,12 @@ public:
     static std::pair<int32_t, int32_t> SpeedRewardRange(int32_t kmh);
 
 private:
-    void StartReward();
-    Routine GetTimeReward();
-    Routine GetSpeedReward();
-    Routine GetTaskReward();
-    Routine GetTotalReward();
+    // The win tally, top to bottom as the player sees it.
+    Routine Tally();
+    // The loss: the balance counted down by up to 100 gold.
     Routine DeductReward();
     void SpawnCoin();
+    void WriteNumber(Ref<Text> TotalTime::*text, int32_t value);
     void WriteCoins(int32_t value);
-    void ShowButtons();
     void StartShowTime();
-
-    bool timeRewardWritten = false;
 };

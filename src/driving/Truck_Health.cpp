@@ -1,9 +1,8 @@
 #include "Truck_Health.h"
 
 #include "MissionLost.h"
-#include "SetShown.h"
 #include "core/AllStuff.h"
-#include "core/GameController.h"
+#include "core/Sequence.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "physics/Collider.h"
@@ -21,14 +20,16 @@ const auto table = TypeTable<Truck_Health>("Truck_Health")
                        .Reading("permission", &Truck_Health::permission)
                        .Reading("imgMaxValue", &Truck_Health::imgMaxValue)
                        .Reading("interval", &Truck_Health::interval)
-                       .Reading("temp", &Truck_Health::temp);
+                       .Reading("temp", &Truck_Health::temp)
+                       .Reading("v3", &Truck_Health::v3);
 }
 
 void Truck_Health::Start() {
     v3 = Engine::Current().FindObjectOfType<VehicleController>();
-    SceneContent::Require(v3, "Truck_Health", "v3");
-    if (Image* gauge = SceneContent::Require(crashImg, "Truck_Health", "crashImg")) imgMaxValue = gauge->fillAmount();
-    SceneContent::Require(petrolImg, "Truck_Health", "petrolImg");
+    const Sequence s(*this);
+    s.Need(&Truck_Health::v3);
+    if (Image* gauge = s.Need(&Truck_Health::crashImg)) imgMaxValue = gauge->fillAmount();
+    s.Need(&Truck_Health::petrolImg);
     temp = 10.0f;
 }
 
@@ -45,10 +46,11 @@ void Truck_Health::OnTriggerEnter(Collider& other) {
 }
 
 void Truck_Health::OnHit() {
-    Image* gauge = SceneContent::Require(crashImg, "Truck_Health", "crashImg");
+    const Sequence s(*this);
+    Image* gauge = s.Need(&Truck_Health::crashImg);
     if (!gauge) return;
     if (gauge->fillAmount() > 0.0f) {
-        VehicleController* vehicle = SceneContent::Require(v3, "Truck_Health", "v3");
+        VehicleController* vehicle = s.Need(&Truck_Health::v3);
         if (!vehicle) return;
         const float speed = vehicle->speedKmh();
         float growth = 0.0f;
@@ -84,16 +86,16 @@ void Truck_Health::LateUpdate() {
 }
 
 Routine Truck_Health::GameEnd2() {
-    AllStuff* stuff = GameController::Instance().ref_AllStuff.Get();
-    if (stuff) SetShown(stuff->lowFuelMessage, true, "AllStuff", "lowFuelMessage");
+    const Sequence s(*this);
+    s.Show(&AllStuff::lowFuelMessage);
     co_await Wait(0.8f);
-    stuff = GameController::Instance().ref_AllStuff.Get();
-    if (stuff) SetShown(stuff->lowFuelMessage, false, "AllStuff", "lowFuelMessage");
+    s.Hide(&AllStuff::lowFuelMessage);
     StartRoutine(GameEnd());
 }
 
 Routine Truck_Health::GameEnd() {
-    MissionLost::CoverDriving();
+    const Sequence s(*this);
+    MissionLost::CoverDriving(s);
     co_await WaitReal(1.2f);
-    MissionLost::ShowFailScreen(true);
+    MissionLost::ShowFailScreen(s, true);
 }

@@ -1,8 +1,7 @@
 #include "DialogueChain.h"
 
 #include "Level_Instruction.h"
-#include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/TypeTable.h"
 
 namespace {
@@ -23,19 +22,12 @@ void DialogueChain::CuttSceneIndex() {
     const auto step = static_cast<size_t>(dialogueIdex);
     if (step > lines.size()) return;  // finished already
     ++dialogueIdex;
+    const Sequence s(*this);
     if (step == lines.size()) {
-        if (GameObject* panel = SceneContent::Require(dialogue_Panel, "DialogueChain", "dialogue_Panel")) {
-            panel->SetActive(false);
-        }
+        s.Hide(&DialogueChain::dialogue_Panel);
         onFinished.Invoke();
         return;
     }
-    Level_Instruction* typer = SceneContent::Require(Singleton<GameController>::Instance().ref_Level_Instruction,
-                                                     "DialogueChain", "ref_Level_Instruction");
-    if (!typer) return;
-    if (GameObject* panel = SceneContent::Require(dialogue_Panel, "DialogueChain", "dialogue_Panel")) {
-        panel->SetActive(true);
-    }
-    typer->sound = step < clips.size() ? clips[step] : nullptr;
-    typer->StartInstruction(lines[step]);
+    s.Show(&DialogueChain::dialogue_Panel);
+    s.Say(step < clips.size() ? clips[step] : nullptr, lines[step]);  // a line without a clip is silent
 }

@@ -6,8 +6,6 @@
 #include "core/StoreKeys.h"
 #include "driving/CamRotate.h"
 #include "driving/Timer.h"
-#include "engine/DevLog.h"
-#include "engine/TypeInfo.h"
 #include "store/PlayerPrefs.h"
 #include "vehicle/VehicleController.h"
 
@@ -17,10 +15,7 @@ int32_t TruckIndex() { return PlayerPrefs::GetInt(StoreKeys::PlayerData, 0); }
 
 AudioPlayer* LevelAudio(const Sequence& s) {
     GameObject* holder = s.Need(&AllStuff::levelManager);
-    if (!holder) return nullptr;
-    auto* player = holder->GetComponent<AudioPlayer>();
-    if (!player) DevLog::Error("AllStuff: levelManager has no AudioPlayer ({})", holder->Path());
-    return player;
+    return holder ? s.Need(holder->GetComponent<AudioPlayer>()) : nullptr;
 }
 
 void ClickSound(const Sequence& s) {
@@ -40,12 +35,7 @@ void SetFuelBurnRate(const Sequence& s, float rate) {
 }
 
 void SetCamRotate(const Sequence& s, GameObject* camera, bool on) {
-    if (!camera) return;
-    if (auto* rotate = camera->GetComponent<CamRotate>()) {
-        rotate->SetEnabled(on);
-    } else {
-        DevLog::Error("{}: CamRotate of {} is absent", s.OwnerName(), camera->Path());
-    }
+    if (auto* rotate = s.ComponentOf<CamRotate>(camera)) rotate->SetEnabled(on);
 }
 
 }  // namespace LevelScript

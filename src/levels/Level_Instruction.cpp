@@ -2,7 +2,7 @@
 
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "core/Utf8.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
@@ -20,6 +20,7 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
                        .Field("instructionText", &Level_Instruction::instructionText)
                        .Field("sound", &Level_Instruction::sound)
                        .Reading("count", &Level_Instruction::count)
+                       .Reading("ac", &Level_Instruction::ac)
                        .Property<bool>("typing", [](const Level_Instruction& t) { return t.typerRef.IsRunning(); })
                        .Property<int>("subscribers",
                                       [](const Level_Instruction&) {
@@ -31,7 +32,7 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
 }  // namespace
 
 void Level_Instruction::Awake() {
-    Singleton<GameController>::Instance().ref_Level_Instruction = this;
+    GameController::Instance().ref_Level_Instruction = this;
     ac = gameObject().GetComponent<AudioPlayer>();
 }
 
@@ -54,7 +55,7 @@ void Level_Instruction::SkipDialogue() {
 }
 
 Routine Level_Instruction::Typer(std::string line) {
-    if (!instructionText) SceneContent::Missing("Level_Instruction", "instructionText");
+    Sequence(*this).Need(&Level_Instruction::instructionText);
     SetText("", false);
     co_await Wait(firstCharacterDelay);
     for (size_t at = 0; at < line.size();) {
@@ -68,7 +69,7 @@ Routine Level_Instruction::Typer(std::string line) {
 
 Routine Level_Instruction::DialogueSound() {
     const AudioClipRef clip = sound;
-    if (AudioPlayer* player = SceneContent::Require(ac, "Level_Instruction", "ac")) {
+    if (AudioPlayer* player = Sequence(*this).Need(&Level_Instruction::ac)) {
         player->clip = clip;
         if (clip) player->Play();
     }

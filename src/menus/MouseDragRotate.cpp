@@ -1,6 +1,6 @@
 #include "MouseDragRotate.h"
 
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/DevLog.h"
 #include "engine/TypeTable.h"
 
@@ -15,7 +15,7 @@ const auto table = TypeTable<MouseDragRotate>("MouseDragRotate")
 
 void MouseDragRotate::OnMouseDrag(float mouseX) {
     DevLog::Info("Drag");
-    GameObject* truck = SceneContent::Require(activeTruck, "MouseDragRotate", "activeTruck");
+    GameObject* truck = Sequence(*this).Need(&MouseDragRotate::activeTruck);
     if (!truck) return;
     // Turning about the world's down axis through the model's own position leaves
     // the position as it is and pre-multiplies the world rotation.

@@ -1,9 +1,9 @@
 #include "Truck_Selection.h"
 
 #include "MouseDragRotate.h"
+#include "TopBar.h"
 #include "audio/AudioPlayer.h"
-#include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
 #include "engine/DevLog.h"
@@ -40,11 +40,8 @@ const auto table = TypeTable<Truck_Selection>("Truck_Selection")
                        .Operation("ChangeCanasModeToOverlay", &Truck_Selection::ChangeCanasModeToOverlay)
                        .Operation("ChangeCanvasToCamera", &Truck_Selection::ChangeCanvasToCamera);
 
-constexpr const char* self = "Truck_Selection";
 const char* lowCoinText = "You don't have enough cash to buy this truck";
 const char* purchaseText = "You have succesfully unlock the truck";
-
-GameController& Registry() { return Singleton<GameController>::Instance(); }
 }  // namespace
 
 void Truck_Selection::Awake() {
@@ -52,29 +49,30 @@ void Truck_Selection::Awake() {
 }
 
 void Truck_Selection::OnEnable() {
-    Registry().ref_TruckSelection = this;
-    if (SaveData* keeper = Keeper()) keeper->SetDefaultValue(trucks);
-    for (size_t i = 0; i < trucks.size(); ++i) ShowAt(trucks, static_cast<int>(i), false, "trucks");
-    for (size_t i = 0; i < borderImg.size(); ++i) ShowAt(borderImg, static_cast<int>(i), false, "borderImg");
+    GameController::Instance().ref_TruckSelection = this;
+    const Sequence s(*this);
+    if (SaveData* keeper = s.Need(&Truck_Selection::data)) keeper->SetDefaultValue(trucks);
+    for (long i = 0; i < static_cast<long>(trucks.size()); ++i) s.Hide(&Truck_Selection::trucks, i);
+    for (long i = 0; i < static_cast<long>(borderImg.size()); ++i) s.Hide(&Truck_Selection::borderImg, i);
     ShowFirstTruck();
     selectedCar = car_Current_Id = PlayerPrefs::GetInt(StoreKeys::PlayerData, 0);
-    for (size_t i = 0; i < lockImg.size(); ++i) {
-        const int truck = static_cast<int>(i);
-        ShowAt(lockImg, truck, IsLocked(truck), "lockImg");
+    for (int truck = 0; truck < static_cast<int>(lockImg.size()); ++truck) {
+        Sequence::SetShown(s.Element(&Truck_Selection::lockImg, truck), IsLocked(truck));
     }
     ChangeSprite();
 }
 
 void Truck_Selection::ShowFirstTruck() {
-    if (!SceneContent::Element(trucks, index, self, "trucks") || !trucks[static_cast<size_t>(index)]) return;
-    ShowAt(trucks, index, true, "trucks");
-    ShowAt(truckModel, index, true, "truckModel");
-    if (MouseDragRotate* drag = SceneContent::Require(mouseDragRotate, self, "mouseDragRotate")) {
-        if (auto* model = SceneContent::Element(truckModel, index, self, "truckModel")) drag->activeTruck = *model;
+    const Sequence s(*this);
+    if (!s.Element(&Truck_Selection::trucks, index)) return;
+    s.Show(&Truck_Selection::trucks, index);
+    s.Show(&Truck_Selection::truckModel, index);
+    if (MouseDragRotate* drag = s.Need(&Truck_Selection::mouseDragRotate)) {
+        if (GameObject* model = s.Element(&Truck_Selection::truckModel, index)) drag->activeTruck = model;
     }
-    Show(truckSelectBtn, true, "truckSelectBtn");
-    Show(unlockBtn, false, "unlockBtn");
-    ShowAt(lockImg, index, false, "lockImg");
+    s.Show(&Truck_Selection::truckSelectBtn);
+    s.Hide(&Truck_Selection::unlockBtn);
+    s.Hide(&Truck_Selection::lockImg, index);
 }
 
 void Truck_Selection::Get_Car_Id(int id) {
@@ -85,65 +83,88 @@ void Truck_Selection::Get_Car_Id(int id) {
 void Truck_Selection::ButtonClicked(const std::string& name) { StartRoutine(ButtonSequence(name)); }
 
 Routine Truck_Selection::ButtonSequence(std::string name) {
-    if (SoundController* sounds = SceneContent::Require(Registry().ref_soundController, self, "ref_soundController")) {
-        sounds->_BtnSound();
-    }
+    const Sequence s(*this);
+    if (SoundController* sounds = s.Need<SoundController>()) sounds->_BtnSound();
     co_await Wait(buttonDelay);
     if (name == "Truck1" || name == "Truck2" || name == "Truck3") {
         ChangeButton();
     } else if (name == "Purchase") {
-        if (SaveData* keeper = Keeper()) keeper->purchase(car_Current_Id);
+        if (SaveData* keeper = s.Need(&Truck_Selection::data)) ShowPurchase(car_Current_Id, keeper->purchase(car_Current_Id));
     } else if (name == "Select") {
         PlayerPrefs::SetInt(StoreKeys::PlayerData, car_Current_Id);
         Engine::Current().scenes.LoadScene("Level_Selection");
-        Registry().ref_Screen_Index = 0;
+        GameController::Instance().ref_Screen_Index = 0;
     }
 }
 
 void Truck_Selection::ChangeButton() {
-    Level_Instruction* typer = Registry().ref_Level_Instruction.Get();
+    const Sequence s(*this);
+    Level_Instruction* typer = GameController::Instance().ref_Level_Instruction.Get();
     if (typer && typer->typerRef) {
         // A message still being typed gives way to the truck just chosen.
         typer->StopRoutine(typer->typerRef);
-        if (AudioPlayer* player = SceneContent::Require(ac, self, "ac")) player->Stop();
-        Show(instructionPanel, false, "instructionPanel");
+        if (AudioPlayer* player = s.Need(&Truck_Selection::ac)) player->Stop();
+        s.Hide(&Truck_Selection::instructionPanel);
     }
     if (!IsLocked(car_Current_Id)) {
-        Show(truckSelectBtn, true, "truckSelectBtn");
-        Show(unlockBtn, false, "unlockBtn");
+        s.Show(&Truck_Selection::truckSelectBtn);
+        s.Hide(&Truck_Selection::unlockBtn);
     } else {
-        Show(truckSelectBtn, false, "truckSelectBtn");
-        Show(unlockBtn, true, "unlockBtn");
+        s.Hide(&Truck_Selection::truckSelectBtn);
+        s.Show(&Truck_Selection::unlockBtn);
         PutPriceTag(car_Current_Id);
     }
     ChangeSprite();
 }
 
 void Truck_Selection::ChangeSprite() {
-    ShowAt(borderImg, car_Previous_Id, false, "borderImg");
-    ShowAt(borderImg, car_Current_Id, true, "borderImg");
-    ShowAt(trucks, car_Previous_Id, false, "trucks");
-    ShowAt(truckModel, car_Previous_Id, false, "truckModel");
-    ShowAt(trucks, car_Current_Id, true, "trucks");
-    ShowAt(truckModel, car_Current_Id, true, "truckModel");
-    if (MouseDragRotate* drag = SceneContent::Require(mouseDragRotate, self, "mouseDragRotate")) {
-        auto* model = SceneContent::Element(truckModel, car_Current_Id, self, "truckModel");
-        drag->activeTruck = model ? *model : nullptr;
+    const Sequence s(*this);
+    s.Hide(&Truck_Selection::borderImg, car_Previous_Id);
+    s.Show(&Truck_Selection::borderImg, car_Current_Id);
+    s.Hide(&Truck_Selection::trucks, car_Previous_Id);
+    s.Hide(&Truck_Selection::truckModel, car_Previous_Id);
+    s.Show(&Truck_Selection::trucks, car_Current_Id);
+    s.Show(&Truck_Selection::truckModel, car_Current_Id);
+    if (MouseDragRotate* drag = s.Need(&Truck_Selection::mouseDragRotate)) {
+        drag->activeTruck = s.Element(&Truck_Selection::truckModel, car_Current_Id);
     }
 }
 
 void Truck_Selection::PutPriceTag(int truck) {
-    GameObject* button = SceneContent::Require(unlockBtn, self, "unlockBtn");
+    const Sequence s(*this);
+    GameObject* button = s.Need(&Truck_Selection::unlockBtn);
     if (!button) return;
-    Image* price = button->children().empty() ? nullptr : button->children().front()->GetComponent<Image>();
-    if (!price) return SceneContent::Missing(self, "unlockBtn's first child Image");
-    if (const Sprite* tag = SceneContent::Element(priceTag, truck - 1, self, "priceTag")) price->sprite = *tag;
+    // The price tag is the first child's image.
+    const auto& parts = button->children();
+    Image* price = s.Need(parts.empty() ? nullptr : parts.front()->GetComponent<Image>());
+    if (!price) return;
+    if (const Sprite* tag = s.Element(&Truck_Selection::priceTag, truck - 1)) price->sprite = *tag;
 }
 
 void Truck_Selection::ShowPurchased(int id) {
-    Show(unlockBtn, false, "unlockBtn");
-    Show(truckSelectBtn, true, "truckSelectBtn");
-    ShowAt(lockImg, id, false, "lockImg");
+    const Sequence s(*this);
+    s.Hide(&Truck_Selection::unlockBtn);
+    s.Show(&Truck_Selection::truckSelectBtn);
+    s.Hide(&Truck_Selection::lockImg, id);
+}
+
+void Truck_Selection::ShowPurchase(int id, SaveData::Purchase outcome) {
+    switch (outcome) {
+        case SaveData::Purchase::Refused:
+            LowCoinMessage();
+            break;
+        case SaveData::Purchase::Stored:
+            ShowPurchased(id);
+            if (TopBar* bar = GameController::Instance().ref_TopBar.Get()) bar->ShowGold(PlayerPrefs::GetInt(StoreKeys::Gold));
+            PurchaseMessage();
+            break;
+        case SaveData::Purchase::InMemory:
+            PurchaseMessage();
+            break;
+        case SaveData::Purchase::Unknown:
+        case SaveData::Purchase::Unstored:
+            break;
+    }
 }
 
 void Truck_Selection::LowCoinMessage() { c1 = StartRoutine(MessageSequence(c1, lowCoinText, lowCoinHold)); }
@@ -151,33 +172,27 @@ void Truck_Selection::LowCoinMessage() { c1 = StartRoutine(MessageSequence(c1, l
 void Truck_Selection::PurchaseMessage() { c2 = StartRoutine(MessageSequence(c2, purchaseText, purchaseHold)); }
 
 Routine Truck_Selection::MessageSequence(RoutineHandle earlier, std::string text, float holdSeconds) {
-    Level_Instruction* typer = SceneContent::Require(Registry().ref_Level_Instruction, self, "ref_Level_Instruction");
+    const Sequence s(*this);
     if (earlier) {
         // The same message again: it starts over rather than running twice.
-        if (typer) typer->StopRoutine(typer->typerRef);
+        if (Level_Instruction* typer = GameController::Instance().ref_Level_Instruction.Get()) {
+            typer->StopRoutine(typer->typerRef);
+        }
         StopRoutine(earlier);
         co_await Wait(restartDelay);
     }
-    Show(instructionPanel, true, "instructionPanel");
-    if (typer) {
-        typer->sound = sound;
-        typer->StartInstruction(text);
-    }
+    s.Show(&Truck_Selection::instructionPanel);
+    s.Say(sound, text);
     co_await Wait(holdSeconds);
-    Show(instructionPanel, false, "instructionPanel");
+    s.Hide(&Truck_Selection::instructionPanel);
 }
 
 void Truck_Selection::ChangeCanasModeToOverlay() {
-    if (Canvas* c = SceneContent::Require(canvas, self, "canvas")) c->renderMode = Canvas::RenderMode::Overlay;
+    if (Canvas* c = Sequence(*this).Need(&Truck_Selection::canvas)) c->renderMode = Canvas::RenderMode::Overlay;
 }
 
 void Truck_Selection::ChangeCanvasToCamera() {
-    if (Canvas* c = SceneContent::Require(canvas, self, "canvas")) c->renderMode = Canvas::RenderMode::Camera;
-}
-
-SaveData* Truck_Selection::Keeper() const {
-    if (!data) SceneContent::Missing(self, "data");
-    return data.get();
+    if (Canvas* c = Sequence(*this).Need(&Truck_Selection::canvas)) c->renderMode = Canvas::RenderMode::Camera;
 }
 
 bool Truck_Selection::IsLocked(int truck) const {
@@ -187,13 +202,4 @@ bool Truck_Selection::IsLocked(int truck) const {
     if (truck >= 0 && static_cast<size_t>(truck) < locked.size()) return locked[static_cast<size_t>(truck)];
     DevLog::Error("Truck_Selection: the truck lock record has no truck {} (it lists {})", truck, locked.size());
     return true;
-}
-
-void Truck_Selection::Show(const Ref<GameObject>& object, bool shown, const char* field) {
-    if (GameObject* o = SceneContent::Require(object, self, field)) o->SetActive(shown);
-}
-
-void Truck_Selection::ShowAt(const std::vector<Ref<GameObject>>& list, int i, bool shown, const char* field) {
-    auto* element = SceneContent::Element(list, i, self, field);
-    if (element) Show(*element, shown, field);
 }

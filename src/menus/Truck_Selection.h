@@ -53,6 +53,10 @@ public:
     void ButtonClicked(const std::string& name);
     void LowCoinMessage();
     void PurchaseMessage();
+    // The outcome of buying truck `id`: the low-gold message when refused; after a
+    // stored purchase "Select" instead of "Purchase", no lock on it, and the purchase
+    // message; after one in memory only the message.
+    void ShowPurchase(int id, SaveData::Purchase outcome);
     // After a stored purchase: "Select" instead of "Purchase", and no lock on truck `id`.
     void ShowPurchased(int id);
     void ChangeCanasModeToOverlay();
@@ -66,7 +70,4 @@ private:
     void ChangeSprite();
     void PutPriceTag(int truck);
     bool IsLocked(int truck) const;
-    SaveData* Keeper() const;  // `data`, or null after logging it missing
-    void Show(const Ref<GameObject>& object, bool shown, const char* field);
-    void ShowAt(const std::vector<Ref<GameObject>>& list, int i, bool shown, const char* field);
 };

@@ -1,6 +1,6 @@
 #include "AnimationDelay.h"
 
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
 #include "render/AnimationPlayer.h"
@@ -10,7 +10,5 @@ const auto table = TypeTable<AnimationDelay>("AnimationDelay").Field("delay", &A
 }
 
 void AnimationDelay::Start() {
-    AnimationPlayer* player = gameObject().GetComponent<AnimationPlayer>();
-    if (!player) return SceneContent::Missing("AnimationDelay", "AnimationPlayer on its object");
-    player->time = delay;
+    if (AnimationPlayer* player = Sequence(*this).Need(gameObject().GetComponent<AnimationPlayer>())) player->time = delay;
 }

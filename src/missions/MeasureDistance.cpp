@@ -1,7 +1,6 @@
 #include "MeasureDistance.h"
 
-#include "core/GameController.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "driving/PlayerSelection.h"
 #include "engine/TypeTable.h"
 #include "ui/Text.h"
@@ -20,12 +19,12 @@ const auto table = TypeTable<MeasureDistance>("MeasureDistance")
                        .Order(-50);
 
 GameObject* PlayerTruck() {
-    PlayerSelection* selection = Singleton<GameController>::Instance().ref_PlayerSelection.Get();
+    PlayerSelection* selection = GameController::Instance().ref_PlayerSelection.Get();
     return selection ? selection->activePlayer.Get() : nullptr;
 }
 }  // namespace
 
-void MeasureDistance::Start() { Singleton<GameController>::Instance().ref_measureDistance = this; }
+void MeasureDistance::Start() { GameController::Instance().ref_measureDistance = this; }
 
 void MeasureDistance::StartMeasureDistance(Ref<GameObject> destination) {
     endPoint = destination;
@@ -37,9 +36,11 @@ void MeasureDistance::Update() {
     if (!measureDistance) return;
     GameObject* truck = PlayerTruck();
     GameObject* target = endPoint.Get();
+    const Sequence s(*this);
     if (!truck || !target) {
         // Said once per target, not every frame.
-        if (!reported) SceneContent::Missing("MeasureDistance", truck ? "endPoint" : "PlayerSelection.activePlayer");
+        if (!reported && truck) s.Need(&MeasureDistance::endPoint);
+        if (!reported && !truck) s.Through(&PlayerSelection::activePlayer);
         reported = true;
         return;
     }
@@ -47,7 +48,7 @@ void MeasureDistance::Update() {
     if (Text* readout = distance_txt.Get()) {
         readout->text = std::to_string(std::lround(distance)) + "m";
     } else if (!reported) {
-        SceneContent::Missing("MeasureDistance", "distance_txt");
+        s.Need(&MeasureDistance::distance_txt);
         reported = true;
     }
 }

@@ -1,7 +1,7 @@
 #include "Obstacle.h"
 
 #include "RotateTowards.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "physics/Collider.h"
@@ -15,7 +15,7 @@ const auto table = TypeTable<Obstacle>("Obstacle")
 void Obstacle::OnTriggerEnter(Collider& other) {
     if (other.gameObject().tag != "Truck") return;
     enter = true;
-    SceneContent::Require(barrier, "Obstacle", "barrier");  // said once here, not every frame
+    Sequence(*this).Need(&Obstacle::barrier);  // said once here, not every frame
 }
 
 void Obstacle::Update() {

@@ -8,8 +8,6 @@
 #include "core/StoreKeys.h"
 #include "driving/PlayerSelection.h"
 #include "driving/Timer.h"
-#include "engine/DevLog.h"
-#include "engine/TypeInfo.h"
 #include "minimap/MiniMap.h"
 #include "physics/Collider.h"
 #include "store/PlayerPrefs.h"
@@ -58,13 +56,7 @@ void StopSequence::ResetReadout() const {
 }
 
 void StopSequence::HideFirstChild() const {
-    const auto& children = Owner().gameObject().children();
-    if (children.empty()) {
-        const TypeInfo* type = Owner().typeInfo();
-        DevLog::Error("{}: children[0] is absent (the list has 0)", type ? type->name : "stop");
-        return;
-    }
-    children.front()->SetActive(false);
+    if (GameObject* marker = Child(0)) marker->SetActive(false);
 }
 
 void StopSequence::Finish() const { Owner().gameObject().SetActive(false); }
@@ -72,11 +64,8 @@ void StopSequence::Finish() const { Owner().gameObject().SetActive(false); }
 void StopSequence::Boost() const {
     GameObject* truck = Need(&PlayerSelection::activePlayer);
     if (!truck) return;
-    auto* controller = truck->GetComponent<VehicleController>();
-    if (!controller) {
-        DevLog::Error("PlayerSelection: activePlayer has no VehicleController");
-        return;
-    }
+    auto* controller = Need(truck->GetComponent<VehicleController>());
+    if (!controller) return;
     controller->topSpeedKmh = boostedTopSpeedKmh;
     controller->driveTorque = boostedDriveTorque;
 }

@@ -1,7 +1,7 @@
 #include "HrefManager.h"
 
 #include "app/App.h"
-#include "core/SceneContent.h"
+#include "core/Sequence.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
@@ -19,8 +19,8 @@ const auto table = TypeTable<HrefManager>("HrefManager")
 }  // namespace
 
 void HrefManager::Start() {
-    LinkText* text = gameObject().GetComponent<LinkText>();
-    if (!text) return SceneContent::Missing("HrefManager", "LinkText on its object");
+    LinkText* text = Sequence(*this).Need(gameObject().GetComponent<LinkText>());
+    if (!text) return;
     text->linkClicked.Add(*this, [this](const std::string& linkName) { OnLinkClicked(linkName); });
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// An engine on the core fixture content (tests/fixtures/core) with a fresh store in
-// memory and an empty developer log.
-#include "ContentFixture.h"
+// The core fixture content (tests/fixtures/core) on the shared engine fixture.
+#include "EngineFixture.h"
 
-class CoreFixture : public ContentFixture {
+class CoreFixture : public EngineFixture {
 protected:
-    CoreFixture() : ContentFixture("tests/fixtures/core") {}
+    CoreFixture() { UseContent("tests/fixtures/core"); }
 };

@@ -35,24 +35,24 @@ TEST_F(LevelFlowTest, OnlyTheChosenMissionIsActiveAndItsSiblingsNeverWake) {
     for (const Case& c : cases) {
         SCOPED_TRACE("levelNum " + std::to_string(c.levelNum));
         DevLog::ClearLines();
-        Singleton<GameController>::Instance().levelNum = c.levelNum;
+        GameController::Instance().levelNum = c.levelNum;
         engine.clock.timeScale = 0.0f;  // left paused
         Load("Gameplay");
         EXPECT_EQ(MissionsActive(engine), c.active);
         EXPECT_EQ(engine.clock.timeScale, 1.0f);
-        auto* manager = Get<LevelManager>("/LevelManager");
+        auto* manager = &Get<LevelManager>("/LevelManager");
         EXPECT_EQ(manager->level_No, c.levelNum);
-        EXPECT_EQ(Singleton<GameController>::Instance().ref_LevelManager.Get(), manager);
+        EXPECT_EQ(GameController::Instance().ref_LevelManager.Get(), manager);
         EXPECT_FALSE(manager->GameOver());
         EXPECT_FALSE(manager->GameWin());
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(Logged("Mission" + std::to_string(i) + ": Awake"), c.active[static_cast<size_t>(i)] ? 1 : 0) << i;
+            EXPECT_EQ(LogCount("Mission" + std::to_string(i) + ": Awake"), c.active[static_cast<size_t>(i)] ? 1 : 0) << i;
         }
     }
 }
 
 TEST_F(LevelFlowTest, AnAbsentMissionRootIsReportedAndTheOthersAreStillSet) {
-    Singleton<GameController>::Instance().levelNum = 1;
+    GameController::Instance().levelNum = 1;
     Scene& scene = engine.scenes.CreateScene("Built");
     GameObject* zero = scene.CreateObject("Zero");
     GameObject* one = scene.CreateObject("One");
@@ -62,7 +62,7 @@ TEST_F(LevelFlowTest, AnAbsentMissionRootIsReportedAndTheOthersAreStillSet) {
     auto* manager = holder->AddComponent<LevelManager>();
     manager->ref_Level = {zero, nullptr, one};
     holder->SetActive(true);
-    EXPECT_EQ(Logged("LevelManager: ref_Level[1] is absent"), 1);
+    EXPECT_EQ(LogCount("LevelManager: ref_Level[1] is absent"), 1);
     EXPECT_FALSE(zero->activeSelf());
     EXPECT_FALSE(one->activeSelf());
 }
@@ -78,15 +78,15 @@ TEST(LoadingText, IsTheProgressInWholePercentRoundedHalfToEven) {
 
 TEST_F(LevelFlowTest, TheLoadingScreenPlaysItsMusicWaitsThenLoadsWithAProgressBar) {
     PlayerPrefs::SetInt(StoreKeys::MusicValue, 1);  // the loading music ignores the switch
-    Singleton<GameController>::Instance().levelNum = 3;
+    GameController::Instance().levelNum = 3;
     Load("Level_Selection");
-    auto* player = Get<AudioPlayer>("/SoundManager");
-    auto* screen = Get<LoadingScene>("/LoadingScreen");
+    auto* player = &Get<AudioPlayer>("/SoundManager");
+    auto* screen = &Get<LoadingScene>("/LoadingScreen");
     ASSERT_TRUE(player && screen);
     EXPECT_FALSE(player->isPlaying());
 
     engine.clock.timeScale = 0.0f;
-    Object("/LoadingScreen")->SetActive(true);
+    Object("/LoadingScreen").SetActive(true);
     EXPECT_EQ(engine.clock.timeScale, 1.0f);
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(player->clip, screen->loadingClip);
@@ -97,42 +97,42 @@ TEST_F(LevelFlowTest, TheLoadingScreenPlaysItsMusicWaitsThenLoadsWithAProgressBa
     while (!screen->canLoad) engine.Frame();
     EXPECT_NE(screen->ref_Loading_Sync, nullptr);
     EXPECT_NEAR(engine.clock.time, 3.0, 1.0 / 60 + 1e-6);
-    EXPECT_EQ(Get<Text>("/LoadingScreen/Text")->text, "") << "the bar waits for the load's first report";
+    EXPECT_EQ(Get<Text>("/LoadingScreen/Text").text, "") << "the bar waits for the load's first report";
 
     // The load read the scene at the end of that frame (0.9); the next frame shows it,
     // and at its end the new scene takes over. What the frame drew:
     float bar = -1;
     std::string text;
     engine.drawHook = [&] {
-        bar = Get<Slider>("/LoadingScreen/Bar")->value();
-        text = Get<Text>("/LoadingScreen/Text")->text;
+        bar = Get<Slider>("/LoadingScreen/Bar").value();
+        text = Get<Text>("/LoadingScreen/Text").text;
     };
     engine.Frame();
     engine.drawHook = nullptr;
     EXPECT_FLOAT_EQ(bar, 0.9f);
     EXPECT_EQ(text, "90 %");
     EXPECT_EQ(engine.scenes.activeScene()->name, "Gameplay");
-    EXPECT_TRUE(Object("/Mission3")->activeSelf());
+    EXPECT_TRUE(Object("/Mission3").activeSelf());
 }
 
 TEST_F(LevelFlowTest, AScreenThatIsNoGameplayLoaderNeverLoadsNorMovesItsBar) {
     Load("Level_Selection");
-    auto* screen = Get<LoadingScene>("/LoadingScreen");
+    auto* screen = &Get<LoadingScene>("/LoadingScreen");
     screen->isGamePlay = false;
-    Object("/LoadingScreen")->SetActive(true);
+    Object("/LoadingScreen").SetActive(true);
     engine.RunSeconds(5);
     EXPECT_TRUE(screen->canLoad);
     EXPECT_EQ(screen->ref_Loading_Sync, nullptr);
     EXPECT_EQ(engine.scenes.activeScene()->name, "Level_Selection");
-    EXPECT_EQ(Get<Text>("/LoadingScreen/Text")->text, "");
+    EXPECT_EQ(Get<Text>("/LoadingScreen/Text").text, "");
 }
 
 TEST_F(LevelFlowTest, ALoadOfAnUnknownSceneIsLoggedAndTheScreenStays) {
     Load("Level_Selection");
-    Get<LoadingScene>("/LoadingScreen")->next_Scene = "Nowhere";
-    Object("/LoadingScreen")->SetActive(true);
+    Get<LoadingScene>("/LoadingScreen").next_Scene = "Nowhere";
+    Object("/LoadingScreen").SetActive(true);
     engine.RunSeconds(4);
     EXPECT_EQ(engine.scenes.activeScene()->name, "Level_Selection");
-    EXPECT_EQ(Logged("unknown scene Nowhere"), 1);
-    EXPECT_EQ(Get<Text>("/LoadingScreen/Text")->text, "");
+    EXPECT_EQ(LogCount("unknown scene Nowhere"), 1);
+    EXPECT_EQ(Get<Text>("/LoadingScreen/Text").text, "");
 }

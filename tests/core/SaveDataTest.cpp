@@ -29,6 +29,7 @@ const SelectorSave threeTrucksRecord{{false, true, true}, {0, 5000, -12}};
 class SaveDataTest : public CoreFixture {
 protected:
     SaveDataTest() {
+        SaveData::ForgetLoaded();  // a test may change the shared asset's record
         std::string error;
         data = SaveData::Load("tests/fixtures/core/SaveData.json", "SaveData.json", error);
         EXPECT_NE(data, nullptr) << error;
@@ -133,13 +134,13 @@ TEST_F(SaveDataTest, AMissingOrUnreadableRecordIsRebuiltAsOnAFirstRunWithAWarnin
         EXPECT_EQ(data->Save, (SelectorSave{{false, true, true}, {0, 5000, 12000}}));
         EXPECT_EQ(PlayerPrefs::GetString("SaveSelectorData"), ObjectSerializer::Serialize(data->Save));
         EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 2) << "the stage is not set back";
-        EXPECT_EQ(Logged("SaveData: \"UserAccount\" is 2 but the truck lock record"), 1);
+        EXPECT_EQ(LogCount("SaveData: \"UserAccount\" is 2 but the truck lock record"), 1);
     }
 }
 
 TEST_F(SaveDataTest, AShowroomWithoutTrucksStoresNothing) {
     data->SetDefaultValue({});
-    EXPECT_EQ(Logged("SaveData: trucks"), 1);
+    EXPECT_EQ(LogCount("SaveData: trucks"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("SaveSelectorData"));
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 0);
 }
@@ -168,4 +169,36 @@ TEST(SaveDataAsset, IsRefusedWholeWithAMessageNamingTheFileAndField) {
         EXPECT_NE(error.find(path), std::string::npos) << error;
         EXPECT_NE(error.find(message), std::string::npos) << error;
     }
+}
+
+TEST_F(SaveDataTest, APurchaseSaysWhatItCameToAndTheShowroomShowsThat) {
+    data->SetDefaultValue(trucks);  // prices 0, 5000, 12000; only the first truck free
+    PlayerPrefs::SetInt(StoreKeys::Gold, 6000);
+    EXPECT_EQ(data->purchase(2), SaveData::Purchase::Refused);
+    EXPECT_EQ(data->purchase(0), SaveData::Purchase::Refused) << "not locked";
+    EXPECT_EQ(data->purchase(7), SaveData::Purchase::Unknown);
+    EXPECT_EQ(data->purchase(-1), SaveData::Purchase::Unknown);
+    EXPECT_EQ(LogCount("SaveData: the truck lock record has no truck 7 (it lists 3)"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 6000);
+
+    EXPECT_EQ(data->purchase(1), SaveData::Purchase::Stored);
+    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 1000);
+    EXPECT_EQ(PlayerPrefs::GetString("SaveSelectorData"), ObjectSerializer::Serialize(data->Save));
+
+    data->usePlayerPref = false;
+    PlayerPrefs::SetInt(StoreKeys::Gold, 20000);
+    EXPECT_EQ(data->purchase(2), SaveData::Purchase::InMemory);
+    EXPECT_FALSE(data->Save.Locked[2]);
+    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 20000);
+}
+
+TEST_F(SaveDataTest, TheAssetIsSharedUntilTestsForgetIt) {
+    std::string error;
+    EXPECT_EQ(SaveData::Load("tests/fixtures/core/SaveData.json", "SaveData.json", error), data);
+    data->usePlayerPref = false;
+    SaveData::ForgetLoaded();
+    auto fresh = SaveData::Load("tests/fixtures/core/SaveData.json", "SaveData.json", error);
+    ASSERT_NE(fresh, nullptr) << error;
+    EXPECT_NE(fresh, data);
+    EXPECT_TRUE(fresh->usePlayerPref);
 }

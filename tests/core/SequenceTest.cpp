@@ -1,8 +1,11 @@
 #include "core/Sequence.h"
 
 #include "core/AllStuff.h"
+#include "core/SaveData.h"
 #include "core/SoundController.h"
+#include "driving/PlayerSelection.h"
 #include "driving/DrivingFixture.h"
+#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_Instruction.h"
@@ -23,13 +26,17 @@ public:
     std::vector<Ref<GameObject>> drops;
     std::vector<std::string> lines;
     std::vector<AudioClipRef> voices;
+    Template coin;
+    SaveDataRef record;
 };
 
 const auto table = TypeTable<SequenceProbe>("SequenceProbe")
                        .Field("arrow", &SequenceProbe::arrow)
                        .Field("drops", &SequenceProbe::drops)
                        .Field("lines", &SequenceProbe::lines)
-                       .Field("voices", &SequenceProbe::voices);
+                       .Field("voices", &SequenceProbe::voices)
+                       .Field("coin", &SequenceProbe::coin)
+                       .Field("record", &SequenceProbe::record);
 
 class SequenceTest : public DrivingTest {
 protected:
@@ -130,5 +137,64 @@ TEST_F(SequenceTest, SaysALineThroughTheTyper) {
     s.Say(&SequenceProbe::voices, &SequenceProbe::lines, 0);
     EXPECT_TRUE(typer->typerRef.IsRunning());
     EXPECT_EQ(LogCount("is absent"), LogCount("instructionText is absent") + LogCount("ac is absent"));
+}
+}  // namespace
+
+namespace {
+TEST_F(SequenceTest, AComponentFoundSomeOtherWayIsReportedByItsType) {
+    const Sequence s(*probe);
+    EXPECT_EQ(s.Need(Object("/Markers").GetComponent<AudioPlayer>()), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: AudioPlayer is absent"), 1);
+    auto& music = Get<AudioPlayer>("/Sound");
+    EXPECT_EQ(s.Need(&music), &music);
+    EXPECT_EQ(LogCount("is absent"), 1);
+}
+
+TEST_F(SequenceTest, ChildrenOfTheOwnersObjectByIndex) {
+    const Sequence s(*probe);
+    EXPECT_EQ(s.Child(1), &Object("/Markers/BeforeLake"));
+    EXPECT_EQ(s.Child(2), nullptr);
+    EXPECT_EQ(s.Child(-1), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: children[2] is absent (the list has 2)"), 1);
+    EXPECT_EQ(LogCount("SequenceProbe: children[-1] is absent (the list has 2)"), 1);
+}
+
+TEST_F(SequenceTest, ContentReachedThroughAnotherComponentIsTheOwnersNeed) {
+    const Sequence s(*probe);
+    GameController& registry = GameController::Instance();
+    EXPECT_EQ(s.Through(&GameController::ref_MiniMap), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: GameController.ref_MiniMap is absent"), 1);
+    EXPECT_EQ(s.Through(&PlayerSelection::activePlayer), &Object("/Trucks/Truck0"));
+
+    Get<PlayerSelection>("/Trucks").activePlayer = nullptr;
+    EXPECT_EQ(s.Through(&PlayerSelection::activePlayer), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: PlayerSelection.activePlayer is absent"), 1);
+    registry.ref_PlayerSelection = nullptr;
+    EXPECT_EQ(s.Through(&PlayerSelection::activePlayer), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: GameController.ref_PlayerSelection is absent"), 1);
+    EXPECT_EQ(LogCount("is absent"), 3);
+}
+}  // namespace
+
+namespace {
+TEST_F(SequenceTest, TwoMembersThatMustNameOneObjectWarnWhenTheyDoNot) {
+    const Sequence s(*probe);
+    probe->arrow = &Object("/Canvas/Driving/MiniMap");
+    EXPECT_TRUE(s.Same(&SequenceProbe::arrow, &AllStuff::miniMap));
+    probe->arrow = &Object("/Markers/Start");
+    EXPECT_FALSE(s.Same(&SequenceProbe::arrow, &AllStuff::miniMap));
+    EXPECT_EQ(LogCount("SequenceProbe: arrow is not the same object as AllStuff.miniMap"), 1);
+}
+}  // namespace
+
+namespace {
+TEST_F(SequenceTest, AMissingTemplateOrSettingsAssetIsNamedLikeAReference) {
+    const Sequence s(*probe);
+    EXPECT_EQ(s.Need(&SequenceProbe::coin), nullptr);
+    EXPECT_EQ(s.Need(&SequenceProbe::record), nullptr);
+    EXPECT_EQ(LogCount("SequenceProbe: coin is absent"), 1);
+    EXPECT_EQ(LogCount("SequenceProbe: record is absent"), 1);
+    probe->record = std::make_shared<SaveData>();
+    EXPECT_EQ(s.Need(&SequenceProbe::record), probe->record.get());
 }
 }  // namespace

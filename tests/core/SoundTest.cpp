@@ -13,9 +13,9 @@ class SoundTest : public CoreFixture {
 protected:
     void LoadMenu() {
         Load("Menu");
-        settings = Get<Constants>("/SoundManager");
-        controller = Get<SoundController>("/SoundManager");
-        player = Get<AudioPlayer>("/SoundManager");
+        settings = &Get<Constants>("/SoundManager");
+        controller = &Get<SoundController>("/SoundManager");
+        player = &Get<AudioPlayer>("/SoundManager");
         ASSERT_TRUE(settings && controller && player);
     }
     std::string Clip() const { return player->clip ? player->clip->name : "(none)"; }
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(SoundTest, AFreshInstallHasSoundAndMusicOnAndTheFirstClickPlays) {
     LoadMenu();
-    GameController& registry = Singleton<GameController>::Instance();
+    GameController& registry = GameController::Instance();
     EXPECT_EQ(registry.ref_Constants.Get(), settings);
     EXPECT_EQ(registry.ref_soundController.Get(), controller);
     EXPECT_EQ(controller->ref_AudioSourceBG.Get(), player);
@@ -66,7 +66,7 @@ TEST_F(SoundTest, TheControllerRegistersWhenCreatedAndAgainWhenItStarts) {
     GameObject* speaker = engine.scenes.CreateScene("Built").CreateObject("Speaker");
     speaker->AddComponent<AudioPlayer>();
     auto* controller = speaker->AddComponent<SoundController>();
-    GameController& registry = Singleton<GameController>::Instance();
+    GameController& registry = GameController::Instance();
     EXPECT_EQ(registry.ref_soundController.Get(), controller);
     registry.ref_soundController = nullptr;
     engine.Frame();
@@ -97,30 +97,30 @@ TEST_F(SoundTest, ChangeTruckMusicWithFourTracksPlaysOneTwoThreeThenZero) {
 TEST_F(SoundTest, CopiesInALaterSceneDestroyTheirObjectsAndTheFirstOnesStay) {
     LoadMenu();
     Load("MenuAgain");
-    GameController& registry = Singleton<GameController>::Instance();
+    GameController& registry = GameController::Instance();
     EXPECT_EQ(Constants::_instance.Get(), settings);
     EXPECT_EQ(SoundController::_instance.Get(), controller);
     EXPECT_EQ(registry.ref_Constants.Get(), settings);
     EXPECT_EQ(registry.ref_soundController.Get(), controller);
     EXPECT_EQ(engine.scenes.activeScene()->FindByPath("/SoundManager"), nullptr);
     EXPECT_NE(engine.scenes.activeScene()->FindByPath("/Marker"), nullptr);
-    EXPECT_EQ(Object("/SoundManager"), &settings->gameObject());
+    EXPECT_EQ(&Object("/SoundManager"), &settings->gameObject());
     EXPECT_TRUE(player->isPlaying());
 }
 
 TEST_F(SoundTest, WithoutTheSettingsAClickIsSilentAndMusicIsLeftAlone) {
     Load("Silent");  // the controller has started
-    auto* controller = Get<SoundController>("/Speaker");
-    auto* player = Get<AudioPlayer>("/Speaker");
+    auto* controller = &Get<SoundController>("/Speaker");
+    auto* player = &Get<AudioPlayer>("/Speaker");
     ASSERT_TRUE(controller && player);
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_soundController.Get(), controller);
+    EXPECT_EQ(GameController::Instance().ref_soundController.Get(), controller);
     EXPECT_TRUE(player->isPlaying()) << "an unknown music switch does not stop the scene's music";
     DevLog::ClearLines();
     controller->_BtnSound();
     EXPECT_EQ(player->oneShotCount(), 0);
-    EXPECT_EQ(Logged("SoundController"), 0) << "a click before the settings register is silent by design";
+    EXPECT_EQ(LogCount("SoundController"), 0) << "a click before the settings register is silent by design";
     controller->Change_Truck_Music();
-    EXPECT_EQ(Logged("SoundController: GameController.ref_Constants is absent"), 1);
+    EXPECT_EQ(LogCount("SoundController: GameController.ref_Constants is absent"), 1);
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(player->clip->name, "menu");
     EXPECT_EQ(controller->selected_Music, 1);
@@ -130,10 +130,10 @@ TEST_F(SoundTest, MissingTracksOrPlayerAreReportedAndNothingHappens) {
     LoadMenu();
     controller->selected_Music = 9;
     controller->Change_Truck_Music();
-    EXPECT_EQ(Logged("SoundController: music[9] is absent (the list has 4)"), 1);
+    EXPECT_EQ(LogCount("SoundController: music[9] is absent (the list has 4)"), 1);
     EXPECT_EQ(Clip(), "menu");
     EXPECT_EQ(controller->selected_Music, 9);
     controller->ref_AudioSourceBG = nullptr;
     controller->Play_backGroundMusic();
-    EXPECT_EQ(Logged("SoundController: ref_AudioSourceBG"), 1);
+    EXPECT_EQ(LogCount("SoundController: ref_AudioSourceBG"), 1);
 }

@@ -1,18 +1,13 @@
+#include "EngineFixture.h"
 #include "core/GameController.h"
 #include "core/UIFader.h"
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "ui/Image.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
 // 64 frames a second: every frame is exactly 1/64 s, so fade steps add up without rounding.
-class UIFaderTest : public ::testing::Test {
+class UIFaderTest : public EngineFixture {
 protected:
     UIFaderTest() {
         engine.SetFixedFrameRate(64);
@@ -30,8 +25,7 @@ protected:
         return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 
-    Engine engine;
-    Scene& scene = engine.scenes.CreateScene("test");
+    Scene& scene = NewScene("test");
     Image* image = nullptr;
     UIFader* fader = nullptr;
 };

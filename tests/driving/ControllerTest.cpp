@@ -25,12 +25,12 @@ protected:
     }
     void Open() {
         Load("Level_Selection");
-        screen = Get<Controller>(controls);
+        screen = &Get<Controller>(controls);
         ASSERT_NE(screen, nullptr);
     }
-    std::string Picture(const std::string& button) const { return Get<Image>(controls + "/" + button)->sprite.name; }
-    bool MarkShown(const std::string& toggle) const { return Get<Image>(controls + "/" + toggle + "/Mark")->enabled(); }
-    int Clicks() const { return Get<AudioPlayer>("/Settings")->oneShotCount(); }
+    std::string Picture(const std::string& button) const { return Get<Image>(controls + "/" + button).sprite.name; }
+    bool MarkShown(const std::string& toggle) const { return Get<Image>(controls + "/" + toggle + "/Mark").enabled(); }
+    int Clicks() const { return Get<AudioPlayer>("/Settings").oneShotCount(); }
     // A button of the screen, then the 0.1 s until the screen acts on it.
     void Press(const std::string& button) {
         Click(controls + "/" + button);
@@ -50,8 +50,8 @@ TEST_F(ControllerTest, NextIsOfferedOnlyOnTheFirstShowingEver) {
 TEST_F(ControllerTest, SliderStartsAtTheKeptSensitivity) {
     SteeringSettings::SetTiltSensitivity(3.0f);
     Open();
-    EXPECT_FLOAT_EQ(Get<Slider>(controls + "/Sensitivity")->value(), 3.0f);
-    EXPECT_EQ(Get<Text>(controls + "/SliderVal")->text, "75%");
+    EXPECT_FLOAT_EQ(Get<Slider>(controls + "/Sensitivity").value(), 3.0f);
+    EXPECT_EQ(Get<Text>(controls + "/SliderVal").text, "75%");
 }
 
 TEST_F(ControllerTest, SliderSetsTheSensitivityAndShowsItAsAPercentage) {
@@ -62,8 +62,8 @@ TEST_F(ControllerTest, SliderSetsTheSensitivityAndShowsItAsAPercentage) {
     };
     for (const Case c : {Case{3.0f, "75%"}, Case{2.0f, "50%"}, Case{4.0f, "100%"}, Case{0.5f, "13%"}, Case{0.0f, "0%"},
                          Case{1.1f, "28%"}}) {
-        Get<Slider>(controls + "/Sensitivity")->SetValue(c.value);
-        EXPECT_EQ(Get<Text>(controls + "/SliderVal")->text, c.shown) << c.value;
+        Get<Slider>(controls + "/Sensitivity").SetValue(c.value);
+        EXPECT_EQ(Get<Text>(controls + "/SliderVal").text, c.shown) << c.value;
         EXPECT_FLOAT_EQ(SteeringSettings::tiltSensitivity(), c.value);
     }
 }
@@ -99,7 +99,7 @@ TEST_F(ControllerTest, AnIndexWithoutAModeChangesNoMode) {
     screen->SetMobileController(7);
     EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::SteeringWheel);
     EXPECT_EQ(Picture("SteeringWheel"), "wheel");
-    EXPECT_EQ(Logged("Controller: controlImg[7] is absent"), 1);
+    EXPECT_EQ(LogCount("Controller: controlImg[7] is absent"), 1);
 }
 
 TEST_F(ControllerTest, SoundToggleSwitchesSoundBackOnWithAClick) {
@@ -163,9 +163,9 @@ TEST_F(ControllerTest, AnEmptyScreenSaysWhatIsMissingAndKeepsGoing) {
     for (const char* name : {"Sound", "Music", "Next", "Back"}) bare->ButtonInput(name);
     Run(0.2);
     EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
-    EXPECT_GT(Logged("Controller: sensitivity is absent"), 0);
-    EXPECT_GT(Logged("Controller: controlImg[1] is absent"), 0);
-    EXPECT_GT(Logged("Controller: loadingScreen is absent"), 0);
+    EXPECT_GT(LogCount("Controller: sensitivity is absent"), 0);
+    EXPECT_GT(LogCount("Controller: controlImg[1] is absent"), 0);
+    EXPECT_GT(LogCount("Controller: loadingScreen is absent"), 0);
 }
 
 }  // namespace

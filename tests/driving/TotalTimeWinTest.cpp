@@ -9,6 +9,7 @@
 #include "ui/Canvas.h"
 #include "ui/Text.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -88,6 +89,18 @@ TEST_F(TotalTimeWinTest, ThreeRewardsOneAfterAnotherThenTheSumStoredWithAShowerO
     EXPECT_FALSE(sound.loop);
     RunTo(tallyAt + 1000);
     EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 500 + total);  // once
+}
+
+TEST_F(TotalTimeWinTest, AWinOnAPurseAtTheLimitLeavesItThereWithoutWrappingRound) {
+    PlayerPrefs::SetInt("Gold", INT32_MAX);
+    Win();
+    RunTo(tallyAt + 101);
+    ASSERT_GT(Number("/Canvas/Win/Total"), 0);
+    EXPECT_EQ(tally.totalGold, INT32_MAX);  // the sum about to be stored
+    RunTo(tallyAt + 1000);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), INT32_MAX);
+    EXPECT_EQ(tally.totalGold, INT32_MAX);
+    EXPECT_EQ(Get<Text>("/Canvas/Win/Coins").text, "2147483647");
 }
 
 TEST_F(TotalTimeWinTest, CoinsAppearAtThePlacementAndFlyToTheGoldCounter) {

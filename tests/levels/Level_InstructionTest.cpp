@@ -196,7 +196,7 @@ TEST_F(TyperTest, SkipLeavesTextAndVoiceAndStopsTheLine) {
 }
 
 TEST_F(TyperTest, RegistersWhenCreatedAndTakesItsOwnAudioPlayer) {
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_Level_Instruction.Get(), typer);
+    EXPECT_EQ(GameController::Instance().ref_Level_Instruction.Get(), typer);
     EXPECT_EQ(typer->ac.Get(), voice);
 }
 

@@ -3,22 +3,18 @@
 // with the ten mission roots, the cast, the props and the typer, loaded with mission
 // `mission` (1 to 10) chosen and its first frame run. 100 frames per second, so that
 // the typer's waits fall on whole frames: frame n is at n / 100 s.
+#include "EngineFixture.h"
 #include "core/GameController.h"
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "levels/Level_Instruction.h"
-#include "store/PlayerPrefs.h"
 
 #include <glm/glm.hpp>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-class LevelsTest : public ::testing::Test {
+class LevelsTest : public EngineFixture {
 protected:
     struct Setup {
         int mission = 1;
@@ -27,36 +23,19 @@ protected:
     };
 
     explicit LevelsTest(Setup setup) {
-        PlayerPrefs::UseMemoryStore();
         PlayerPrefs::SetInt("PlayerData", setup.truck);
-        DevLog::ClearLines();
         Level_Instruction::typerHandler.Clear();
         GameController::Instance().levelNum = setup.mission - 1;
         engine.SetFixedFrameRate(100.0f);
         engine.random.Seed(setup.seed);
-        std::string error;
-        EXPECT_TRUE(engine.scenes.SetContentDir("tests/fixtures/levels", &error)) << error;
-        EXPECT_TRUE(engine.scenes.LoadSceneNow("Levels", &error)) << error;
-        engine.Frame();
+        UseContent("tests/fixtures/levels");
+        Load("Levels");
     }
     ~LevelsTest() override {
         Level_Instruction::typerHandler.Clear();
         GameController::Instance().levelNum = 0;
-        PlayerPrefs::UseProfileStore();
     }
 
-    GameObject& Object(const std::string& path) {
-        GameObject* object = engine.FindByPath(path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        T* component = Object(path).GetComponent<T>();
-        EXPECT_NE(component, nullptr) << path;
-        return *component;
-    }
-    bool Shown(const std::string& path) { return Object(path).activeSelf(); }
     glm::vec3 Position(const std::string& path) { return Object(path).transform.position(); }
     // Metres between the world positions of two objects.
     float Apart(const std::string& a, const std::string& b) { return glm::distance(Position(a), Position(b)); }
@@ -81,8 +60,4 @@ protected:
         for (long i = 0; i < limit && !done(); ++i) engine.Frame();
         return done() ? Frame() : -1;
     }
-
-    static long LogCount(const std::string& text) { return DevLog::CountLines(text); }
-
-    Engine engine;
 };

@@ -1,10 +1,6 @@
+#include "EngineFixture.h"
 #include "core/GameController.h"
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
 #include "levels/Level_Instruction.h"
-#include "store/PlayerPrefs.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -18,24 +14,19 @@ struct BareCase {
     std::vector<std::string> reportedOnce;
 };
 
-class MissingContentTest : public ::testing::TestWithParam<BareCase> {
+class MissingContentTest : public EngineFixture, public ::testing::WithParamInterface<BareCase> {
 protected:
     MissingContentTest() {
-        PlayerPrefs::UseMemoryStore();
-        DevLog::ClearLines();
         Level_Instruction::typerHandler.Clear();
         GameController::Instance().levelNum = GetParam().mission - 1;
         engine.SetFixedFrameRate(100.0f);
-        std::string error;
-        EXPECT_TRUE(engine.scenes.SetContentDir("tests/fixtures/levels", &error)) << error;
-        EXPECT_TRUE(engine.scenes.LoadSceneNow("Bare", &error)) << error;
+        UseContent("tests/fixtures/levels");
+        Open("Bare");
     }
     ~MissingContentTest() override {
         Level_Instruction::typerHandler.Clear();
         GameController::Instance().levelNum = 0;
-        PlayerPrefs::UseProfileStore();
     }
-    Engine engine;
 };
 
 TEST_P(MissingContentTest, TheIntroRunsToItsEndReportingEachMissingPieceOnce) {

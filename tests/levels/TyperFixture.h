@@ -2,14 +2,9 @@
 // A small scene with the dialogue typer (its text field and voice player) and
 // listeners on its completion event, run at 100 frames per second so that the
 // typer's waits (0.05 s, 0.06 s per character, 1 s) fall on whole frames.
+#include "EngineFixture.h"
 #include "audio/AudioPlayer.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "levels/Level_Instruction.h"
-#include "ui/Text.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -30,7 +25,7 @@ public:
     void OnDisable() override { Level_Instruction::typerHandler.Remove(*this); }
 };
 
-class TyperTest : public ::testing::Test {
+class TyperTest : public SceneFixture {
 protected:
     TyperTest() {
         Level_Instruction::typerHandler.Clear();
@@ -61,8 +56,6 @@ protected:
         while (engine.clock.time + 1e-6 < seconds) engine.Frame();
     }
 
-    Engine engine;
-    Scene& scene = engine.scenes.CreateScene("Gameplay");
     Text* text = nullptr;
     AudioPlayer* voice = nullptr;
     Level_Instruction* typer = nullptr;

@@ -14,7 +14,7 @@ protected:
     void Open() {
         Load("Main_Menu");
         engine.Frame();
-        reward = Get<Daily_Reward>(panel);
+        reward = &Get<Daily_Reward>(panel);
         ASSERT_NE(reward, nullptr);
     }
     void ClaimDay(int day) { Click(panel + "/Days/Day" + std::to_string(day)); }
@@ -48,15 +48,15 @@ TEST_F(Daily_RewardTest, AClaimTimeIsStoredToTheWholeSecondAndReadBackAsTheSameM
     Load("Main_Menu");
     Click("/Canvas/TopBar/GiftButton");
     Run(0.2);
-    EXPECT_EQ(Get<Daily_Reward>(panel)->FutureDate, claimedUntil);
-    EXPECT_FALSE(Get<Daily_Reward>(panel)->canClaimReward);
+    EXPECT_EQ(Get<Daily_Reward>(panel).FutureDate, claimedUntil);
+    EXPECT_FALSE(Get<Daily_Reward>(panel).canClaimReward);
 }
 
 TEST_F(Daily_RewardTest, ASecondPressWhileTheResultIsOpenPaysNothingMore) {
     Open();
     ClaimDay(1);
     ASSERT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 100);
-    ASSERT_TRUE(Get<Button>(panel + "/Days/Day2")->interactable);
+    ASSERT_TRUE(Get<Button>(panel + "/Days/Day2").interactable);
     ClaimDay(2);
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 100);
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::CurrentItem), 1);
@@ -66,21 +66,21 @@ TEST_F(Daily_RewardTest, ASecondPressWhileTheResultIsOpenPaysNothingMore) {
 TEST_F(Daily_RewardTest, AnEmptyClaimTimeIsClaimableWithoutComplaintAndAnUnreadableOneIsReported) {
     Open();
     EXPECT_TRUE(reward->canClaimReward);
-    EXPECT_EQ(Logged("FutureDate"), 0);
+    EXPECT_EQ(LogCount("FutureDate"), 0);
 
     PlayerPrefs::SetString(StoreKeys::FutureDate, "12/24/2026 10:00:00 AM");
     Load("Main_Menu");
     Click("/Canvas/TopBar/GiftButton");
     Run(0.2);
-    EXPECT_EQ(Logged("the stored FutureDate \"12/24/2026 10:00:00 AM\" is no date-time"), 1);
-    EXPECT_TRUE(Get<Daily_Reward>(panel)->canClaimReward);
+    EXPECT_EQ(LogCount("the stored FutureDate \"12/24/2026 10:00:00 AM\" is no date-time"), 1);
+    EXPECT_TRUE(Get<Daily_Reward>(panel).canClaimReward);
 }
 
 TEST_F(Daily_RewardTest, AnOfferedDayPastTheLastIsReportedAndDayOneOffered) {
     PlayerPrefs::SetInt(StoreKeys::CurrentItem, 7);
     Open();
-    EXPECT_GE(Logged("the stored CurrentItem 7 names none of the 7 days"), 1);
-    EXPECT_TRUE(Get<Button>(panel + "/Days/Day1")->interactable);
+    EXPECT_GE(LogCount("the stored CurrentItem 7 names none of the 7 days"), 1);
+    EXPECT_TRUE(Get<Button>(panel + "/Days/Day1").interactable);
     ClaimDay(1);
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::CurrentItem), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 100);
@@ -91,5 +91,5 @@ TEST_F(Daily_RewardTest, MissingCountdownTextsAreReportedOnceNotEveryFrame) {
     reward->timer_text = nullptr;
     reward->Start();
     Run(1.0);
-    EXPECT_EQ(Logged("Daily_Reward: timer_text is absent"), 1);
+    EXPECT_EQ(LogCount("Daily_Reward: timer_text is absent"), 1);
 }

@@ -11,10 +11,10 @@ class DriverSelectionTest : public MenusFixture {};
 TEST_F(DriverSelectionTest, ShowsTheDriverOfTheSelectedTruck) {
     PlayerPrefs::SetInt(StoreKeys::PlayerData, 2);
     Load("Gameplay");
-    auto* drivers = Get<DriverSelection>("/Drivers");
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_DriverSelection.Get(), drivers);
+    auto* drivers = &Get<DriverSelection>("/Drivers");
+    EXPECT_EQ(GameController::Instance().ref_DriverSelection.Get(), drivers);
     EXPECT_EQ(drivers->driverNum, 2);
-    EXPECT_EQ(drivers->activeDriver.Get(), Object("/Drivers/Driver2"));
+    EXPECT_EQ(drivers->activeDriver.Get(), &Object("/Drivers/Driver2"));
     EXPECT_TRUE(Shown("/Drivers/Driver2"));
     EXPECT_FALSE(Shown("/Drivers/Driver0"));
 }
@@ -22,9 +22,9 @@ TEST_F(DriverSelectionTest, ShowsTheDriverOfTheSelectedTruck) {
 TEST_F(DriverSelectionTest, ADriverTheSceneLacksIsReportedAndNoneShown) {
     PlayerPrefs::SetInt(StoreKeys::PlayerData, 3);
     Load("Gameplay");
-    auto* drivers = Get<DriverSelection>("/Drivers");
+    auto* drivers = &Get<DriverSelection>("/Drivers");
     EXPECT_EQ(drivers->activeDriver.Get(), nullptr);
-    EXPECT_EQ(Logged("DriverSelection: children[3] is absent"), 1);
+    EXPECT_EQ(LogCount("DriverSelection: children[3] is absent"), 1);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Shown("/Drivers/Driver" + std::to_string(i)));
 }
 

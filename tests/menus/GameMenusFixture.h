@@ -1,13 +1,13 @@
 #pragma once
 // An engine on the game's own content (content/: the consent scene, the main menu,
 // mission selection) with a fresh store in memory and an empty developer log.
-#include "ContentFixture.h"
+#include "EngineFixture.h"
 #include "app/AppServices.h"
 #include "app/LocalClock.h"
 
-class GameMenusFixture : public ContentFixture {
+class GameMenusFixture : public EngineFixture {
 protected:
-    GameMenusFixture() : ContentFixture("content") {}
+    GameMenusFixture() { UseContent("content"); }
 
     // The local clock reads `iso` ("2026-12-23T10:00:00") now and runs on with the frames.
     void SetClock(const char* iso) {

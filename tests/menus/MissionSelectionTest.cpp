@@ -16,7 +16,7 @@ class MissionSelectionTest : public GameMenusFixture {
 protected:
     MissionSelection* Open() {
         Load("Level_Selection");
-        return Get<MissionSelection>(screen);
+        return &Get<MissionSelection>(screen);
     }
     static int LevelNum() { return Singleton<GameController>::Instance().levelNum; }
 };
@@ -25,7 +25,7 @@ protected:
 TEST_F(MissionSelectionTest, ANegativeStoredMissionIsReportedAndTheFirstMissionStaysOpen) {
     PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, -4);
     MissionSelection* missions = Open();
-    EXPECT_GE(Logged("the stored UnlockedMissions -4 is below 0; mission 0 is open"), 1);
+    EXPECT_GE(LogCount("the stored UnlockedMissions -4 is below 0; mission 0 is open"), 1);
     EXPECT_TRUE(missions->ref_total_missions[0].is_Available);
     EXPECT_FALSE(missions->ref_total_missions[1].is_Available);
     EXPECT_TRUE(Shown(tiles + "2/VideoUnlock"));
@@ -39,7 +39,7 @@ TEST_F(MissionSelectionTest, AVideoWithEveryMissionOpenOpensNothingPastTheLast) 
     missions->UnlockLevel();
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions), 9);
     EXPECT_EQ(LevelNum(), 9);
-    EXPECT_EQ(Logged("past the last mission"), 0);
+    EXPECT_EQ(LogCount("past the last mission"), 0);
 }
 
 TEST_F(MissionSelectionTest, TileNumbersOutsideTheListAreReportedAndChangeNoHighlight) {
@@ -49,8 +49,8 @@ TEST_F(MissionSelectionTest, TileNumbersOutsideTheListAreReportedAndChangeNoHigh
         missions->ButtonClicked(number);
         Run(0.15);
     }
-    EXPECT_EQ(Logged("MissionSelection: ref_total_missions[-1] is absent"), 1);
-    EXPECT_EQ(Logged("MissionSelection: ref_total_missions[10] is absent"), 1);
+    EXPECT_EQ(LogCount("MissionSelection: ref_total_missions[-1] is absent"), 1);
+    EXPECT_EQ(LogCount("MissionSelection: ref_total_missions[10] is absent"), 1);
     EXPECT_TRUE(Shown(tiles + "3/Highlight"));
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions), 2);
 }
@@ -60,7 +60,7 @@ TEST_F(MissionSelectionTest, OnlyScreensEnabledWhenTheVideoCompletesAreRewarded)
     network.SetLoaded(true);
     PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 2);
     Open();
-    Object(screen)->SetActive(false);
+    Object(screen).SetActive(false);
     network.ShowRewardedVideo("any");
     network.FinishVideo();
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions), 2);
@@ -71,14 +71,14 @@ TEST_F(MissionSelectionTest, WithoutAnAdsPlatformTheVideoOfferShowsNothing) {
     PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 2);
     Open();
     Click(tiles + "4/VideoUnlock");
-    EXPECT_EQ(Logged("there is no ads platform"), 1);
+    EXPECT_EQ(LogCount("there is no ads platform"), 1);
     EXPECT_EQ(AdNetwork::Find(), nullptr);
 }
 
 TEST_F(MissionSelectionTest, TheArrowsStepTheListOncePerFrameAndBothHeldGoLeft) {
     Open();
-    auto* arrows = Get<ScrollRectScript>(screen + "/Missions");
-    auto* view = Get<ScrollView>(screen + "/Missions");
+    auto* arrows = &Get<ScrollRectScript>(screen + "/Missions");
+    auto* view = &Get<ScrollView>(screen + "/Missions");
     view->SetHorizontalPosition(0.5f);
     arrows->LeftDown();
     engine.RunFrames(10);

@@ -24,7 +24,7 @@ class ShowroomTest : public MenusFixture {
 protected:
     void Open() {
         Load("Main_Menu");
-        screen = Get<Truck_Selection>(showroom);
+        screen = &Get<Truck_Selection>(showroom);
         ASSERT_NE(screen, nullptr);
     }
     // A truck button, then the 0.1 s until the showroom acts on it.
@@ -36,7 +36,7 @@ protected:
         Click(showroom + "/" + button);
         Run(0.1);
     }
-    std::string Typed() const { return Get<Text>(panel + "/Text")->text; }
+    std::string Typed() const { return Get<Text>(panel + "/Text").text; }
     SelectorSave Stored() const {
         SelectorSave record;
         std::string error;
@@ -60,8 +60,8 @@ TEST_F(ShowroomTest, FreshInstallShowsTheFreeTruckSelectedAndTheOthersLocked) {
     EXPECT_FALSE(Shown(showroom + "/PurchaseButton"));
     EXPECT_TRUE(Shown("/Display/Truck0"));
     EXPECT_FALSE(Shown("/Display/Truck1"));
-    EXPECT_EQ(Get<MouseDragRotate>("/DragArea")->activeTruck.Get(), Object("/Display/Truck0/Model"));
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_TruckSelection.Get(), screen);
+    EXPECT_EQ(Get<MouseDragRotate>("/DragArea").activeTruck.Get(), &Object("/Display/Truck0/Model"));
+    EXPECT_EQ(GameController::Instance().ref_TruckSelection.Get(), screen);
 }
 
 TEST_F(ShowroomTest, LockedTrucksOfferPurchaseWithTheirPriceTag) {
@@ -74,12 +74,12 @@ TEST_F(ShowroomTest, LockedTrucksOfferPurchaseWithTheirPriceTag) {
         ChooseTruck(c.truck);
         EXPECT_FALSE(Shown(showroom + "/SelectButton")) << c.truck;
         EXPECT_TRUE(Shown(showroom + "/PurchaseButton")) << c.truck;
-        EXPECT_EQ(Get<Image>(showroom + "/PurchaseButton/PriceTag")->sprite.name, c.tag);
+        EXPECT_EQ(Get<Image>(showroom + "/PurchaseButton/PriceTag").sprite.name, c.tag);
         EXPECT_TRUE(Shown("/Display/Truck" + std::to_string(c.truck)));
         EXPECT_TRUE(Shown("/Display/Truck" + std::to_string(c.truck) + "/Model"));
         EXPECT_TRUE(Shown(showroom + "/Truck" + std::to_string(c.truck + 1) + "/Border"));
-        EXPECT_EQ(Get<MouseDragRotate>("/DragArea")->activeTruck.Get(),
-                  Object("/Display/Truck" + std::to_string(c.truck) + "/Model"));
+        EXPECT_EQ(Get<MouseDragRotate>("/DragArea").activeTruck.Get(),
+                  &Object("/Display/Truck" + std::to_string(c.truck) + "/Model"));
     }
     EXPECT_FALSE(Shown("/Display/Truck1")) << "the truck shown before is hidden";
     ChooseTruck(0);
@@ -171,36 +171,36 @@ TEST_F(ShowroomTest, ChoosingATruckWhileAMessageIsTypedStopsIt) {
     const std::string partial = Typed();
     EXPECT_FALSE(partial.empty());
     EXPECT_FALSE(Shown(panel));
-    EXPECT_FALSE(Get<Level_Instruction>("/Typer")->typerRef.IsRunning());
+    EXPECT_FALSE(Get<Level_Instruction>("/Typer").typerRef.IsRunning());
     Run(1.0);
     EXPECT_EQ(Typed(), partial);
 }
 
 TEST_F(ShowroomTest, SelectStoresTheTruckAndLeavesForLevelSelection) {
     PlayerPrefs::SetInt(StoreKeys::Gold, 2500);
-    Singleton<GameController>::Instance().ref_Screen_Index = 1;
+    GameController::Instance().ref_Screen_Index = 1;
     Open();
     ChooseTruck(2);
     Press("PurchaseButton");
     Press("SelectButton");
     EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::PlayerData), 2);
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_Screen_Index, 0);
+    EXPECT_EQ(GameController::Instance().ref_Screen_Index, 0);
     EXPECT_EQ(engine.scenes.activeScene()->name, "Level_Selection");
 
     Load("Gameplay");  // the mission brings the selected truck and its driver
-    EXPECT_EQ(Get<PlayerSelection>("/Trucks")->playerNum, 2);
-    EXPECT_EQ(Get<PlayerSelection>("/Trucks")->activePlayer.Get(), Object("/Trucks/Truck2"));
-    EXPECT_EQ(Get<DriverSelection>("/Drivers")->activeDriver.Get(), Object("/Drivers/Driver2"));
+    EXPECT_EQ(Get<PlayerSelection>("/Trucks").playerNum, 2);
+    EXPECT_EQ(Get<PlayerSelection>("/Trucks").activePlayer.Get(), &Object("/Trucks/Truck2"));
+    EXPECT_EQ(Get<DriverSelection>("/Drivers").activeDriver.Get(), &Object("/Drivers/Driver2"));
     EXPECT_TRUE(Shown("/Drivers/Driver2"));
 }
 
 TEST_F(ShowroomTest, ReopeningRegistersAgainAndReadsTheSelectedTruck) {
     Open();
     PlayerPrefs::SetInt(StoreKeys::PlayerData, 2);
-    Object(showroom)->SetActive(false);
-    Singleton<GameController>::Instance().ref_TruckSelection = nullptr;
-    Object(showroom)->SetActive(true);
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_TruckSelection.Get(), screen);
+    Object(showroom).SetActive(false);
+    GameController::Instance().ref_TruckSelection = nullptr;
+    Object(showroom).SetActive(true);
+    EXPECT_EQ(GameController::Instance().ref_TruckSelection.Get(), screen);
     EXPECT_EQ(screen->selectedCar, 2);
     EXPECT_TRUE(Shown("/Display/Truck2"));
     EXPECT_TRUE(Shown(showroom + "/Truck3/Border"));
@@ -208,7 +208,7 @@ TEST_F(ShowroomTest, ReopeningRegistersAgainAndReadsTheSelectedTruck) {
 
 TEST_F(ShowroomTest, CanvasSwitchesBetweenOverlayAndCamera) {
     Open();
-    auto* canvas = Get<Canvas>("/Canvas");
+    auto* canvas = &Get<Canvas>("/Canvas");
     screen->ChangeCanvasToCamera();
     EXPECT_EQ(canvas->renderMode, Canvas::RenderMode::Camera);
     screen->ChangeCanasModeToOverlay();
@@ -227,23 +227,23 @@ TEST_F(ShowroomTest, OtherButtonNamesAreIgnored) {
 TEST_F(ShowroomTest, AnEmptyShowroomSaysWhatIsMissingAndKeepsGoing) {
     Scene& scene = engine.scenes.CreateScene("Bare");
     auto* bare = scene.CreateObject("Showroom")->AddComponent<Truck_Selection>();
-    EXPECT_GT(Logged("Truck_Selection: data is absent"), 0);
+    EXPECT_GT(LogCount("Truck_Selection: data is absent"), 0);
     bare->Get_Car_Id(5);
     bare->ButtonClicked("Truck3");
     bare->ButtonClicked("Purchase");
     bare->LowCoinMessage();
     bare->ChangeCanvasToCamera();
     Run(6.0);
-    EXPECT_GT(Logged("Truck_Selection: canvas is absent"), 0);
-    EXPECT_GT(Logged("Truck_Selection: trucks[5] is absent"), 0);
+    EXPECT_GT(LogCount("Truck_Selection: canvas is absent"), 0);
+    EXPECT_GT(LogCount("Truck_Selection: trucks[5] is absent"), 0);
 }
 
 TEST_F(ShowroomTest, DraggingTurnsTheShownModelAboutTheDownAxis) {
     Open();
-    GameObject* model = Object("/Display/Truck0/Model");
+    GameObject* model = &Object("/Display/Truck0/Model");
     const glm::vec3 at = model->transform.position();
-    Get<MouseDragRotate>("/DragArea")->OnMouseDrag(50.0f);  // 50 x 0.2 = 10 degrees
-    EXPECT_EQ(Logged("Drag"), 1);
+    Get<MouseDragRotate>("/DragArea").OnMouseDrag(50.0f);  // 50 x 0.2 = 10 degrees
+    EXPECT_EQ(LogCount("Drag"), 1);
     EXPECT_EQ(model->transform.position(), at);
     EXPECT_NEAR(model->transform.eulerAngles().y, 350.0f, 1e-3f);
 }

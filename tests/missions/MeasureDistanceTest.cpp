@@ -1,24 +1,15 @@
+#include "EngineFixture.h"
 #include "core/GameController.h"
 #include "driving/PlayerSelection.h"
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "missions/MeasureDistance.h"
-#include "store/PlayerPrefs.h"
-#include "ui/Text.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
 
-class MeasureDistanceTest : public ::testing::Test {
+class MeasureDistanceTest : public SceneFixture {
 protected:
     MeasureDistanceTest() {
-        PlayerPrefs::UseMemoryStore();
-        DevLog::ClearLines();
         GameObject* trucks = scene.CreateObject("Trucks");
         truck = trucks->CreateChild("Truck0");
         trucks->AddComponent<PlayerSelection>();
@@ -29,8 +20,6 @@ protected:
         measure->distance_txt = readout;
         engine.Frame();
     }
-    Engine engine;
-    Scene& scene = engine.scenes.CreateScene("Gameplay");
     GameObject* truck = nullptr;
     GameObject* target = nullptr;
     Text* readout = nullptr;
@@ -38,7 +27,7 @@ protected:
 };
 
 TEST_F(MeasureDistanceTest, RegistersWhenItStarts) {
-    EXPECT_EQ(Singleton<GameController>::Instance().ref_measureDistance.Get(), measure);
+    EXPECT_EQ(GameController::Instance().ref_measureDistance.Get(), measure);
 }
 
 TEST_F(MeasureDistanceTest, ShowsTheNearestWholeMetreWithAUnit) {

@@ -1,24 +1,16 @@
 // The small per-frame props: the bobbing arrow, the spinning image, the enable relay.
+#include "EngineFixture.h"
 #include "engine/BindingList.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "missions/Arrow.h"
 #include "missions/EnableDisableScript.h"
 #include "missions/Img_Rotating.h"
 #include "platform/engine/Probe.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 namespace {
 
-class PropTest : public ::testing::Test {
-protected:
-    Engine engine;
-    Scene& scene = engine.scenes.CreateScene("Gameplay");
-};
+using PropTest = SceneFixture;
 
 TEST_F(PropTest, ArrowBobsHalfAUnitDownThenUpAndRepeats) {
     GameObject* marker = scene.CreateObject("Arrow");

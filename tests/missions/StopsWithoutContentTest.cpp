@@ -1,10 +1,7 @@
 // Every stop and finish in a scene that holds none of their content: no registry,
 // level scripts, cast, screens or truck. Each action reports what it missed and the
 // sequences run to their end.
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "EngineFixture.h"
 #include "levels/Level_Instruction.h"
 #include "missions/AccidentPoint.h"
 #include "missions/EndPoint.h"
@@ -22,27 +19,17 @@
 #include "missions/Trigger.h"
 #include "missions/level8_End.h"
 #include "physics/BoxCollider.h"
-#include "store/PlayerPrefs.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class StopsWithoutContentTest : public ::testing::Test {
+class StopsWithoutContentTest : public EngineFixture {
 protected:
-    StopsWithoutContentTest() {
-        PlayerPrefs::UseMemoryStore();
-        DevLog::ClearLines();
-    }
-    ~StopsWithoutContentTest() override { PlayerPrefs::UseProfileStore(); }
-
     template <class Stop>
     Stop* Add(const char* name) {
         return scene.CreateObject(name)->AddComponent<Stop>();
     }
 
-    Engine engine;
-    Scene& scene = engine.scenes.CreateScene("Bare");
+    Scene& scene = NewScene("Bare");
 };
 
 TEST_F(StopsWithoutContentTest, EveryStopAndFinishRunsItsSequenceReportingWhatItMisses) {

@@ -1,4 +1,4 @@
-#include "ContentFixture.h"
+#include "EngineFixture.h"
 #include "ads/AdNetwork.h"
 #include "analytics/AnalyticsService.h"
 #include "app/AppServices.h"
@@ -14,10 +14,13 @@
 #include <climits>
 
 namespace {
-class ServicesTest : public ContentFixture {
+class ServicesTest : public EngineFixture {
 protected:
     // An empty profile: the analytics log holds this test's events only.
-    ServicesTest() : ContentFixture("content") { Profile::Reset(); }
+    ServicesTest() {
+        UseContent("content");
+        Profile::Reset();
+    }
     static std::vector<std::string> Events() { return AnalyticsService::ReadNames(AnalyticsService::LogPath()); }
     static void Call(FireBaseListener& listener, const char* operation) {
         std::string error;
@@ -30,20 +33,20 @@ protected:
 
 TEST_F(ServicesTest, ALinkOpensTheFirstEntryOfItsNameAndOneWithoutAnEntryOpensNothing) {
     Load("tests/fixtures/services/links.json");
-    auto* text = Get<LinkText>("/Question");
+    auto* text = &Get<LinkText>("/Question");
     EXPECT_TRUE(text->ClickLink("terms"));
     EXPECT_TRUE(text->ClickLink("news"));
-    EXPECT_EQ(Logged("Click on the news"), 1);
+    EXPECT_EQ(LogCount("Click on the news"), 1);
     EXPECT_EQ(AppServices::Get().openedUrls(), std::vector<std::string>{"https://tanker.example.org/terms"});
 }
 
 TEST_F(ServicesTest, LinksAreHeardOnlyUntilTheObjectIsFirstSwitchedOff) {
     Load("tests/fixtures/services/links.json");
-    Object("/Question")->SetActive(false);
-    Object("/Question")->SetActive(true);
+    Object("/Question").SetActive(false);
+    Object("/Question").SetActive(true);
     engine.Frame();
-    Get<LinkText>("/Question")->ClickLink("privacy");
-    EXPECT_EQ(Logged("Click on the privacy"), 0);
+    Get<LinkText>("/Question").ClickLink("privacy");
+    EXPECT_EQ(LogCount("Click on the privacy"), 0);
     EXPECT_TRUE(AppServices::Get().openedUrls().empty());
 }
 
@@ -55,18 +58,18 @@ TEST_F(ServicesTest, ALinkRecordWithAnUnknownFieldRefusesTheScene) {
 
 TEST_F(ServicesTest, TheLatestCatalogueIsTheInstanceAndEachGatesOnItsOwnFlag) {
     Load("tests/fixtures/services/links.json");
-    auto* second = Get<FireBaseListener>("/SecondFireBase");
+    auto* second = &Get<FireBaseListener>("/SecondFireBase");
     EXPECT_EQ(FireBaseListener::FireBaseListener_ins.Get(), second);
-    EXPECT_TRUE(Get<FireBaseListener>("/FireBase")->InitSuccessful);
+    EXPECT_TRUE(Get<FireBaseListener>("/FireBase").InitSuccessful);
     Call(*second, "RateUs_Panel_Opened");
-    Call(*Get<FireBaseListener>("/FireBase"), "RateUs_Panel_Opened");
+    Call(Get<FireBaseListener>("/FireBase"), "RateUs_Panel_Opened");
     EXPECT_EQ(Events(), std::vector<std::string>{"GameOver_RateUs_Panel_Opened"});
 }
 
 TEST_F(ServicesTest, TheLevelAfterTheLargestIndexIsWrittenWithoutWrappingRound) {
     Load("tests/fixtures/services/links.json");
     Singleton<GameController>::Instance().levelNum = INT_MAX;
-    Call(*Get<FireBaseListener>("/FireBase"), "Pause_Panel_Opened");
+    Call(Get<FireBaseListener>("/FireBase"), "Pause_Panel_Opened");
     EXPECT_EQ(Events().back(), "Level_2147483648_Paused");
 }
 

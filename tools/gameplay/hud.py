@@ -33,6 +33,12 @@ def screen_button(name, anchor, size, offset, label, screen_arg):
     return button(name, anchor, size, offset, label, [binding("/Screens", "GameScreen.ButtonInput", screen_arg)])
 
 
+def panel_events(opened, closed):
+    """Analytics events told when a panel opens and when it closes."""
+    return comp("EnableDisableScript", whenIEnable=[binding("/FireBase", "FireBaseListener." + opened)],
+                whenIDisable=[binding("/FireBase", "FireBaseListener." + closed)])
+
+
 def full(name, color, children, active=False, extra=None):
     return obj(name, [layout((0, 0), (0, 0), stretch=((0, 0), (1, 1))), comp("Image", color=color)] + (extra or []),
                children, active=active)
@@ -78,6 +84,7 @@ def win_screen():
         screen_button("Restart", (0.5, 0.5), (180, 64), (0, 0), "Restart", "Restart"),
         screen_button("Next", (1, 0.5), (180, 64), (-100, 0), "Next", "Next")], active=False))
     return full("Win", PANEL, children, extra=[
+        panel_events("LevelComplete_Panel_Opened", "LevelComplete_Panel_Closed"),
         comp("AudioPlayer", playOnAwake=False),
         comp("TotalTime", canvasObj="/Canvas", GoldImg="/Canvas/Win/GoldImg", gold_Img_Prefab="coin",
              mainCoins="/Canvas/Win/Coins", time_txt="/Canvas/Win/TimeReward", Speed_txt="/Canvas/Win/SpeedReward",
@@ -95,7 +102,8 @@ def over_screen():
         obj("Buttons", [layout((0.5, 0), (420, 80), (0, 40), (0.5, 0))], [
             screen_button("Home", (0, 0.5), (180, 64), (100, 0), "Home", "Home"),
             screen_button("Restart", (1, 0.5), (180, 64), (-100, 0), "Restart", "Restart")], active=False),
-    ], extra=[comp("AudioPlayer", playOnAwake=False),
+    ], extra=[panel_events("LevelFailed_Panel_Opened", "LevelFailed_Panel_Closed"),
+              comp("AudioPlayer", playOnAwake=False),
               comp("TotalTime", canvasObj="/Canvas", GoldImg="/Canvas/Over/GoldImg", gold_Img_Prefab="coin",
                    mainCoins="/Canvas/Over/Coins", buttons="/Canvas/Over/Buttons")])
 
@@ -106,7 +114,7 @@ def pause_screen():
         screen_button("Resume", (0.5, 0.5), (260, 64), (0, 40), "Resume", "Resume"),
         screen_button("Restart", (0.5, 0.5), (260, 64), (0, -40), "Restart", "Restart"),
         screen_button("Home", (0.5, 0.5), (260, 64), (0, -120), "Home", "Home"),
-    ])
+    ], extra=[panel_events("Pause_Panel_Opened", "Pause_Panel_Closed")])
 
 
 def rate_panel():
@@ -127,8 +135,9 @@ def build():
             active=False),
         obj("TruckFeatures", [layout((1, 0.5), (90, 200), (-20, 0), (1, 0.5))], active=False),
         dialogue(),
-        button("PauseButton", (1, 1), (70, 70), (-20, -20), "II", [binding("/Screens", "GameScreen.ButtonInput",
-                                                                          "Pause")], active=False),
+        button("PauseButton", (1, 1), (70, 70), (-20, -20), "II",
+               [binding("/Screens", "GameScreen.ButtonInput", "Pause"),
+                binding("/FireBase", "FireBaseListener.Gameplay_Pause_BtnClick")], active=False),
         button("Skip", (1, 1), (140, 56), (-110, -20), "Skip", [], active=False),
         obj("GoldCounter", [layout((1, 1), (40, 40), (-60, -40))], tag="CoinImg"),
         pause_screen(), win_screen(), over_screen(), rate_panel(),

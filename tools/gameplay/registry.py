@@ -22,6 +22,9 @@ POLICE_PARAMETERS = {"IsWalking": "bool", "Idle": "bool", "call": "bool", "Norma
 def core():
     return [
         obj("Settings", [comp("Constants")]),
+        obj("FireBase", [comp("FireBaseListener"),
+                         comp("EnableDisableScript",
+                              whenIEnable=[binding("/FireBase", "FireBaseListener.GamePlay_Scene_Opened")])]),
         obj("Sound", [comp("AudioPlayer", clip="audio/music/background.wav", loop=True, volume=0.3, playOnAwake=True),
                       comp("SoundController", ButtonSound="audio/fx/click.wav", music=["audio/music/background.wav"])]),
         obj("LevelManager", [comp("LevelManager", ref_Level=[f"/Missions/Mission{n}" for n in range(1, 11)]),

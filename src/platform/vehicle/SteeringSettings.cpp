@@ -2,9 +2,11 @@
 
 #include "engine/DevLog.h"
 #include "engine/GlobalObjects.h"
+#include "engine/JsonValue.h"
 #include "engine/Profile.h"
 #include "engine/SceneFile.h"
 #include "engine/TypeTable.h"
+#include "engine/ValueFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,21 @@ State& Get() {
     return state;
 }
 
+// Why `t` is no tilt sensitivity; empty when it is one.
+std::string TiltProblem(float t) {
+    return std::isfinite(t) && t >= 0.0f ? std::string() : "a factor of 0 or more, got " + std::to_string(t);
+}
+
+// Both settings from the file's JSON object, read as a scene reads its fields.
+bool ReadSettings(const Value& file, State& s, std::string& error) {
+    if (!file.IsMap()) return (error = "expected a JSON object", false);
+    if (!ValueFields::Read(file, "steeringInputMode", s.mode, error, true)) return false;
+    if (!ValueFields::Read(file, "tiltSensitivity", s.tiltSensitivity, error, true)) return false;
+    error = TiltProblem(s.tiltSensitivity);
+    if (!error.empty()) error = "tiltSensitivity: " + error;
+    return error.empty();
+}
+
 void Load(State& s) {
     s = State{};
     s.loaded = true;
@@ -34,21 +51,16 @@ void Load(State& s) {
         DevLog::Error("Steering settings: {}; using the defaults", error);
         return;
     }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    SteeringInputMode mode{};
-    const bool modeOk = json.is_object() && json.contains("steeringInputMode") &&
-                        json["steeringInputMode"].is_number_integer() &&
-                        FieldTraits<SteeringInputMode>::Parse(Value(json["steeringInputMode"].get<int>()), mode);
-    const bool tiltOk = modeOk && json.contains("tiltSensitivity") && json["tiltSensitivity"].is_number() &&
-                        json["tiltSensitivity"].get<double>() >= 0.0;
-    if (!tiltOk) {
-        DevLog::Error("Steering settings: {} is not {{\"steeringInputMode\": 0..3, \"tiltSensitivity\": 0 or more}}; "
-                      "using the defaults",
-                      path);
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    State read = s;
+    if (json.is_discarded()) error = "not JSON";
+    if (!error.empty() || !ReadSettings(FromJson(json), read, error)) {
+        DevLog::Error("Steering settings: {}: {} (it holds {{\"steeringInputMode\": 0..3, \"tiltSensitivity\": 0 or "
+                      "more}}); using the defaults",
+                      path, error);
         return;
     }
-    s.mode = mode;
-    s.tiltSensitivity = json["tiltSensitivity"].get<float>();
+    s = read;
 }
 
 State& Loaded() {
@@ -86,11 +98,7 @@ const auto table = TypeTable<SteeringSettings>("SteeringSettings")
                        .Property<float>(
                            "tiltSensitivity", [](const SteeringSettings&) { return SteeringSettings::tiltSensitivity(); },
                            [](SteeringSettings&, float t) { SteeringSettings::SetTiltSensitivity(t); },
-                           [](const float& t) {
-                               return std::isfinite(t) && t >= 0.0f ? std::string()
-                                                                    : std::string("a factor of 0 or more, got ") +
-                                                                          std::to_string(t);
-                           });
+                           [](const float& t) { return TiltProblem(t); });
 
 const bool registered = [] {
     GlobalObjects::Register("SteeringSettings",

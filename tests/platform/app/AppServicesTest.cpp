@@ -1,17 +1,12 @@
+#include "EngineFixture.h"
 #include "app/App.h"
 #include "app/AppServices.h"
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
 #include "scenario/ScenarioRunner.h"
 
-#include <gtest/gtest.h>
-
 namespace {
-class AppServicesTest : public ::testing::Test {
+class AppServicesTest : public EngineFixture {
 protected:
-    AppServicesTest() { DevLog::ClearLines(); }
     int Run(const std::string& text) { return runner.RunText("app.scenario", text); }
-    Engine engine;
     ScenarioRunner runner{engine};
     AppServices& app = AppServices::Get();
 };

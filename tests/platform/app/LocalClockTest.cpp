@@ -1,7 +1,5 @@
+#include "EngineFixture.h"
 #include "app/LocalClock.h"
-#include "engine/Engine.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 double Iso(const char* text) {
@@ -9,10 +7,11 @@ double Iso(const char* text) {
     EXPECT_TRUE(LocalClock::ParseIso(text, seconds)) << text;
     return seconds;
 }
+
+using LocalClockTest = EngineFixture;
 }  // namespace
 
-TEST(LocalClockTest, SetClockRunsWithTheEnginesRealTimeAndAdvances) {
-    Engine engine;
+TEST_F(LocalClockTest, SetClockRunsWithTheEnginesRealTimeAndAdvances) {
     LocalClock clock(engine.clock);
     clock.Set(Iso("2026-12-23T10:00:00"));
     EXPECT_EQ(clock.NowText(), "12/23/2026 10:00:00 AM");
@@ -25,7 +24,7 @@ TEST(LocalClockTest, SetClockRunsWithTheEnginesRealTimeAndAdvances) {
     EXPECT_EQ(LocalClock::ToIso(clock.Now()), "2027-01-01T00:00:02");
 }
 
-TEST(LocalClockTest, DateTimeTextReadsBackToTheSameSecond) {
+TEST_F(LocalClockTest, DateTimeTextReadsBackToTheSameSecond) {
     struct Case {
         const char* iso;
         const char* text;
@@ -46,7 +45,7 @@ TEST(LocalClockTest, DateTimeTextReadsBackToTheSameSecond) {
     EXPECT_EQ(LocalClock::DateTimeText(Iso("2026-12-23T10:00:00") + 0.9), "12/23/2026 10:00:00 AM");
 }
 
-TEST(LocalClockTest, MalformedOrImpossibleMomentsAreRefused) {
+TEST_F(LocalClockTest, MalformedOrImpossibleMomentsAreRefused) {
     double out = 0;
     for (const char* text : {"", "2026-02-30T10:00:00", "2026-13-01T00:00:00", "2026-12-23T24:00:00",
                              "2026-12-23T10:00:00Z", "2026-12-23", "tomorrow"}) {
@@ -58,8 +57,7 @@ TEST(LocalClockTest, MalformedOrImpossibleMomentsAreRefused) {
     }
 }
 
-TEST(LocalClockTest, UnsetClockReadsTheSystemsLocalTime) {
-    Engine engine;
+TEST_F(LocalClockTest, UnsetClockReadsTheSystemsLocalTime) {
     LocalClock clock(engine.clock);
     EXPECT_FALSE(clock.IsSet());
     EXPECT_GT(LocalClock::ToCivil(clock.Now()).year, 2020);

@@ -1,12 +1,7 @@
+#include "EngineFixture.h"
 #include "audio/AudioPlayer.h"
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/ResolveContext.h"
-#include "engine/Scene.h"
 #include "scenario/ScenarioRunner.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -53,7 +48,7 @@ void WriteWav(const std::filesystem::path& path, uint32_t rate, uint32_t samples
     for (uint32_t i = 0; i < samples; ++i) Put16(out, static_cast<uint16_t>(i * 37));
 }
 
-class AudioPlayerTest : public ::testing::Test {
+class AudioPlayerTest : public EngineFixture {
 protected:
     AudioPlayerTest() {
         DevLog::ClearLines();
@@ -64,8 +59,7 @@ protected:
     }
     void Seconds(double s) { engine.RunSeconds(s); }
 
-    Engine engine;
-    Scene& scene = engine.scenes.CreateScene("audio");
+    Scene& scene = NewScene("audio");
     GameObject* object;
     AudioPlayer* player;
 };

@@ -1,24 +1,18 @@
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "EngineFixture.h"
 #include "render/AnimationPlayer.h"
 #include "render/Animator.h"
 #include "render/Camera.h"
 #include "render/MeshRenderer.h"
 #include "scenario/ScenarioRunner.h"
 
-#include <gtest/gtest.h>
-
 namespace {
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public EngineFixture {
 protected:
     AnimatorTest() {
-        DevLog::ClearLines();
-        EXPECT_TRUE(engine.scenes.LoadSceneNow("tests/fixtures/ui/characters.json"));
-        driver = engine.FindByPath("/Driver")->GetComponent<Animator>();
+        Open("tests/fixtures/ui/characters.json");
+        driver = &Get<Animator>("/Driver");
     }
     int Run(const std::string& text) { return runner.RunText("anim.scenario", text); }
-    Engine engine;
     ScenarioRunner runner{engine};
     Animator* driver = nullptr;
 };

@@ -1,20 +1,16 @@
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "EngineFixture.h"
 #include "ui/Canvas.h"
 #include "ui/UILayout.h"
 
-#include <gtest/gtest.h>
-
 namespace {
-class UILayoutTest : public ::testing::Test {
+class UILayoutTest : public EngineFixture {
 protected:
-    UILayoutTest() { EXPECT_TRUE(engine.scenes.LoadSceneNow("tests/fixtures/ui/layout.json")); }
+    UILayoutTest() { Open("tests/fixtures/ui/layout.json"); }
     std::optional<ScreenRect> RectOf(const char* path, glm::vec2 screen) {
         GameObject* object = engine.FindByPath(path);
         EXPECT_NE(object, nullptr) << path;
         return object ? UILayout::ScreenRectOf(*object, screen) : std::nullopt;
     }
-    Engine engine;
 };
 
 struct RectCase {

@@ -1,20 +1,13 @@
-// The barrier arm that opens for the truck, and the animation start offset.
-#include "engine/DevLog.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "missions/AnimationDelay.h"
+// The barrier arm that opens for the truck.
+#include "EngineFixture.h"
 #include "missions/Obstacle.h"
 #include "physics/BoxCollider.h"
-#include "render/AnimationPlayer.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class BarrierTest : public ::testing::Test {
+class ObstacleTest : public SceneFixture {
 protected:
-    BarrierTest() {
+    ObstacleTest() {
         GameObject* gate = scene.CreateObject("TollGate");
         arm = gate->CreateChild("Arm");
         obstacle = gate->AddComponent<Obstacle>();
@@ -29,15 +22,13 @@ protected:
         return x > 180.0f ? x - 360.0f : x;
     }
 
-    Engine engine;
-    Scene& scene = engine.scenes.CreateScene("Gameplay");
     GameObject* arm = nullptr;
     GameObject* truck = nullptr;
     Obstacle* obstacle = nullptr;
     BoxCollider* truckCollider = nullptr;
 };
 
-TEST_F(BarrierTest, OpensAtFortyDegreesASecondAndStopsAtMinusSixty) {
+TEST_F(ObstacleTest, OpensAtFortyDegreesASecondAndStopsAtMinusSixty) {
     engine.RunFrames(30);
     EXPECT_NEAR(ArmAngle(), 0.0f, 1e-4f) << "closed until a truck comes";
     obstacle->OnTriggerEnter(*truckCollider);
@@ -51,7 +42,7 @@ TEST_F(BarrierTest, OpensAtFortyDegreesASecondAndStopsAtMinusSixty) {
     EXPECT_NEAR(ArmAngle(), -60.0f, 1e-3f);
 }
 
-TEST_F(BarrierTest, OnlyATruckOpensItAndAPauseHoldsIt) {
+TEST_F(ObstacleTest, OnlyATruckOpensItAndAPauseHoldsIt) {
     GameObject* car = scene.CreateObject("Car");
     car->tag = "TrafficAIVehicle";
     obstacle->OnTriggerEnter(*car->AddComponent<BoxCollider>());
@@ -67,7 +58,7 @@ TEST_F(BarrierTest, OnlyATruckOpensItAndAPauseHoldsIt) {
     EXPECT_EQ(ArmAngle(), halfway);
 }
 
-TEST_F(BarrierTest, WithoutAnArmItSaysSoOnceAndNothingMoves) {
+TEST_F(ObstacleTest, WithoutAnArmItSaysSoOnceAndNothingMoves) {
     obstacle->barrier = nullptr;
     DevLog::ClearLines();
     obstacle->OnTriggerEnter(*truckCollider);
@@ -75,20 +66,4 @@ TEST_F(BarrierTest, WithoutAnArmItSaysSoOnceAndNothingMoves) {
     ASSERT_EQ(DevLog::Lines().size(), 1u);
     EXPECT_EQ(DevLog::Lines()[0], "Obstacle: barrier is absent");
 }
-
-TEST(AnimationDelayTest, StartsTheClipDelaySecondsIn) {
-    Engine engine;
-    Scene& scene = engine.scenes.CreateScene("Gameplay");
-    GameObject* prop = scene.CreateObject("Windmill");
-    prop->SetActive(false);  // set up as a scene file would, before it wakes
-    auto* player = prop->AddComponent<AnimationPlayer>();
-    player->clip = "Spin";
-    player->length = 60.0f;
-    prop->AddComponent<AnimationDelay>()->delay = 12.5f;
-    prop->SetActive(true);
-    engine.Frame();
-    EXPECT_NEAR(player->time, 12.5f, 0.02f);
-    EXPECT_TRUE(player->isPlaying());
-}
-
 }  // namespace
