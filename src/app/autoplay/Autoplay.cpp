@@ -3,6 +3,7 @@
 #include "core/AllStuff.h"
 #include "core/GameController.h"
 #include "core/StoreKeys.h"
+#include "driving/Timer.h"
 #include "driving/TotalTime.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
@@ -94,6 +95,16 @@ bool Autoplay::InMission() {
         StartMission(mission);
         const int expected = options.mission > 0 ? options.mission : static_cast<int>(played.size()) + 1;
         if (mission != expected) return Fail(fmt::format("mission {} started instead of mission {}", mission, expected));
+        if (options.mission == 0) {
+            // Between missions gold only comes from the daily reward and goes on trucks.
+            const int carried = played.empty() ? menus.rewardGold() : played.back().goldAfter;
+            const int wanted = carried - (menus.spentGold() - spentBefore);
+            spentBefore = menus.spentGold();
+            if (playing->goldBefore != wanted) {
+                return Fail(fmt::format("\"Gold\" is {} at the start, not the {} the last mission left", playing->goldBefore,
+                                        wanted));
+            }
+        }
     }
     pilot->Observe();
     if (options.skipIntros) {
@@ -144,11 +155,15 @@ void Autoplay::EndMission(bool won) {
     result.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
     result.goldAfter = PlayerPrefs::GetInt(StoreKeys::Gold);
     result.stops = pilot->stopsPassed();
+    if (const Timer* timer = GameController::Instance().ref_Timer.Get()) result.clockLeft = timer->timeLeft;
     if (const GameObject* win = engine.FindByPath(winScreen)) {
         if (const auto* tally = win->GetComponent<TotalTime>()) result.tally = tally->totalReward;
     }
     played.push_back(result);
     playing.reset();
+    if (won && result.goldAfter - result.goldBefore < result.tally) {
+        Fail(fmt::format("the tally paid {} but \"Gold\" rose by {}", result.tally, result.goldAfter - result.goldBefore));
+    }
     menuSince = -1.0;
 }
 
@@ -168,12 +183,12 @@ bool Autoplay::Click(const std::string& path) {
 }
 
 int Autoplay::Report(std::ostream& out) const {
-    out << fmt::format("{:>7}  {:<6}  {:>9}  {:>9}  {:>11}  {:>10}  {:>5}  {:>5}\n", "mission", "result",
-                       "game time", "real time", "gold before", "gold after", "tally", "stops");
+    out << fmt::format("{:>7}  {:<6}  {:>9}  {:>10}  {:>9}  {:>11}  {:>10}  {:>5}  {:>5}\n", "mission", "result",
+                       "game time", "clock left", "real time", "gold before", "gold after", "tally", "stops");
     for (const MissionResult& r : played) {
-        out << fmt::format("{:>7}  {:<6}  {:>9}  {:>7.2f} s  {:>11}  {:>10}  {:>5}  {:>5}\n", r.mission,
-                           r.won ? "won" : "failed", MinutesSeconds(r.gameSeconds), r.realSeconds, r.goldBefore,
-                           r.goldAfter, r.tally, r.stops);
+        out << fmt::format("{:>7}  {:<6}  {:>9}  {:>10}  {:>7.2f} s  {:>11}  {:>10}  {:>5}  {:>5}\n", r.mission,
+                           r.won ? "won" : "failed", MinutesSeconds(r.gameSeconds), MinutesSeconds(r.clockLeft),
+                           r.realSeconds, r.goldBefore, r.goldAfter, r.tally, r.stops);
     }
     // The whole run, menus and loading screens included.
     const double game = engine.clock.time;
@@ -182,7 +197,9 @@ int Autoplay::Report(std::ostream& out) const {
         out << fmt::format("{} of game time in {:.2f} s of real time: {:.0f}x real time\n", MinutesSeconds(game), real,
                            game / real);
     }
-    const bool allWon = !played.empty() && failed.empty();
+    // One mission: it was won; the whole game: the store held what ten wins leave.
+    const bool allWon = failed.empty() && (options.mission > 0 ? played.size() == 1 && played.front().won
+                                                                : !stored.empty());
     if (!stored.empty()) out << stored << "\n";
     if (!failed.empty()) out << "Autoplay failed: " << failed << "\n";
     return allWon ? 0 : 1;

@@ -31,6 +31,7 @@ public:
         bool won = false;
         double gameSeconds = 0.0;
         double realSeconds = 0.0;
+        double clockLeft = 0.0;  // on the mission's countdown at the win
         int goldBefore = 0, goldAfter = 0;
         int tally = 0;  // gold the win screen's tally paid
         int stops = 0;
@@ -65,7 +66,8 @@ private:
     std::shared_ptr<RouteFollower> follower;
     std::unique_ptr<MissionPilot> pilot;
     MenuPilot menus;
-    double menuSince = -1.0;  // unscaled time the bot came to the menus
+    double menuSince = -1.0;
+    int spentBefore = 0;  // gold spent on trucks before the mission being played  // unscaled time the bot came to the menus
     std::vector<MissionResult> played;
     std::optional<MissionResult> playing;
     double missionStart = 0.0;

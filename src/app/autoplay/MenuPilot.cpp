@@ -44,7 +44,10 @@ void MenuPilot::Consent() { Press("/Canvas/TermsPanel/YesButton"); }
 void MenuPilot::MainMenu() {
     if (Press("/Canvas/TermsPanel/YesButton")) return;
     if (Up("/Canvas/DailyReward")) {
-        if (Up("/Canvas/DailyReward/RewardDialog/CongratsHeading")) claimed = true;
+        if (!claimed && Up("/Canvas/DailyReward/RewardDialog/CongratsHeading")) {
+            claimed = true;
+            reward = PlayerPrefs::GetInt(StoreKeys::Gold) - goldBeforePress;
+        }
         if (Press("/Canvas/DailyReward/RewardDialog/OkButton")) return;
         if (!claimed && Up("/Canvas/DailyReward/ClaimText")) {
             for (int day = 1; day <= days; ++day) {
@@ -63,17 +66,22 @@ void MenuPilot::MainMenu() {
 }
 
 void MenuPilot::Showroom() {
-    const int buy = AffordableTruck();
+    const int buy = AffordableTruck();  // also refreshes the lock record seen
+    if (purchaseFrom >= 0 && shownTruck >= 0 && static_cast<size_t>(shownTruck) < lastSeen.Locked.size() &&
+        !lastSeen.Locked[shownTruck]) {
+        // The purchase went through (it acts a moment after the press).
+        spent += purchaseFrom - PlayerPrefs::GetInt(StoreKeys::Gold);
+        purchaseFrom = -1;
+        ++bought;
+        DevLog::Info("Autoplay: bought truck {}", shownTruck + 1);
+    }
     const int truck = buy >= 0 ? buy : BestTruck();
     if (shownTruck != truck) {
         if (Press(fmt::format("/Canvas/Showroom/Truck{}", truck + 1))) shownTruck = truck;
         return;
     }
     if (buy >= 0) {
-        if (Press("/Canvas/Showroom/PurchaseButton")) {
-            ++bought;
-            DevLog::Info("Autoplay: bought truck {}", truck + 1);
-        }
+        if (Press("/Canvas/Showroom/PurchaseButton")) purchaseFrom = goldBeforePress;
         return;
     }
     Press("/Canvas/Showroom/SelectButton");
@@ -130,7 +138,9 @@ bool MenuPilot::Up(const std::string& path) const {
 bool MenuPilot::Press(const std::string& path) {
     GameObject* object = engine.FindByPath(path);
     Button* button = object ? object->GetComponent<Button>() : nullptr;
-    if (!button || !button->IsClickable() || !button->Click()) return false;
+    if (!button || !button->IsClickable()) return false;
+    goldBeforePress = PlayerPrefs::GetInt(StoreKeys::Gold);
+    if (!button->Click()) return false;
     pressed = path;
     DevLog::Info("Autoplay: pressed {}", path);
     nextPress = engine.clock.unscaledTime + pressPause;

@@ -20,6 +20,9 @@ public:
 
     bool rewardClaimed() const { return claimed; }
     int trucksBought() const { return bought; }
+    // Gold the daily reward paid, and gold spent on trucks, as the stored balance showed.
+    int rewardGold() const { return reward; }
+    int spentGold() const { return spent; }
     // The last button pressed, for a failure report.
     const std::string& lastPress() const { return pressed; }
 
@@ -44,6 +47,9 @@ private:
     bool giftOpened = false;
     bool selectPressed = false;  // in this scene, until the controls screen shows
     int bought = 0;
+    int reward = 0, spent = 0;
+    int goldBeforePress = 0;
+    int purchaseFrom = -1;  // gold when "Purchase" was pressed, until the truck shows unlocked
     int shownTruck = -1;     // the truck button last pressed in the showroom
     mutable SelectorSave lastSeen;  // the showroom's lock record and prices, as last seen
     std::string pressed;

@@ -59,14 +59,14 @@ void MissionPilot::Observe() {
 }
 
 void MissionPilot::CountStopsPassed() {
-    // A stop shows the next target while its scene plays and goes inactive once it has
-    // finished: then it is passed.
-    for (auto it = behind.begin(); it != behind.end();) {
+    // A stop goes inactive once its scene has played: then it is passed. (The finish
+    // goes with the win, which ends the looking first.)
+    for (auto it = pending.begin(); it != pending.end();) {
         if (Shown(it->Get())) {
             ++it;
         } else {
             ++stops;
-            it = behind.erase(it);
+            it = pending.erase(it);
         }
     }
 }
@@ -95,8 +95,8 @@ void MissionPilot::Walk(GameObject& driver, GameObject& boarding) {
 void MissionPilot::Drive(GameObject& truck, GameObject& goal) {
     current = Phase::Driving;
     if (leading.Get() == &goal) return;
-    if (leading.Get()) behind.push_back(leading);
     leading = &goal;
+    pending.push_back(leading);
     ++legs;
     follower.switchDistance = drivingSwitch;
     const glm::vec2 heading = Ground(truck.transform.forward());

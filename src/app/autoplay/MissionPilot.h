@@ -42,7 +42,7 @@ private:
     RouteFollower& follower;
     Phase current = Phase::Intro;
     Ref<GameObject> leading;     // the target of the current leg
-    std::vector<Ref<GameObject>> behind;  // earlier targets not yet finished
+    std::vector<Ref<GameObject>> pending;  // targets driven to, not yet finished
     Ref<GameObject> walkingTo;   // the boarding point
     std::optional<double> arrivedAt;  // game time the driver stood there
     int legs = 0;
