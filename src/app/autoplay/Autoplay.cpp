@@ -115,6 +115,7 @@ bool Autoplay::InMission() {
     case MissionPilot::Phase::Won:
         if (Click(laterButton)) return true;
         if (const GameObject* next = engine.FindByPath(nextButton); next && next->activeInHierarchy()) {
+            DevLog::Info("Autoplay: mission {} won; pressing {}", playing->mission, nextButton);
             EndMission(true);
             Click(nextButton);
         }
