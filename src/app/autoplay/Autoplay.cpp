@@ -169,9 +169,13 @@ void Autoplay::EndMission(bool won) {
 }
 
 bool Autoplay::Fail(const std::string& why) {
-    const int mission = playing ? playing->mission : 0;
-    failed = fmt::format("mission {}, leg {}: {}; {}", mission, pilot ? pilot->leg() : 0, why,
-                         pilot ? pilot->State() : "");
+    if (playing && pilot) {
+        failed = fmt::format("mission {}, leg {}: {}; {}", playing->mission, pilot->leg(), why, pilot->State());
+    } else if (played.size() == missions) {
+        failed = fmt::format("after mission {}: {}", missions, why);
+    } else {
+        failed = fmt::format("in the menus before mission {}: {}", played.size() + 1, why);
+    }
     EndMission(false);
     done = true;
     return false;
