@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> errors;
     const SceneDef def = SceneFile::ParseScene("fuzz.json", text, errors);
     if (!errors.empty()) return 0;
-    auto scene = std::make_unique<Scene>(def.name.empty() ? "Fuzz" : def.name, -1);
+    auto scene = std::make_unique<Scene>(engine, def.name.empty() ? "Fuzz" : def.name, -1);
     if (!SceneBuilder::BuildScene(def, *scene, "fuzz.json", errors)) return 0;
     // A scene that loads goes live as a load would make it: Awake, Start, a frame.
     engine.scenes.Install(std::move(scene));

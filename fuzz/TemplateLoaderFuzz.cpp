@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto def = std::make_shared<const ObjectDef>(SceneFile::ParseTemplate("fuzz.json", text, errors));
     if (!errors.empty()) return 0;
     {
-        Scene scratch("template", -1);
+        Scene scratch(engine, "template", -1);
         SceneBuilder builder("fuzz.json", errors);
         ResolveContext context;
         context.scene = &scratch;

@@ -86,7 +86,7 @@ std::string Monkey::FirstNonFiniteTransform() const {
     std::string bad;
     VisitAll(engine, [&bad](const GameObject& object) {
         const Transform& t = object.transform;
-        const bool finite = Finite(t.localPosition) && Finite(t.localRotation) && Finite(t.localScale) &&
+        const bool finite = Finite(t.localPosition()) && Finite(t.localRotation()) && Finite(t.localScale()) &&
                             Finite(t.position()) && Finite(t.rotation());
         if (!finite && bad.empty()) bad = object.Path();
     });

@@ -139,9 +139,12 @@ Routine TotalTime::DeductReward() {
         s.Show(&TotalTime::buttons);
         co_return;
     }
-    // Taken from the balance stored now, never below 0.
-    totalGold = std::max(0, PlayerPrefs::GetInt(StoreKeys::Gold, 0) - deducted);
-    PlayerPrefs::SetInt(StoreKeys::Gold, totalGold);
+    {
+        // Taken from the balance stored now, never below 0 (read and write as one).
+        PlayerPrefs::Group deduction;
+        totalGold = std::max(0, PlayerPrefs::GetInt(StoreKeys::Gold, 0) - deducted);
+        PlayerPrefs::SetInt(StoreKeys::Gold, totalGold);
+    }
     WriteCoins(totalGold);
     s.Show(&TotalTime::buttons);
 }
@@ -152,7 +155,7 @@ void TotalTime::SpawnCoin() {
     if (!placement || !s.Need(&TotalTime::gold_Img_Prefab)) return;
     GameObject* coin = gold_Img_Prefab.Instantiate(placement);
     if (!coin) return;  // the template logged why
-    coin->transform.localPosition = glm::vec3(0.0f);
+    coin->transform.SetLocalPosition(glm::vec3(0.0f));
     coin_Clone = coin;
 }
 

@@ -20,9 +20,15 @@ const auto transformTable =
         .Property<glm::quat>(
             "rotation", [](const Transform& t) { return t.rotation(); },
             [](Transform& t, glm::quat world) { t.SetRotation(world); })
-        .Field("localPosition", &Transform::localPosition)
-        .Field("localRotation", &Transform::localRotation)
-        .Field("localScale", &Transform::localScale);
+        .Property<glm::vec3>(
+            "localPosition", [](const Transform& t) { return t.localPosition(); },
+            [](Transform& t, glm::vec3 local) { t.SetLocalPosition(local); })
+        .Property<glm::quat>(
+            "localRotation", [](const Transform& t) { return t.localRotation(); },
+            [](Transform& t, glm::quat local) { t.SetLocalRotation(local); })
+        .Property<glm::vec3>(
+            "localScale", [](const Transform& t) { return t.localScale(); },
+            [](Transform& t, glm::vec3 local) { t.SetLocalScale(local); });
 }  // namespace
 
 bool MemberAccess::Resolve(const ScenarioContext& context, std::string_view target, std::string_view member,
