@@ -57,7 +57,7 @@ fuzz: deps
 # The store crash test with 1,000 kills, then the monkey soak: a million fixed steps of
 # seeded random play on the gameplay fixtures, and on the game's own gameplay scene.
 soak: build
-	cd $(BUILD) && TANKER_CRASH_KILLS=1000 ./tanker_tests --gtest_filter='StoreCrashTest.*'
+	cd $(BUILD) && TANKER_STORE_KILLS=1000 ./tanker_tests --gtest_filter='StoreCrashTest.*'
 	$(BUILD)/tanker_soak --steps 1000000 --seed $(SOAK_SEED) --content tests/fixtures/driving --scene DrivingGameplay
 	$(BUILD)/tanker_soak --steps 1000000 --seed $(SOAK_SEED) --content content --scene Gameplay
 
