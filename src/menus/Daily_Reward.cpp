@@ -240,6 +240,8 @@ void Daily_Reward::changeSprite(int offered) {
         Image* look = button ? button->gameObject().GetComponent<Image>() : nullptr;
         if (button && !look) DevLog::Error("Daily_Reward: ref_Get_Daily_Bonus[{}].bonus_Button has no Image", i);
         if (look) look->sprite = claimed ? day.claim_Sprite : day.noraml_Sprite;
+        // A day's optional "Claimed" mark (a tick and a word) tells claimed days apart without colour.
+        if (GameObject* mark = button ? button->gameObject().FindChild("Claimed") : nullptr) mark->SetActive(claimed);
         if (claimed) {
             if (Image* reward = Sequence(*this).Need(&Self::Reward_Image)) reward->sprite = day.reward_Sprite;
         }
