@@ -43,6 +43,7 @@ screenshots: build
 	mkdir -p docs
 	$(XVFB) $(BUILD)/tanker --scene Demo --seconds 3 --screenshot docs/demo.png
 	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --seconds 1 --screenshot docs/driving.png
+	tools/menus/shots/take.sh $(BUILD)/tanker docs $(XVFB)
 
 bench-frames: build
 	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --bench-frames 600

@@ -48,7 +48,7 @@ AMBER = [1, 0.76, 0.22, 1]
 DARK = [0.12, 0.15, 0.2, 0.92]
 
 # The colour each placeholder picture is drawn in until its art exists.
-COLOURS = {"panel": PANEL, "message_panel": [1, 1, 1, 0.95], "button": AMBER, "play": [0.35, 0.8, 0.35, 1],
+COLOURS = {"panel": PANEL, "message_panel": [0.98, 0.98, 0.99, 1], "button": AMBER, "play": [0.35, 0.8, 0.35, 1],
            "select": [0.35, 0.8, 0.35, 1], "purchase": [1, 0.6, 0.15, 1], "gift": [0.95, 0.45, 0.55, 1],
            "video": [0.45, 0.65, 1, 1], "games": [0.75, 0.55, 0.95, 1], "settings": [0.7, 0.75, 0.8, 1],
            "coin_box": [0.2, 0.24, 0.3, 1], "coin": [1, 0.8, 0.1, 1], "lock": [0.25, 0.27, 0.32, 1],

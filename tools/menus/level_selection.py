@@ -19,6 +19,9 @@ OBJECTIVES = [
     "The big one: refinery, toll, police check and three stations in one run.",
 ]
 
+NAMES = ["First delivery", "Toll plaza", "Farm run", "Airport rush", "Accident site", "Mountain escort",
+         "Rail yard", "Night shift", "Quarry crossing", "The big one"]
+
 def top_bar():
     tb = lambda name: [bind(TOPBAR, "TopBar.ButtonClicked", name)]
     return obj("TopBar", [
@@ -41,15 +44,16 @@ def tile(i):
                                              "mission_tile")
                + [button(bind(MISSIONS, "MissionSelection.ButtonClicked", i + 1))], [
         obj("Highlight", [fill(), image("tile_highlight", [1, 1, 1, 0])], frame(GREEN, 8) + [
-            obj("Ribbon", [L(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 40)), image(None, GREEN)], [
+            obj("Ribbon", [L(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 34)), image(None, GREEN)], [
                 obj("Label", [fill(), text("Selected", 22, [0.1, 0.2, 0.1, 1])])]),
         ], active=False),
         obj("Number", [at(0, -20, 190, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Mission %d" % (i + 1), 28)]),
+        obj("Name", [at(0, 42, 200, 34, anchor=(0.5, 0), pivot=(0.5, 0)), text(NAMES[i], 22, [0.3, 0.34, 0.42, 1])]),
         disc("Play", GREEN, [obj("Mark", [L(amin=(0, 0), amax=(1, 1), size=(0, 0), offset=(4, 2)),
                                           text("\u25b6", 44, WHITE)])]),
         obj("Lock", [fill(), image("panel", [0.1, 0.13, 0.18, 0.45], (210, 280))], [
             disc("Disc", [0.16, 0.19, 0.25, 1], [obj("Padlock", [at(0, 2, 50, 50), image("lock", WHITE)])]),
-            obj("Caption", [at(0, 80, 190, 30, anchor=(0.5, 0), pivot=(0.5, 0)), text("Locked", 24, WHITE)]),
+            obj("Caption", [at(0, 82, 190, 30, anchor=(0.5, 0), pivot=(0.5, 0)), text("Locked", 24, WHITE)]),
         ]),
         obj("VideoUnlock", shaped(at(0, 12, 190, 62, anchor=(0.5, 0), pivot=(0.5, 0)), "video")
             + [button(bind(MISSIONS, "MissionSelection.UnlockLevelByVideo"))], [

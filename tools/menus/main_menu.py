@@ -94,7 +94,7 @@ def showroom():
         panel_events("TruckSelectionOpen", "TruckSelectionClose")], [
         obj("DragArea", [L(amin=(0, 0), amax=(1, 1), size=(0, -320), offset=(0, 40)), {"type": "MouseDragRotate"}]),
         *shadowed("Title", at(0, -104, 900, 64, anchor=(0.5, 1)), "Choose your truck", 48),
-        obj("Hint", [at(0, 190, 600, 36, anchor=(0.5, 0)), text("Drag to turn the truck", 22, WHITE)]),
+        obj("Hint", [at(0, -172, 600, 32, anchor=(0.5, 1), pivot=(0.5, 1)), text("Drag to turn the truck", 22, WHITE)]),
         truck_button(0), truck_button(1), truck_button(2),
         label_button("SelectButton", at(-30, 34, 280, 96, anchor=(1, 0), pivot=(1, 0)), "Select", 
                      [bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Select")], sprite="select", size=34),
@@ -146,9 +146,10 @@ def daily_reward():
             obj("Label", [at(0, -10, 130, 40, anchor=(0.5, 1), pivot=(0.5, 1)), text("", 26)]),
             reward_picture(kind),
             obj("Amount", [at(0, 12, 130, 40, anchor=(0.5, 0), pivot=(0.5, 0)), text("%d gold" % gold, 24)]),
-            obj("Claimed", [fill(), image(None, [0.22, 0.26, 0.32, 0.94])], [
-                obj("Tick", [at(0, 6, 64, 64), image("coin", GREEN)], [obj("Mark", [fill(), text("\u2713", 40, WHITE)])]),
-                obj("Text", [at(0, 14, 130, 36, anchor=(0.5, 0), pivot=(0.5, 0)), text("Claimed", 24, WHITE)]),
+            obj("Claimed", [L(amin=(0, 0), amax=(1, 1), size=(0, -56), offset=(0, -28)),
+                            image(None, [0.22, 0.26, 0.32, 0.94])], [
+                obj("Tick", [at(0, 16, 64, 64), image("coin", GREEN)], [obj("Mark", [fill(), text("\u2713", 40, WHITE)])]),
+                obj("Text", [at(0, 12, 130, 36, anchor=(0.5, 0), pivot=(0.5, 0)), text("Claimed", 24, WHITE)]),
             ], active=False),
         ]))
         records.append({"selected_Item": kind, "bonus_Quantity": gold, "bonus_Button": path,
