@@ -68,11 +68,13 @@ PANELS = {"panel", "message_panel", "coin_box", "mission_tile", "toggle"}
 PICTURES = {"coin": "coin", "lock": "padlock", "touch": "mode", "gyro": "mode", "wheel": "mode", "stick": "mode"}
 UI = "textures/ui/"
 
+RINGS = {"border", "tile_highlight"}  # selection frames around panels, aspects 1 and 2
+
 def picture(sprite, size=None):
     """The sprite field of a placeholder `sprite` on a rectangle of `size` reference pixels."""
-    family = "button" if sprite in BUTTONS else "panel" if sprite in PANELS else None
+    family = "button" if sprite in BUTTONS else "panel" if sprite in PANELS else "ring" if sprite in RINGS else None
     if family and size and size[0] > 0 and size[1] > 0:
-        aspect = min(max(round(size[0] / size[1]), 1), max(SHAPE_ASPECTS))
+        aspect = min(max(round(size[0] / size[1]), 1), 2 if family == "ring" else max(SHAPE_ASPECTS))
         return UI + "%s_%d.png" % (family, aspect)
     if sprite in PICTURES:
         return UI + PICTURES[sprite] + ".png"
@@ -149,12 +151,6 @@ def compact(value, indent=0):
 
 def render(scene, objects):
     return compact({"scene": scene, "objects": objects}) + "\n"
-
-def frame(colour, width=6):
-    """Four strips around the parent's edge."""
-    strip = lambda name, amin, amax, size: obj(name, [L(amin=amin, amax=amax, pivot=amin, size=size), image(None, colour)])
-    return [strip("Top", (0, 1), (1, 1), (0, width)), strip("Bottom", (0, 0), (1, 0), (0, width)),
-            strip("Left", (0, 0), (0, 1), (width, 0)), strip("Right", (1, 0), (1, 1), (width, 0))]
 
 def coin_box():
     """The player's gold in the top bar: a coin and the amount."""

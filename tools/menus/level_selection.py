@@ -43,8 +43,8 @@ def tile(i):
     return obj("Mission%d" % (i + 1), shaped(at(20 + 230 * i, 0, 210, 280, anchor=(0, 0.5), pivot=(0, 0.5)),
                                              "mission_tile")
                + [button(bind(MISSIONS, "MissionSelection.ButtonClicked", i + 1))], [
-        obj("Highlight", [fill(), image("tile_highlight", [1, 1, 1, 0])], frame(GREEN, 8) + [
-            obj("Ribbon", [L(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 34)), image(None, GREEN)], [
+        obj("Highlight", [L(amin=(0, 0), amax=(1, 1), size=(8, 8)), image("tile_highlight", GREEN, (218, 288))], [
+            obj("Ribbon", shaped(at(0, 6, 150, 34, anchor=(0.5, 0), pivot=(0.5, 0)), "badge"), [
                 obj("Label", [fill(), text("Selected", 22, [0.1, 0.2, 0.1, 1])])]),
         ], active=False),
         obj("Number", [at(0, -20, 190, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Mission %d" % (i + 1), 28)]),

@@ -73,7 +73,7 @@ def showroom():
             obj("Name", [at(0, -8, 200, 36, anchor=(0.5, 1), pivot=(0.5, 1)), text(name, 26, WHITE)]),
             mini_truck(paint),
             lock,
-            obj("Border", [fill(), image(None, [1, 1, 1, 0])], frame(AMBER) + [
+            obj("Border", [L(amin=(0, 0), amax=(1, 1), size=(8, 8)), image("border", AMBER, (218, 158))], [
                 obj("Tick", [at(-8, -8, 34, 34, anchor=(1, 1), pivot=(1, 1)), image("coin", GREEN)], [
                     obj("Mark", [fill(), text("\u2713", 24, WHITE)])]),
             ], active=False),

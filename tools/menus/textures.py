@@ -48,6 +48,16 @@ def shape(aspect, height, radius, lip):
     return png(width, height, pixel)
 
 
+def ring(aspect, height=PANEL["height"], radius=PANEL["radius"], width=16):
+    """The outline of a panel of the same aspect: a selection frame that follows its corners."""
+    w = height * aspect
+
+    def pixel(x, y):
+        d = rounded_box(x, y, 1, 1, w - 1, height - 1, radius)
+        return 1, 1, 1, cover(d) * (1 - cover(d + width))
+    return png(w, height, pixel)
+
+
 def coin(x, y):
     r = math.hypot(x - 32, y - 32)
     alpha = cover(r - 30)
@@ -91,6 +101,8 @@ def build():
     for aspect in SHAPE_ASPECTS:
         files["button_%d.png" % aspect] = shape(aspect, **BUTTON)
         files["panel_%d.png" % aspect] = shape(aspect, **PANEL)
+    for aspect in (1, 2):
+        files["ring_%d.png" % aspect] = ring(aspect)
     files["coin.png"] = png(64, 64, coin)
     files["padlock.png"] = png(64, 64, padlock)
     files["mode.png"] = mode(False)
