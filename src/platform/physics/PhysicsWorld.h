@@ -40,6 +40,13 @@ public:
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                  int layerMask = allLayers, const GameObject* ignore = nullptr);
 
+    // Parallel rays: for each of `count` origins the cast Raycast would make along
+    // `direction` within `maxDistance`, found with one walk of the broadphase over the
+    // box around them all. found[i] and hits[i] are Raycast's answer for origins[i].
+    // (ParallelRays.cpp)
+    void RaycastParallel(const glm::vec3* origins, int count, const glm::vec3& direction, float maxDistance,
+                         RaycastHit* hits, bool* found, int layerMask = allLayers);
+
     // After code placed `object` somewhere new: bodies on it and below it are put
     // there at once and stop (velocities 0; wheels' suspension at rest).
     void Teleport(GameObject& object);

@@ -1,0 +1,31 @@
+#pragma once
+// A 10 × 10 grid of two-lane roads (one lane each way, 100 m between junctions) for the
+// traffic benchmark, built in code: every lane segment has one path per way on at the
+// next junction (left, straight, right), each ending in a node that hands over to the
+// paths of the segment it leads into; a light group at every junction with one light
+// per approach; and traffic vehicles (a 1,200 kg rigid body, four physics wheels with
+// meshes, the AI) placed on the lanes and entered in the spawner's table.
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+class ES_AI_Speed_regulator;
+
+class TrafficGrid {
+public:
+    static constexpr int junctions = 10;
+    static constexpr float spacing = 100.0f;  // metres between junctions
+
+    TrafficGrid(Engine& engine, int vehicles);
+    int vehicleCount() const { return placed; }
+    ES_AI_Speed_regulator& spawner() const { return *regulator; }
+
+private:
+    void BuildPaths();
+    void BuildLights();
+    void PlaceVehicles(int vehicles);
+
+    Engine& engine;
+    Scene& scene;
+    ES_AI_Speed_regulator* regulator = nullptr;
+    int placed = 0;
+};

@@ -1,0 +1,141 @@
+#include "ES_AI_Speed_regulator.h"
+
+#include "ES_AI_Traffic_Controller.h"
+#include "ES_Assign_Path.h"
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "engine/TypeTable.h"
+
+#include <cmath>
+
+namespace {
+const auto table = TypeTable<ES_AI_Speed_regulator>("ES_AI_Speed_regulator")
+                       .Field("Amount", &ES_AI_Speed_regulator::Amount)
+                       .Field("m_trafficcontroller", &ES_AI_Speed_regulator::m_trafficcontroller)
+                       .Field("Spawnvehicle", &ES_AI_Speed_regulator::Spawnvehicle)
+                       .Field("SpwanVehiclePrefab", &ES_AI_Speed_regulator::SpwanVehiclePrefab)
+                       .Field("SpawnPoints", &ES_AI_Speed_regulator::SpawnPoints)
+                       .Field("spawndelay", &ES_AI_Speed_regulator::spawndelay)
+                       .Field("stop", &ES_AI_Speed_regulator::stop)
+                       .Operation("SpawnVehicles", &ES_AI_Speed_regulator::SpawnVehicles)
+                       .Order(-100);  // its step comes before the vehicles' that read its table
+
+constexpr float sameSpot = 1e-10f;        // squared metres
+constexpr float cellSize = 1.0f;          // metres
+constexpr float cellReach = 1e-5f;        // sqrt(sameSpot): a match may lie in the next cell
+
+int64_t Cell(int x, int y, int z) {
+    constexpr int64_t bits = 21, mask = (int64_t{1} << bits) - 1;
+    return ((int64_t{x} & mask) << (2 * bits)) | ((int64_t{y} & mask) << bits) | (int64_t{z} & mask);
+}
+
+int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / cellSize)); }
+}  // namespace
+
+void ES_AI_Speed_regulator::Awake() { Resize(); }
+
+void ES_AI_Speed_regulator::Start() {
+    InvokeRepeating([this] { SpawnVehicles(); }, 0.5f, spawndelay);
+}
+
+void ES_AI_Speed_regulator::FixedUpdate() { gridStale = true; }
+
+void ES_AI_Speed_regulator::Update() {
+    Resize();
+    DropMissingSpawnPoints();
+    gridStale = true;
+}
+
+void ES_AI_Speed_regulator::Resize() {
+    const size_t size = Amount > 0 ? static_cast<size_t>(Amount) : 0;
+    if (m_trafficcontroller.size() != size) m_trafficcontroller.resize(size);
+    if (Spawnvehicle.size() != size) Spawnvehicle.resize(size);
+}
+
+void ES_AI_Speed_regulator::DropMissingSpawnPoints() {
+    // The entry after a dropped one moves into its place and is looked at next frame.
+    for (size_t i = 0; i < SpawnPoints.size(); ++i) {
+        if (!SpawnPoints[i]) SpawnPoints.erase(SpawnPoints.begin() + static_cast<long>(i));
+    }
+}
+
+void ES_AI_Speed_regulator::SpawnVehicles() {
+    stop = false;
+    Random& random = Engine::Current().random;
+    const int prefab = random.Range(0, static_cast<int>(SpwanVehiclePrefab.size()));
+    const int point = random.Range(0, static_cast<int>(SpawnPoints.size()));
+    if (SpwanVehiclePrefab.empty() || SpawnPoints.empty()) return;
+    GameObject* node = SpawnPoints[static_cast<size_t>(point)].Get();
+    auto* assign = node ? node->GetComponent<ES_Assign_Path>() : nullptr;
+    if (!assign) {
+        DevLog::Error("ES_AI_Speed_regulator: SpawnPoints[{}].ES_Assign_Path is absent", point);
+        return;
+    }
+    for (size_t i = 0; i < Spawnvehicle.size(); ++i) {
+        if (Spawnvehicle[i] || assign->Do_Not_Spawn || stop) continue;
+        if (!Spawn(SpwanVehiclePrefab[static_cast<size_t>(prefab)], *node, static_cast<int>(i))) return;
+        stop = true;
+    }
+}
+
+GameObject* ES_AI_Speed_regulator::Spawn(const Template& prefab, GameObject& node, int slot) {
+    if (!prefab) {
+        DevLog::Error("ES_AI_Speed_regulator: a SpwanVehiclePrefab entry is absent");
+        return nullptr;
+    }
+    GameObject* vehicle = prefab.Instantiate();
+    if (!vehicle) return nullptr;
+    vehicle->transform.SetPosition(node.transform.position());
+    vehicle->transform.SetRotation(node.transform.rotation());
+    Spawnvehicle[static_cast<size_t>(slot)] = vehicle;
+    auto* assign = node.GetComponent<ES_Assign_Path>();
+    auto* driver = vehicle->GetComponent<ES_AI_Traffic_Controller>();
+    if (!driver) {
+        DevLog::Error("ES_AI_Speed_regulator: ES_AI_Traffic_Controller of the copy of {} is absent", prefab.name);
+        assign->lastspawnedvehicleindex = slot;
+        return vehicle;
+    }
+    driver->currentvehicle = assign->lastspawnedvehicleindex;
+    driver->path = assign->Path;
+    assign->lastspawnedvehicleindex = slot;
+    driver->m_speedregulator = this;
+    m_trafficcontroller[static_cast<size_t>(slot)] = driver;
+    gridStale = true;
+    return vehicle;
+}
+
+ES_AI_Traffic_Controller* ES_AI_Speed_regulator::Entry(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_trafficcontroller.size())) return nullptr;
+    return m_trafficcontroller[static_cast<size_t>(index)].Get();
+}
+
+int ES_AI_Speed_regulator::VehicleAt(const glm::vec3& position, const ES_AI_Traffic_Controller* self) const {
+    // Without its own fixed step (inactive) it cannot tell when vehicles moved.
+    if (gridStale || !isActiveAndEnabled()) IndexPositions();
+    int found = -1;
+    for (int x = CellOf(position.x - cellReach); x <= CellOf(position.x + cellReach); ++x) {
+        for (int y = CellOf(position.y - cellReach); y <= CellOf(position.y + cellReach); ++y) {
+            for (int z = CellOf(position.z - cellReach); z <= CellOf(position.z + cellReach); ++z) {
+                auto [from, to] = positionGrid.equal_range(Cell(x, y, z));
+                for (auto it = from; it != to; ++it) {
+                    const ES_AI_Traffic_Controller* entry = Entry(it->second);
+                    if (!entry || entry == self || it->second < found) continue;
+                    const glm::vec3 d = entry->transform().position() - position;
+                    if (glm::dot(d, d) < sameSpot) found = it->second;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+void ES_AI_Speed_regulator::IndexPositions() const {
+    positionGrid.clear();
+    for (size_t i = 0; i < m_trafficcontroller.size(); ++i) {
+        const ES_AI_Traffic_Controller* entry = m_trafficcontroller[i].Get();
+        if (!entry) continue;
+        const glm::vec3 p = entry->transform().position();
+        positionGrid.emplace(Cell(CellOf(p.x), CellOf(p.y), CellOf(p.z)), static_cast<int>(i));
+    }
+    gridStale = false;
+}

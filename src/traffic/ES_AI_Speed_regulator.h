@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Template.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class ES_AI_Traffic_Controller;
+
+// The traffic spawner, on the object named "SpawnPoint". Slot i of the vehicle table
+// `m_trafficcontroller` and of `Spawnvehicle` holds the i-th live traffic vehicle;
+// both always have `Amount` entries (resized when created and every frame, keeping
+// the first entries). From 0.5 s after start and then every `spawndelay` seconds of
+// game time `SpawnVehicles` copies a random template at a random spawn node into the
+// lowest free slot, unless the table is full or the drawn node is blocked. Missing
+// entries of `SpawnPoints` are dropped every frame.
+class ES_AI_Speed_regulator : public Component {
+public:
+    int Amount = 0;
+    std::vector<Ref<ES_AI_Traffic_Controller>> m_trafficcontroller;
+    std::vector<Ref<GameObject>> Spawnvehicle;
+    std::vector<Template> SpwanVehiclePrefab;
+    std::vector<Ref<GameObject>> SpawnPoints;
+    float spawndelay = 10.0f;
+    bool stop = false;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+    // One spawn attempt: creates at most one vehicle.
+    void SpawnVehicles();
+
+    // Table entry `index`, or null when it is outside the table, empty or destroyed.
+    ES_AI_Traffic_Controller* Entry(int index) const;
+    // The last index of a present table entry other than `self` standing at `position`
+    // (squared distance below 1e-10), or -1.
+    int VehicleAt(const glm::vec3& position, const ES_AI_Traffic_Controller* self) const;
+
+private:
+    void Resize();
+    void DropMissingSpawnPoints();
+    GameObject* Spawn(const Template& prefab, GameObject& node, int slot);
+    void IndexPositions() const;
+
+    // Vehicles do not move between this component's fixed step and the physics step
+    // that follows the vehicles' own: their positions are put in a grid once per step.
+    mutable std::unordered_multimap<int64_t, int> positionGrid;
+    mutable bool gridStale = true;
+};

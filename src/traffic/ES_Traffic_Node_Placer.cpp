@@ -1,0 +1,134 @@
+#include "ES_Traffic_Node_Placer.h"
+
+#include "ESExtrudePath.h"
+#include "ES_AI_Speed_regulator.h"
+#include "ES_Assign_Path.h"
+#include "OwnComponent.h"
+#include "TrafficAssets.h"
+#include "engine/DevLog.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/TypeTable.h"
+#include "render/MeshRenderer.h"
+
+namespace {
+const auto table = TypeTable<ES_Traffic_Node_Placer>("ES_Traffic_Node_Placer")
+                       .Field("nodes", &ES_Traffic_Node_Placer::nodes)
+                       .Field("ExtrudedPath", &ES_Traffic_Node_Placer::ExtrudedPath)
+                       .Field("NotSpawnPoint", &ES_Traffic_Node_Placer::NotSpawnPoint)
+                       .Field("DebugMode", &ES_Traffic_Node_Placer::DebugMode)
+                       .Field("Raduis", &ES_Traffic_Node_Placer::Raduis)
+                       .Field("linecolor", &ES_Traffic_Node_Placer::linecolor)
+                       .Field("Merg", &ES_Traffic_Node_Placer::Merg)
+                       .Field("spawnnode", &ES_Traffic_Node_Placer::spawnnode)
+                       .Field("MeshNode", &ES_Traffic_Node_Placer::MeshNode)
+                       .Field("MeshMaterial", &ES_Traffic_Node_Placer::MeshMaterial)
+                       .Field("DeleteTex", &ES_Traffic_Node_Placer::DeleteTex)
+                       .Field("DeleteLastTex", &ES_Traffic_Node_Placer::DeleteLastTex)
+                       .Field("DebugTex", &ES_Traffic_Node_Placer::DebugTex)
+                       .Field("AlignTex", &ES_Traffic_Node_Placer::AlignTex)
+                       .Field("RightTex", &ES_Traffic_Node_Placer::RightTex)
+                       .Field("LeftTex", &ES_Traffic_Node_Placer::LeftTex)
+                       .Field("SpawnPoint", &ES_Traffic_Node_Placer::SpawnPoint)
+                       .Field("Align", &ES_Traffic_Node_Placer::Align)
+                       .Field("LastNode", &ES_Traffic_Node_Placer::LastNode)
+                       .Field("_alignaxis", &ES_Traffic_Node_Placer::_alignaxis)
+                       .Field("mek", &ES_Traffic_Node_Placer::mek)
+                       .Field("done", &ES_Traffic_Node_Placer::done)
+                       .Field("IsSelected", &ES_Traffic_Node_Placer::IsSelected);
+
+constexpr const char* spawnerName = "SpawnPoint";
+
+void LoadIcon(std::string& field, std::string_view asset) {
+    if (field.empty()) field = TrafficAssets::LoadTexture(asset);
+}
+
+// The spawner object as the last path found it. Every path of a level looks for the
+// same object every frame; while the one found stays alive, active and so named it is
+// taken again without a walk over the whole scene.
+GameObject* CachedSpawner() {
+    static Engine* owner = nullptr;
+    static Ref<GameObject> found;
+    Engine& engine = Engine::Current();
+    GameObject* last = owner == &engine ? found.Get() : nullptr;
+    if (last && last->activeInHierarchy() && last->name == spawnerName) return last;
+    owner = &engine;
+    found = engine.Find(spawnerName);
+    return found.Get();
+}
+}  // namespace
+
+void ES_Traffic_Node_Placer::Update() {
+    LoadAssets();
+    ShowMarkers();
+    const auto& children = gameObject().children();
+    GameObject* first = children.empty() ? nullptr : children.front().get();
+    if (!LastNode && Align && first && children.size() == 1 && first->children().empty()) LastNode = first;
+    if (first && !ExtrudedPath) AssignSpawnNode(*first);
+    FindSpawner();
+    if (first && !NotSpawnPoint) RegisterSpawnNode(*first);
+}
+
+void ES_Traffic_Node_Placer::LoadAssets() {
+    if (assetsLooked) return;
+    if (!spawnnode) spawnnode = TrafficAssets::LoadTemplate("Path/node");
+    MeshNode = TrafficAssets::LoadMesh("Mesh/Sphere");
+    MeshMaterial = TrafficAssets::LoadMaterial("Material/MeshMat");
+    LoadIcon(DeleteTex, "Texture/Delete 2");
+    LoadIcon(DeleteLastTex, "Texture/DeleteLast");
+    LoadIcon(DebugTex, "Texture/debug");
+    LoadIcon(AlignTex, "Texture/Align");
+    LoadIcon(RightTex, "Texture/right");
+    LoadIcon(LeftTex, "Texture/left");
+    assetsLooked = true;
+}
+
+void ES_Traffic_Node_Placer::ShowMarkers() {
+    // Thousands of nodes: walked again only when the mode or the nodes change.
+    const size_t count = gameObject().children().size();
+    if (markersShown == static_cast<int>(DebugMode) && markedNodes == count) return;
+    SetMarkers(gameObject());
+    markersShown = DebugMode;
+    markedNodes = count;
+}
+
+void ES_Traffic_Node_Placer::SetMarkers(GameObject& object) const {
+    static const TypeInfo* const markerType = TypeInfo::ForComponent(typeid(MeshRenderer));
+    for (auto& child : object.children()) {
+        for (const auto& c : child->components()) {
+            if (c->typeInfo() == markerType) c->SetEnabled(DebugMode);
+        }
+        SetMarkers(*child);
+    }
+}
+
+void ES_Traffic_Node_Placer::AssignSpawnNode(GameObject& first) const {
+    if (OwnComponent<ES_Assign_Path>(first)) return;
+    first.AddComponent<ES_Assign_Path>();
+    DevLog::Info(
+        "Please add a trigger collider to the first node, i recomend a boxcollider. you can check testscene inorder "
+        "to have better knowledge on how to add collider");
+}
+
+void ES_Traffic_Node_Placer::FindSpawner() {
+    SpawnPoint = CachedSpawner();
+    if (SpawnPoint) return;
+    // Found by every path from the next frame on.
+    GameObject* created = gameObject().scene().CreateObject(spawnerName);
+    created->AddComponent<ES_AI_Speed_regulator>();
+}
+
+void ES_Traffic_Node_Placer::RegisterSpawnNode(GameObject& first) const {
+    GameObject* spawner = SpawnPoint.Get();
+    auto* regulator = spawner ? spawner->GetComponent<ES_AI_Speed_regulator>() : nullptr;
+    if (!regulator) return;  // a spawner object without its component is not repaired
+    auto* marker = OwnComponent<ESExtrudePath>(first);
+    if (!marker) {
+        if (!missingMarkerReported) DevLog::Error("ES_Traffic_Node_Placer: {}: ESExtrudePath is absent", first.Path());
+        missingMarkerReported = true;
+        return;
+    }
+    if (marker->Added) return;
+    regulator->SpawnPoints.emplace_back(&first);
+    marker->Added = true;
+}
