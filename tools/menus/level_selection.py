@@ -32,7 +32,7 @@ def top_bar():
         coin_box(),
         label_button("SettingButton", at(-260, -15, 150, 60, anchor=(1, 1)), "Controls", tb("Setting"),
                      sprite="settings", size=24),
-        label_button("VideoButton", at(-430, -15, 120, 60, anchor=(1, 1)), "+300", tb("Ad"), sprite="video", size=24),
+        label_button("VideoButton", at(-430, -15, 120, 60, anchor=(1, 1)), "\u25b6 +300", tb("Ad"), sprite="video", size=24),
     ])
 
 def disc(name, colour, children):

@@ -21,7 +21,7 @@ def top_bar():
         label_button("ExitButton", at(20, -15, 140, 60, anchor=(0, 1)), "Exit", tb("Exit")),
         coin_box(),
         label_button("GiftButton", right(-260), "Gift", tb("Gift"), sprite="gift", size=24),
-        label_button("VideoButton", right(-395), "+300", tb("Ad"), sprite="video", size=24),
+        label_button("VideoButton", right(-395), "\u25b6 +300", tb("Ad"), sprite="video", size=24),
         label_button("HotGameButton", right(-530), "Games", tb("HotGame"), sprite="games", size=24),
     ])
 
@@ -135,6 +135,14 @@ def reward_picture(kind):
     return obj("Reward", [layout, image(sprite, COLOURS[colour_of], sized(layout))],
                [obj("Symbol", [fill(), text(symbol, 34, [0.35, 0.25, 0.05, 1] if kind == "Coins" else WHITE)])])
 
+CARD_HALF_HEIGHT = 220  # the reward card, 640 x 440 in the middle of the screen
+
+def by_card(y, w, h, edge):
+    """A rectangle `y` reference pixels inside the reward card's top or bottom edge."""
+    if edge == "top":
+        return at(0, CARD_HALF_HEIGHT + y, w, h, pivot=(0.5, 1))
+    return at(0, -CARD_HALF_HEIGHT + y, w, h, pivot=(0.5, 0))
+
 def daily_reward():
     days = []
     records = []
@@ -179,18 +187,19 @@ def daily_reward():
                      [bind(DAILY, "Daily_Reward.ButtonClicked", "Claim")], sprite="badge", active=False),
         label_button("BackButton", at(30, -20, 140, 60, anchor=(0, 1), pivot=(0, 1)), "Back",
                      [bind(DAILY, "Daily_Reward.ButtonClicked", "Back")], sprite="settings"),
-        obj("RewardDialog", shaped(at(0, 0, 640, 440), "message_panel"), [
-            obj("Glow", [at(0, 40, 260, 260), image("reward_glow")]),
-            obj("RewardImage", [at(0, 40, 160, 160), image("reward_coins"),
+        # The result dims the whole panel behind its card; parts sit by the card's top or bottom edge.
+        obj("RewardDialog", [fill(), image(None, [0.03, 0.05, 0.08, 0.6])], [
+            obj("Card", shaped(at(0, 0, 640, 440), "panel", NAVY)),
+            obj("Glow", [at(0, 40, 220, 220), image("reward_glow")]),
+            obj("RewardImage", [at(0, 40, 140, 140), image("reward_coins"),
                                 {"type": "AudioPlayer", "clip": clip("reward_jingle", 1.5), "playOnAwake": True}]),
-            obj("CongratsHeading", [at(0, -20, 600, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Congratulations!", 40)]),
-            obj("CongratsDescription", [at(0, 110, 600, 60, anchor=(0.5, 0), pivot=(0.5, 0)),
-                                        text("Your daily gold is in the bank.\nCome back tomorrow for the next day.", 22)]),
-            obj("FailedHeading", [at(0, -20, 600, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Not yet!", 40)]),
-            obj("FailedDescription", [at(0, 110, 600, 60, anchor=(0.5, 0), pivot=(0.5, 0)),
-                                      text("Your next reward is still on its way:\nthe timer shows when.", 22)]),
-            label_button("OkButton", at(0, 25, 200, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "Ok",
-                         [bind(DAILY, "Daily_Reward.ButtonClicked", "Ok")]),
+            obj("CongratsHeading", [by_card(-20, 600, 60, "top"), text("Congratulations!", 40, WHITE)]),
+            obj("CongratsDescription", [by_card(105, 600, 60, "bottom"),
+                                        text("Your daily gold is in the bank.\nCome back tomorrow for the next day.", 22, WHITE)]),
+            obj("FailedHeading", [by_card(-20, 600, 60, "top"), text("Not yet!", 40, WHITE)]),
+            obj("FailedDescription", [by_card(105, 600, 60, "bottom"),
+                                      text("Your next reward is still on its way:\nthe timer shows when.", 22, WHITE)]),
+            label_button("OkButton", by_card(25, 200, 70, "bottom"), "Ok", [bind(DAILY, "Daily_Reward.ButtonClicked", "Ok")]),
         ], active=False),
     ], active=False)
 
@@ -206,6 +215,7 @@ def truck_model(paint, active):
     return obj("Model", [{"type": "MeshRenderer", "mesh": "Box", "size": [2.2, 0.35, 8.4], "color": dark}], [
         part("Cab", "Box", [2.5, 2.3, 2.0], paint, [0, 1.3, 3.1]),
         part("Windscreen", "Box", [2.2, 0.9, 0.1], glass, [0, 1.85, 4.12]),
+        part("SideWindows", "Box", [2.54, 0.8, 1.0], glass, [0, 1.85, 3.45]),
         part("Bumper", "Box", [2.5, 0.4, 0.25], steel, [0, 0.1, 4.15]),
         part("Tank", "Cylinder", [2.3, 5.6, 2.3], steel, [0, 1.4, -1.1], [90, 0, 0]),
         part("Band1", "Cylinder", [2.36, 0.5, 2.36], paint, [0, 1.4, -2.9], [90, 0, 0]),
@@ -214,7 +224,7 @@ def truck_model(paint, active):
 
 def display():
     # Turned so the camera sees the cab's front three-quarters.
-    trucks = [obj("Truck%d" % i, None, [truck_model(paint, i == 0)], active=i == 0, rotation=[0, 190, 0])
+    trucks = [obj("Truck%d" % i, None, [truck_model(paint, i == 0)], active=i == 0, rotation=[0, 188, 0])
               for i, (_, _, paint) in enumerate(TRUCKS)]
     return obj("Display", None, [
         obj("Floor", [{"type": "MeshRenderer", "mesh": "Plane", "size": [30, 1, 30], "color": [0.3, 0.32, 0.35, 1]}]),
@@ -225,7 +235,7 @@ def build():
     return "Main_Menu", [
         firebase(),  # first: the last destroyed, so panels closing with the scene still reach it
         sound_manager(),
-        obj("ShowroomCamera", [{"type": "Camera"}], position=[-9, 4.5, -9], rotation=[15, 45, 0]),
+        obj("ShowroomCamera", [{"type": "Camera"}], position=[-8.2, 4.0, -8.2], rotation=[13, 45, 0]),
         display(),
         obj("Typer", [{"type": "Level_Instruction", "instructionText": SHOWROOM + "/InstructionPanel/Text"},
                       {"type": "AudioPlayer", "playOnAwake": False}]),
