@@ -110,15 +110,25 @@ def showroom():
         ], active=False),
     ], active=False)
 
+SHADE = [0.03, 0.05, 0.08, 0.6]  # what a dialog lays over the screen behind its card
+
+def by_card(x, y, w, h, edge, half_height):
+    """A rectangle `y` reference pixels inside the top or bottom edge of a card centred on the
+    screen, `half_height` reference pixels from its middle to either edge."""
+    if edge == "top":
+        return at(x, half_height + y, w, h, pivot=(0.5, 1))
+    return at(x, -half_height + y, w, h, pivot=(0.5, 0))
+
 def exit_screen():
-    return obj("ExitScreen", shaped(at(0, 0, 640, 320), "panel")
-               + [panel_events("Exit_Panel_Opened", "Exit_Panel_Closed")], [
-        obj("Question", [at(0, -40, 560, 120, anchor=(0.5, 1), pivot=(0.5, 1)),
-                         text("Do you really want to\nleave the road?", 32)]),
-        label_button("YesButton", at(-130, 40, 200, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "Yes",
+    """The leave question on a card over the dimmed menu."""
+    edge = lambda x, y, w, h, side: by_card(x, y, w, h, side, 160)
+    return obj("ExitScreen", [fill(), image(None, SHADE), panel_events("Exit_Panel_Opened", "Exit_Panel_Closed")], [
+        obj("Card", shaped(at(0, 0, 640, 320), "panel")),
+        obj("Question", [edge(0, -40, 560, 120, "top"), text("Do you really want to\nleave the road?", 32)]),
+        label_button("YesButton", edge(-130, 40, 200, 70, "bottom"), "Yes",
                      [bind("/FireBase", "FireBaseListener.Exit_Panel_Yes_BtnClick"),
                       bind(TOPBAR, "TopBar.ButtonClicked", "EndGame")]),
-        label_button("NoButton", at(130, 40, 200, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "No",
+        label_button("NoButton", edge(130, 40, 200, 70, "bottom"), "No",
                      [bind("/FireBase", "FireBaseListener.Exit_Panel_No_BtnClick"),
                       bind(TOPBAR, "TopBar.ButtonClicked", "BackToMenu")], sprite="play"),
     ], active=False)
@@ -134,14 +144,6 @@ def reward_picture(kind):
     layout = at(0, 4, 80, 80) if sprite == "coin" else at(0, 4, 84, 56)
     return obj("Reward", [layout, image(sprite, COLOURS[colour_of], sized(layout))],
                [obj("Symbol", [fill(), text(symbol, 34, [0.35, 0.25, 0.05, 1] if kind == "Coins" else WHITE)])])
-
-CARD_HALF_HEIGHT = 220  # the reward card, 640 x 440 in the middle of the screen
-
-def by_card(y, w, h, edge):
-    """A rectangle `y` reference pixels inside the reward card's top or bottom edge."""
-    if edge == "top":
-        return at(0, CARD_HALF_HEIGHT + y, w, h, pivot=(0.5, 1))
-    return at(0, -CARD_HALF_HEIGHT + y, w, h, pivot=(0.5, 0))
 
 def daily_reward():
     days = []
@@ -188,18 +190,18 @@ def daily_reward():
         label_button("BackButton", at(30, -20, 140, 60, anchor=(0, 1), pivot=(0, 1)), "Back",
                      [bind(DAILY, "Daily_Reward.ButtonClicked", "Back")], sprite="settings"),
         # The result dims the whole panel behind its card; parts sit by the card's top or bottom edge.
-        obj("RewardDialog", [fill(), image(None, [0.03, 0.05, 0.08, 0.6])], [
+        obj("RewardDialog", [fill(), image(None, SHADE)], [
             obj("Card", shaped(at(0, 0, 640, 440), "panel", NAVY)),
             obj("Glow", [at(0, 40, 220, 220), image("reward_glow")]),
             obj("RewardImage", [at(0, 40, 140, 140), image("reward_coins"),
                                 {"type": "AudioPlayer", "clip": clip("reward_jingle", 1.5), "playOnAwake": True}]),
-            obj("CongratsHeading", [by_card(-20, 600, 60, "top"), text("Congratulations!", 40, WHITE)]),
-            obj("CongratsDescription", [by_card(105, 600, 60, "bottom"),
+            obj("CongratsHeading", [by_card(0, -20, 600, 60, "top", 220), text("Congratulations!", 40, WHITE)]),
+            obj("CongratsDescription", [by_card(0, 105, 600, 60, "bottom", 220),
                                         text("Your daily gold is in the bank.\nCome back tomorrow for the next day.", 22, WHITE)]),
-            obj("FailedHeading", [by_card(-20, 600, 60, "top"), text("Not yet!", 40, WHITE)]),
-            obj("FailedDescription", [by_card(105, 600, 60, "bottom"),
+            obj("FailedHeading", [by_card(0, -20, 600, 60, "top", 220), text("Not yet!", 40, WHITE)]),
+            obj("FailedDescription", [by_card(0, 105, 600, 60, "bottom", 220),
                                       text("Your next reward is still on its way:\nthe timer shows when.", 22, WHITE)]),
-            label_button("OkButton", by_card(25, 200, 70, "bottom"), "Ok", [bind(DAILY, "Daily_Reward.ButtonClicked", "Ok")]),
+            label_button("OkButton", by_card(0, 25, 200, 70, "bottom", 220), "Ok", [bind(DAILY, "Daily_Reward.ButtonClicked", "Ok")]),
         ], active=False),
     ], active=False)
 

@@ -32,14 +32,25 @@ bool WantsPointerCalls(const GameObject& object) {
     return false;
 }
 
+bool ActsOnPointer(const GameObject& object) {
+    return object.GetComponent<Button>() || object.GetComponent<Slider>() || object.GetComponent<ScrollView>() ||
+           object.GetComponent<LinkText>() || WantsPointerCalls(object);
+}
+
 bool TakesPointer(const GameObject& object) {
-    if (object.GetComponent<Button>() || object.GetComponent<Slider>() || object.GetComponent<ScrollView>() ||
-        object.GetComponent<LinkText>()) {
-        return true;
-    }
+    if (ActsOnPointer(object)) return true;
     const Image* image = object.GetComponent<Image>();
-    if (image && image->enabled() && image->color.a > 0.01f) return true;
-    return WantsPointerCalls(object);
+    return image && image->enabled() && image->color.a > 0.01f;
+}
+
+// A picture on a button (its icon, badge or padlock) hands the pointer to the nearest
+// ancestor that acts on it, so tapping a button's icon presses the button; a picture
+// with no such ancestor (a dialog's shade) keeps the pointer and so blocks what is behind.
+GameObject* Receiver(GameObject& hit) {
+    for (GameObject* o = &hit; o; o = o->parent()) {
+        if (ActsOnPointer(*o)) return o;
+    }
+    return &hit;
 }
 
 // Calls operation `name` on every enabled component of `object` that has it.
@@ -67,7 +78,7 @@ GameObject* PointerInput::HitTest(glm::vec2 at) {
     ForEachUiObject(engine, screenSize, [&](GameObject& object, const ScreenRect& rect) {
         if (rect.Contains(at) && TakesPointer(object)) top = &object;
     });
-    return top;
+    return top ? Receiver(*top) : nullptr;
 }
 
 void PointerInput::Down(glm::vec2 at) {

@@ -36,7 +36,8 @@ public:
     void HoldOn(GameObject& object);
     void ReleaseFrom(GameObject& object);
 
-    // The topmost object under `position` that takes the pointer; null over nothing.
+    // The topmost object under `position` that takes the pointer, or the nearest ancestor of
+    // that object that acts on it (a button under its own icon); null over nothing.
     GameObject* HitTest(glm::vec2 position);
     GameObject* pressedObject() const { return pressed.Get(); }
     // Where the pointer is as of the UI phase that has run.

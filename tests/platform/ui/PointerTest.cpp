@@ -67,6 +67,13 @@ TEST_F(PointerTest, ATapAtAButtonsScreenPositionClicksItInTheNextFrame) {
     EXPECT_EQ(Log(), "played");
 }
 
+TEST_F(PointerTest, ATapOnAButtonsIconPressesTheButton) {
+    const glm::vec2 icon{560, 360};  // the picture drawn over Play's left end
+    EXPECT_EQ(pointer.HitTest(icon), engine.FindByPath("/UI/Play"));
+    Tap(icon);
+    EXPECT_EQ(Log(), "played");
+}
+
 TEST_F(PointerTest, TheButtonUnderThePointerTakesTheHighlightTint) {
     Button& play = Get<Button>("/UI/Play");
     pointer.Move({600, 340});
