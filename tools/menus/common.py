@@ -152,6 +152,17 @@ def compact(value, indent=0):
 def render(scene, objects):
     return compact({"scene": scene, "objects": objects}) + "\n"
 
+def mini_truck(paint, y=-6, scale=1):
+    """A side view of a tanker from rounded shapes: tank, cab and three wheels, 170 x 80
+    reference pixels times `scale`."""
+    box = lambda x, y, w, h: at(x * scale, y * scale, w * scale, h * scale)
+    wheel = lambda n, x: obj("Wheel%d" % n, [box(x, -26, 30, 30), image("coin", [0.12, 0.12, 0.14, 1])])
+    return obj("Picture", [box(0, y, 170, 80)], [
+        obj("Tank", shaped(box(-22, 4, 116, 42), "panel", [0.82, 0.84, 0.88, 1])),
+        obj("Cab", shaped(box(58, 2, 46, 46), "button", paint)),
+        wheel(1, -58), wheel(2, -14), wheel(3, 58),
+    ])
+
 def coin_box():
     """The player's gold in the top bar: a coin and the amount."""
     return obj("Coin", shaped(at(-20, -15, 220, 60, anchor=(1, 1)), "coin_box"), [

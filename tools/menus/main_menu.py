@@ -49,15 +49,6 @@ TRUCKS = [  # name on the card, price in gold (None: owned from the start), pain
     ("Runner", None, [0.85, 0.2, 0.15, 1]), ("Hauler", 1000, [0.15, 0.45, 0.85, 1]),
     ("Titan", 2500, [0.95, 0.7, 0.1, 1])]
 
-def mini_truck(paint):
-    """A side view of a tanker from rounded shapes: tank, cab and three wheels."""
-    wheel = lambda x: obj("Wheel", [at(x, -26, 30, 30), image("coin", [0.12, 0.12, 0.14, 1])])
-    return obj("Picture", [at(0, -6, 170, 80)], [
-        obj("Tank", shaped(at(-22, 4, 116, 42), "panel", [0.82, 0.84, 0.88, 1])),
-        obj("Cab", shaped(at(58, 2, 46, 46), "button", paint)),
-        wheel(-58), wheel(-14), wheel(58),
-    ])
-
 def showroom():
     def truck_button(i):
         name, price, paint = TRUCKS[i]
