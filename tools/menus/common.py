@@ -46,10 +46,13 @@ WHITE = [1, 1, 1, 1]
 PANEL = [0.94, 0.95, 0.97, 1]
 AMBER = [1, 0.76, 0.22, 1]
 DARK = [0.12, 0.15, 0.2, 0.92]
+NAVY = [0.2, 0.27, 0.38, 1]
+GREEN = [0.35, 0.8, 0.35, 1]
+GREY = [0.72, 0.76, 0.82, 1]
 
 # The colour each placeholder picture is drawn in until its art exists.
-COLOURS = {"panel": PANEL, "message_panel": [0.98, 0.98, 0.99, 1], "button": AMBER, "play": [0.35, 0.8, 0.35, 1],
-           "select": [0.35, 0.8, 0.35, 1], "purchase": [1, 0.6, 0.15, 1], "gift": [0.95, 0.45, 0.55, 1],
+COLOURS = {"panel": PANEL, "message_panel": [0.98, 0.98, 0.99, 1], "button": AMBER, "play": GREEN,
+           "select": GREEN, "purchase": [1, 0.6, 0.15, 1], "gift": [0.95, 0.45, 0.55, 1],
            "video": [0.45, 0.65, 1, 1], "games": [0.75, 0.55, 0.95, 1], "settings": [0.7, 0.75, 0.8, 1],
            "coin_box": [0.2, 0.24, 0.3, 1], "coin": [1, 0.8, 0.1, 1], "lock": [0.25, 0.27, 0.32, 1],
            "border": [1, 0.85, 0.1, 0.45], "day_normal": [1, 0.88, 0.55, 1], "badge": [0.35, 0.8, 0.35, 1],
@@ -106,10 +109,10 @@ def button(*bindings, interactable=None):
 def clip(name, length):
     return {"name": name, "length": length}
 
-def label_button(name, layout, label, bindings, sprite="button", active=True, interactable=None, size=None,
-                 color=None):
+def label_button(name, layout, label, bindings, sprite="button", active=True, interactable=None, size=None):
+    """A button with its label raised a little above the button's darker lower lip."""
     return obj(name, shaped(layout, sprite) + [button(*bindings, interactable=interactable)],
-               [obj("Label", [L(amin=(0, 0), amax=(1, 1), size=(0, -6), offset=(0, 3)), text(label, size, color)])],
+               [obj("Label", [L(amin=(0, 0), amax=(1, 1), size=(0, -6), offset=(0, 3)), text(label, size)])],
                active=active)
 
 def shadowed(name, layout, words, size, color=WHITE):
@@ -169,10 +172,6 @@ def coin_box():
         obj("Icon", [at(8, 0, 46, 46, anchor=(0, 0.5)), image("coin")]),
         obj("Value", [L(amin=(0, 0), amax=(1, 1), size=(-70, 0), offset=(30, 0)), text("0", 32, WHITE)]),
     ])
-
-NAVY = [0.2, 0.27, 0.38, 1]
-GREEN = [0.35, 0.8, 0.35, 1]
-GREY = [0.72, 0.76, 0.82, 1]
 
 def terms_panel(prefix):
     """The consent question with its privacy-policy link and the two answers, on a dark card
