@@ -11,6 +11,7 @@
 #include "engine/TypeInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const char* const pointerOperations[] = {"OnPointerDown", "OnPointerUp", "OnMouseDrag", "OnDrag"};
@@ -28,6 +29,13 @@ bool WantsPointerCalls(const GameObject& object) {
             const TypeInfo* type = c->typeInfo();
             if (type && type->FindOperation(name)) return true;
         }
+    }
+    return false;
+}
+
+bool HasDragOperation(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c->isActiveAndEnabled() && (OperationOf(*c, "OnMouseDrag", 1) || OperationOf(*c, "OnDrag", 2))) return true;
     }
     return false;
 }
@@ -88,6 +96,7 @@ void PointerInput::Down(glm::vec2 at) {
         GameObject* hit = HitTest(at);
         SetHovered(hit);
         pressed = hit;
+        swiped = 0.0f;
         if (hit) DeliverDown(*hit);
     });
 }
@@ -111,7 +120,7 @@ void PointerInput::Up(glm::vec2 at) {
         current = at;
         GameObject* held = pressed.Get();
         pressed = nullptr;
-        if (held) DeliverUp(*held, HitTest(at) == held);
+        if (held) DeliverUp(*held, HitTest(at) == held && swiped <= swipeSlop);
         SetHovered(HitTest(at));
     });
 }
@@ -144,6 +153,22 @@ void PointerInput::DeliverDrag(GameObject& object, glm::vec2 delta) {
     }
     CallOnAll(object, "OnMouseDrag", {Value(delta.x)});
     CallOnAll(object, "OnDrag", {Value(delta.x), Value(delta.y)});
+    if (!object.GetComponent<Slider>() && !object.GetComponent<ScrollView>() && !HasDragOperation(object)) {
+        SwipeList(object, delta);
+    }
+}
+
+void PointerInput::SwipeList(GameObject& object, glm::vec2 delta) {
+    for (GameObject* o = object.parent(); o; o = o->parent()) {
+        ScrollView* scroll = o->GetComponent<ScrollView>();
+        if (!scroll || !scroll->isActiveAndEnabled()) continue;
+        const std::optional<ScreenRect> rect = UILayout::ScreenRectOf(*o, screenSize);
+        if (!rect) return;
+        scroll->SetHorizontalPosition(scroll->horizontalPosition() - delta.x / std::max(rect->width, 1.0f));
+        swiped += std::abs(delta.x) + std::abs(delta.y);
+        if (Button* button = object.GetComponent<Button>(); button && swiped > swipeSlop) button->pressed = false;
+        return;
+    }
 }
 
 void PointerInput::DeliverUp(GameObject& object, bool inside) {
