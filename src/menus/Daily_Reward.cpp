@@ -228,7 +228,11 @@ void Daily_Reward::CheckDailyBonus() {
     for (size_t i = 0; i < ref_Get_Daily_Bonus.size(); ++i) {
         const Get_Daily_Bonus& day = ref_Get_Daily_Bonus[i];
         const bool isOffered = static_cast<int>(i) == offered;
-        if (Button* button = DayPart(day.bonus_Button, i, "bonus_Button")) button->interactable = isOffered;
+        if (Button* button = DayPart(day.bonus_Button, i, "bonus_Button")) {
+            button->interactable = isOffered;
+            // The offered day's optional "Offered" mark (a frame and an arrow) shows it without colour.
+            if (GameObject* mark = button->gameObject().FindChild("Offered")) mark->SetActive(isOffered);
+        }
         if (Text* label = DayPart(day.bonus_day_Text, i, "bonus_day_Text")) label->text = day.bonus_day_string;
     }
     changeSprite(offered);

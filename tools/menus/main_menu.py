@@ -147,6 +147,9 @@ def daily_reward():
             obj("Label", [at(0, -10, 130, 40, anchor=(0.5, 1), pivot=(0.5, 1)), text("", 26)]),
             reward_picture(kind),
             obj("Amount", [at(0, 12, 130, 40, anchor=(0.5, 0), pivot=(0.5, 0)), text("%d gold" % gold, 24)]),
+            obj("Offered", [L(amin=(0, 0), amax=(1, 1), size=(10, 10)), image("border", AMBER, (150, 210))], [
+                obj("Arrow", [at(0, 4, 60, 40, anchor=(0.5, 1), pivot=(0.5, 0)), text("\u25bc", 34, [0.9, 0.55, 0.05, 1])]),
+            ], active=False),
             obj("Claimed", [L(amin=(0, 0), amax=(1, 1), size=(0, -56), offset=(0, -28)),
                             image(None, [0.22, 0.26, 0.32, 0.94])], [
                 obj("Tick", [at(0, 16, 64, 64), image("coin", GREEN)], [obj("Mark", [fill(), text("\u2713", 40, WHITE)])]),
