@@ -11,6 +11,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import hud  # noqa: E402
 import missions  # noqa: E402
 import registry  # noqa: E402
+import traffic  # noqa: E402
 import world  # noqa: E402
 from scene import obj  # noqa: E402
 
@@ -27,7 +28,8 @@ def dialogue_lines():
 def scene():
     objects = registry.build() + world.build() + [missions.build(dialogue_lines())]
     objects += hud.build()
-    return {"scene": "Gameplay", "objects": objects, "templates": hud.TEMPLATES}
+    templates = {**hud.TEMPLATES, **traffic.build(objects)}  # the traffic goes under /City
+    return {"scene": "Gameplay", "objects": objects, "templates": templates}
 
 
 def road_map():
