@@ -4,8 +4,8 @@
 BUILD      ?= build
 BUILD_TYPE ?= Release
 JOBS       ?= $(shell nproc)
-# What `make run` plays until the missions are in: the engine demo scene.
-RUN_ARGS   ?= --scene Demo --seconds 8
+# Extra options for `make run` (the window plays the game; headless, the autoplay bot).
+RUN_ARGS   ?=
 
 PACKAGES := cmake g++ make pkg-config ccache \
 	libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev \
@@ -43,6 +43,10 @@ screenshots: build
 	mkdir -p docs
 	$(XVFB) $(BUILD)/tanker --scene Demo --seconds 3 --screenshot docs/demo.png
 	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --seconds 1 --screenshot docs/driving.png
+	@# The autoplay's frames: N seconds of game time into a run from a fresh profile.
+	for shot in menu:7.8 showroom:8.4 missions:9.3 intro:20 win:78.2 stop:190.2 traffic:378; do \
+	  $(XVFB) $(BUILD)/tanker --autoplay --screenshot docs/autoplay_$${shot%%:*}.png --seconds $${shot##*:} || exit 1; \
+	done
 
 bench-frames: build
 	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --bench-frames 600

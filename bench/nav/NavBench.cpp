@@ -1,29 +1,17 @@
-// Building the navigation mesh of a square yard with a grid of obstacles, and
-// finding paths across it.
+// Building the navigation mesh of a square yard with a grid of obstacles, updating it
+// after one obstacle moved, and finding paths across it.
+#include "NavYard.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "nav/NavSurface.h"
 #include "nav/NavWorld.h"
 
 #include <benchmark/benchmark.h>
 
-namespace {
+#include <algorithm>
+#include <chrono>
 
-// A yard `side` metres across with a block every 10 m.
-void MakeYard(Scene& scene, float side) {
-    auto* ground = scene.CreateObject("Ground")->AddComponent<NavSurface>();
-    ground->center = {0, -0.1f, 0};
-    ground->size = {side, 0.2f, side};
-    for (float x = -side / 2 + 5; x < side / 2; x += 10) {
-        for (float z = -side / 2 + 5; z < side / 2; z += 10) {
-            GameObject* block = scene.CreateObject("Block");
-            block->transform.localPosition = {x, 1, z};
-            block->AddComponent<NavSurface>()->size = {3, 2, 3};
-            block->GetComponent<NavSurface>()->walkable = false;
-        }
-    }
-}
+namespace {
 
 void BuildYardMesh(benchmark::State& state) {
     Engine engine;
@@ -31,13 +19,39 @@ void BuildYardMesh(benchmark::State& state) {
     MakeYard(engine.scenes.CreateScene("yard"), side);
     NavWorld& world = NavWorld::Get();
     for (auto _ : state) {
-        world.MarkDirty();
+        world.RebuildAll();
         benchmark::DoNotOptimize(world.EnsureBuilt());
     }
     state.counters["m2_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * side * side, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BuildYardMesh)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One block shifted 2 m along a lane, then the first query: the time until agents
+// walk on a mesh that shows the block where it now stands. Each iteration takes the
+// next block (and the one after puts it back), so the mean covers blocks inside a
+// tile and blocks on the edges and corners of tiles alike; the slowest is reported too.
+void MoveOneSurface(benchmark::State& state) {
+    Engine engine;
+    const float side = static_cast<float>(state.range(0));
+    std::vector<GameObject*> blocks = MakeYard(engine.scenes.CreateScene("yard"), side);
+    NavWorld& world = NavWorld::Get();
+    world.EnsureBuilt();
+    size_t moves = 0;
+    double slowest = 0.0;
+    for (auto _ : state) {
+        GameObject* block = blocks[(moves / 2) % blocks.size()];
+        block->transform.localPosition.x += moves % 2 == 0 ? 2.0f : -2.0f;
+        ++moves;
+        const auto start = std::chrono::steady_clock::now();
+        world.MarkDirty();
+        benchmark::DoNotOptimize(world.EnsureBuilt());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        slowest = std::max(slowest, took.count());
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(MoveOneSurface)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void PathAcrossYard(benchmark::State& state) {
     Engine engine;

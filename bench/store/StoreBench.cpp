@@ -1,5 +1,6 @@
-// The store's speed: reads, and writes that are durable when they return, on a
-// database file in the system's temporary folder (both journal modes).
+// The store's speed: reads, writes that are durable when they return, and ten writes
+// made durable together as one group (a mission's end), on a database file in the
+// system's temporary folder (both journal modes).
 #include "store/PrefStore.h"
 
 #include <benchmark/benchmark.h>
@@ -47,19 +48,30 @@ void StoreRead(benchmark::State& state) {
     state.counters["reads/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void StoreDurableWrite(benchmark::State& state, PrefStore::Journal journal) {
+// `keys` keys written as the game writes them: one by one, each durable when it
+// returns, or as one group (ten keys: a mission's end).
+void StoreWrites(benchmark::State& state, PrefStore::Journal journal, int keys, bool grouped) {
     BenchFolder folder;
     PrefStore store(journal);
     if (!OpenWithKeys(store, folder, state)) return;
     std::string error;
     int32_t n = 0;
     for (auto _ : state) {
-        if (!store.WriteInt("Gold", ++n, error)) state.SkipWithError(error.c_str());
+        if (grouped) store.BeginGroup(error);
+        ++n;
+        for (int i = 0; i < keys; ++i) {
+            if (!store.WriteInt("Key" + std::to_string(i), n, error)) state.SkipWithError(error.c_str());
+        }
+        if (grouped && !store.EndGroup(error)) state.SkipWithError(error.c_str());
     }
-    state.counters["writes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["events/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 }  // namespace
 
 BENCHMARK(StoreRead);
-BENCHMARK_CAPTURE(StoreDurableWrite, Wal, PrefStore::Journal::Wal)->UseRealTime();
-BENCHMARK_CAPTURE(StoreDurableWrite, Rollback, PrefStore::Journal::Rollback)->UseRealTime();
+BENCHMARK_CAPTURE(StoreWrites, OneWal, PrefStore::Journal::Wal, 1, false)->UseRealTime();
+BENCHMARK_CAPTURE(StoreWrites, OneRollback, PrefStore::Journal::Rollback, 1, false)->UseRealTime();
+BENCHMARK_CAPTURE(StoreWrites, TenSingleWal, PrefStore::Journal::Wal, 10, false)->UseRealTime();
+BENCHMARK_CAPTURE(StoreWrites, TenGroupedWal, PrefStore::Journal::Wal, 10, true)->UseRealTime();
+BENCHMARK_CAPTURE(StoreWrites, TenSingleRollback, PrefStore::Journal::Rollback, 10, false)->UseRealTime();
+BENCHMARK_CAPTURE(StoreWrites, TenGroupedRollback, PrefStore::Journal::Rollback, 10, true)->UseRealTime();

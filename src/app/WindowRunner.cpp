@@ -52,7 +52,7 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
     input = std::make_unique<WindowInput>(engine);
     engine.Service<VehicleInput>().Use(input->driveSource());
     engine.Service<PointerInput>().screenSize = window->DrawableSize();
-    return engine.scenes.LoadSceneNow(scene);
+    return scene.empty() || engine.scenes.LoadSceneNow(scene);
 }
 
 void WindowRunner::Draw() {
@@ -95,6 +95,7 @@ int WindowRunner::Play(const std::string& scene) {
         engine.Frame();
         audio.Follow();
         window->Swap();
+        if (afterFrame && !afterFrame()) break;
     }
     return 0;
 }
@@ -104,7 +105,10 @@ int WindowRunner::Screenshot(const std::string& scene, double seconds, const std
     // Only the last frame is drawn: the run before it is the same as headless.
     const double end = engine.clock.time + seconds - 1.0 / 60.0 - 1e-9;
     const double realEnd = engine.clock.unscaledTime + seconds * 4 + 1;
-    while (engine.clock.time < end && engine.clock.unscaledTime < realEnd) engine.Frame();
+    while (engine.clock.time < end && engine.clock.unscaledTime < realEnd) {
+        engine.Frame();
+        if (afterFrame) afterFrame();
+    }
     PumpEvents();
     engine.drawHook = [this] { Draw(); };
     engine.Frame();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,11 @@ public:
     explicit WindowRunner(Engine& engine);
     ~WindowRunner();
 
+    // Called after every frame (the autoplay bot); play ends once it returns false.
+    std::function<bool()> afterFrame;
+
     // Each returns the process exit code: 0 done, 2 when the window or the scene
-    // cannot be had.
+    // cannot be had. An empty `scene` plays the scene already loaded.
     // Plays `scene` in real time until the window is closed or the game quits.
     int Play(const std::string& scene);
     // Runs `seconds` of game time in fixed 1/60 s frames, then writes the frame to `png`.

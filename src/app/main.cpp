@@ -3,6 +3,7 @@
 #include "ContentValidator.h"
 #include "HeadlessRunner.h"
 #include "WindowRunner.h"
+#include "autoplay/Autoplay.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Profile.h"
@@ -22,6 +23,8 @@ struct Options {
     std::string speed = "fixed";
     std::string scenario;
     bool autoplay = false;
+    int autoplayMission = 0;
+    bool skipIntros = false;
     std::string profile;
     uint32_t seed = 1;
     std::string content;
@@ -42,6 +45,27 @@ int Validate(const std::string& dir) {
     return problems.empty() ? 0 : 1;
 }
 
+// The bot plays in the window (to watch it, or to take a screenshot after --seconds)
+// or headless as fast as the machine allows.
+int Autoplay(Engine& engine, const Options& o, bool windowed) {
+    ::Autoplay bot(engine, {.mission = o.autoplayMission, .skipIntros = o.skipIntros});
+    std::string error;
+    if (!bot.Begin(error)) {
+        std::cerr << "Autoplay cannot start: " << error << "\n";
+        return 2;
+    }
+    if (windowed) {
+        WindowRunner window(engine);
+        window.afterFrame = [&bot] { return bot.Step(); };
+        const int code = o.screenshot.empty() ? window.Play("") : window.Screenshot("", o.seconds, o.screenshot);
+        if (!o.screenshot.empty()) return code;
+        return code != 0 ? code : bot.Report(std::cout);
+    }
+    DevLog::SetConsole(false);
+    while (bot.Step()) engine.Frame();
+    return bot.Report(std::cout);
+}
+
 int Play(const Options& o) {
     Engine engine;
     engine.random.Seed(o.seed);
@@ -55,19 +79,20 @@ int Play(const Options& o) {
         std::cerr << error << "\n";
         return 2;
     }
-    const bool profileSet = o.profile.empty() ? (o.scenario.empty() ? Profile::SetFolder(Profile::DefaultFolder())
-                                                                    : Profile::UseTemporaryFolder())
-                                              : Profile::SetFolder(o.profile);
+    const bool autoplay = o.autoplay || o.autoplayMission > 0;
+    // Scenarios and the bot start on a fresh profile unless told which to use.
+    const bool fresh = !o.scenario.empty() || autoplay;
+    const bool profileSet = o.profile.empty()
+                                ? (fresh ? Profile::UseTemporaryFolder() : Profile::SetFolder(Profile::DefaultFolder()))
+                                : Profile::SetFolder(o.profile);
     if (!profileSet) return 2;
 
     if (!o.scenario.empty()) {
         ScenarioRunner runner(engine);
         return runner.RunFile(o.scenario);
     }
-    if (o.autoplay) {
-        std::cerr << "--autoplay needs the missions, which this build does not have yet\n";
-        return 2;
-    }
+    const bool windowed = !o.headless && Window::DisplayAvailable();
+    if (autoplay) return Autoplay(engine, o, windowed);
     std::string scene = o.scene;
     if (scene.empty()) {
         if (engine.scenes.BuildList().empty()) {
@@ -76,7 +101,6 @@ int Play(const Options& o) {
         }
         scene = engine.scenes.BuildList().front().name;
     }
-    const bool windowed = !o.headless && Window::DisplayAvailable();
     if (!windowed && (!o.screenshot.empty() || o.benchFrames > 0)) {
         std::cerr << (o.headless ? "--screenshot and --bench-frames draw: leave out --headless"
                                  : "--screenshot and --bench-frames need a display (try xvfb-run)")
@@ -111,6 +135,9 @@ int main(int argc, char** argv) {
     app.add_option("--scenario", o.scenario, "Run a scenario file; exit 0 passed, 1 failed, 2 bad input")
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", o.autoplay, "Play the whole game from a fresh profile with the autopilot");
+    app.add_option("--autoplay-mission", o.autoplayMission, "Autoplay this mission (1-10) alone, from the gameplay scene")
+        ->check(CLI::Range(1, 10));
+    app.add_flag("--skip-intros", o.skipIntros, "Autoplay: press each intro's skip button");
     app.add_option("--profile", o.profile, "Profile folder (default $XDG_DATA_HOME/tanker; scenarios: a new one)");
     app.add_option("--seed", o.seed, "Seed of the random source");
     app.add_option("--content", o.content, "Content folder (default: found from the current folder or the binary)")

@@ -77,8 +77,10 @@ void SaveData::SetDefaultValue(const std::vector<Ref<GameObject>>& trucks) {
     for (const Ref<GameObject>& truck : trucks) Save.Locked.push_back(truck.Get() != nullptr);
     temp = PlayerPrefs::GetInt(StoreKeys::UserAccount);
     if (temp <= 0) {
-        // The record goes first: a crash in between leaves a first run to be redone.
+        // The record and the stage are kept together or not at all; the record goes
+        // first, so that a record refused leaves a first run to be redone.
         // (A negative stage, hand-edited, still moves on to 1.)
+        PlayerPrefs::Group firstRun;
         if (StoreFirstRecord()) PlayerPrefs::SetInt(StoreKeys::UserAccount, 1);
         return;
     }
@@ -111,6 +113,9 @@ SaveData::Purchase SaveData::purchase(int32_t car_Current_Id) {
         DevLog::Error("SaveData: the truck lock record has no truck {} (it lists {})", car_Current_Id, Save.Locked.size());
         return Purchase::Unknown;
     }
+    // The balance read, the unlocked record and the balance paid are one write: no
+    // crash in between leaves a truck unlocked but unpaid, no other payout slips in.
+    PlayerPrefs::Group purchaseWrites;
     coinValue = PlayerPrefs::GetInt(StoreKeys::Gold);
     if (!Save.Locked[id] || coinValue < Save.ItemsAmount[id]) return Purchase::Refused;
     Save.Locked[id] = false;

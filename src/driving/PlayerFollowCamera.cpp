@@ -1,6 +1,7 @@
 #include "PlayerFollowCamera.h"
 
 #include "PlayerSelection.h"
+#include "core/GameController.h"
 #include "core/Sequence.h"
 #include "engine/TypeTable.h"
 #include "vehicle/VehicleController.h"
@@ -20,4 +21,11 @@ void PlayerFollowCamera::SetTarget(GameObject* newTarget) {
         return;
     }
     FollowCamera::SetTarget(&vehicle->gameObject());
+}
+
+void PlayerFollowCamera::OnEnable() {
+    // Only when there is a player truck to take: a camera shown without one keeps its
+    // target, and the missing truck is reported when a script hands it one.
+    const PlayerSelection* selection = GameController::Instance().ref_PlayerSelection.Get();
+    if (selection && selection->activePlayer.Get()) SetTarget(target.Get());
 }

@@ -89,6 +89,9 @@ Routine Timer::GameEnd() {
     const Sequence s(*this);
     MissionLost::CoverDriving(s);
     co_await Wait(1.2f);
+    // A truck that reached its finish just before the clock ran out has won by now:
+    // the mission ends once, the way it was decided first.
+    if (const LevelManager* levels = s.Need<LevelManager>(); levels && levels->GameWin()) co_return;
     MissionLost::ShowFailScreen(s, false);
     DevLog::Info("GameOver");
 }

@@ -139,9 +139,12 @@ Routine TotalTime::DeductReward() {
         s.Show(&TotalTime::buttons);
         co_return;
     }
-    // Taken from the balance stored now, never below 0.
-    totalGold = std::max(0, PlayerPrefs::GetInt(StoreKeys::Gold, 0) - deducted);
-    PlayerPrefs::SetInt(StoreKeys::Gold, totalGold);
+    {
+        // Taken from the balance stored now, never below 0 (read and write as one).
+        PlayerPrefs::Group deduction;
+        totalGold = std::max(0, PlayerPrefs::GetInt(StoreKeys::Gold, 0) - deducted);
+        PlayerPrefs::SetInt(StoreKeys::Gold, totalGold);
+    }
     WriteCoins(totalGold);
     s.Show(&TotalTime::buttons);
 }

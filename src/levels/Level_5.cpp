@@ -50,9 +50,13 @@ Routine Level_5::StartLevel_5_Obj() {
     const Sequence s(*this);
     co_await Wait(0.1f);
 
+    s.Show(&AllStuff::truck_Container);
+    s.Place(&PlayerSelection::activePlayer, &Level_5::truck_Pos);
+    GameObject* container = s.TruckContainer();
     num = s.Pick(&Level_5::container_M);
-    LevelScript::PaintContainer(s, s.TruckContainer(), *this);
-    LevelScript::ShowTruckAt(s, &Level_5::truck_Pos);
+    LevelScript::PaintContainer(s, container, *this);
+    Sequence::SetShown(container, true);
+    s.Show(&PlayerSelection::activePlayer);
     s.Show(&AllStuff::truck_Cam, &AllStuff::truck_Canvas, &AllStuff::miniMap);
     s.MapFollows(&PlayerSelection::activePlayer);
     LevelScript::SetFuelBurnRate(s, 0.3f);

@@ -153,6 +153,8 @@ void Daily_Reward::StartCounter(int hours) {
         isrewardClaimed = false;
         return RewardHandler();
     }
+    // The claim's date, the next day offered and the gold are kept together or not at all.
+    PlayerPrefs::Group claimWrites;
     PlayerPrefs::SetString(StoreKeys::FutureDate, "");
     const CivilTime claim = LocalClock::ToCivil(App::Now() + hours * 3600.0);
     i_Years = claim.year;

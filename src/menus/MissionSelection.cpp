@@ -199,10 +199,13 @@ void MissionSelection::UnlockLevelByVideo() {
 }
 
 void MissionSelection::UnlockLevel() {
-    const int32_t stored = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions);
-    const int32_t last = static_cast<int32_t>(ref_total_missions.size()) - 1;
-    // With every mission open, a video opens nothing more.
-    if (stored < last) PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, std::max(stored, -1) + 1);
+    {
+        PlayerPrefs::Group unlock;  // read and written as one
+        const int32_t stored = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions);
+        const int32_t last = static_cast<int32_t>(ref_total_missions.size()) - 1;
+        // With every mission open, a video opens nothing more.
+        if (stored < last) PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, std::max(stored, -1) + 1);
+    }
     BuildTiles();
     StartSteps();
 }

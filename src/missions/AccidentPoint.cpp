@@ -18,10 +18,6 @@ const auto table = TypeTable<AccidentPoint>("AccidentPoint")
                        .Reading("carAnim", &AccidentPoint::carAnim)
                        .Reading("dialogueIdex", &AccidentPoint::dialogueIdex)
                        .Operation("CuttSceneIndex", &AccidentPoint::CuttSceneIndex);
-
-void SetBool(const Ref<Animator>& animator, const char* name, bool value) {
-    if (Animator* a = animator.Get()) a->SetBool(name, value);
-}
 }  // namespace
 
 void AccidentPoint::Start() { StopSequence(*this).PointReadoutAt(); }
@@ -64,8 +60,8 @@ Routine AccidentPoint::SwitchControll() {
     s.Place(&Level_5::lvl5_Cam, &Level_5::camPos1);
     s.Show(&AllStuff::driverContainer);
     s.Place(&DriverSelection::activeDriver, &Level_5::driver_Pos);
-    if (GameObject* driver = s.Need(&DriverSelection::activeDriver)) animator = driver->GetComponent<Animator>();
-    SetBool(animator, "call", true);
+    animator = s.ComponentOf<Animator>(&DriverSelection::activeDriver);
+    s.SetBool(&AccidentPoint::animator, "call", true);
     co_await WaitReal(3.0f);
 
     s.Show(&AllStuff::mobiles, s.Read(&DriverSelection::driverNum, -1));
@@ -73,8 +69,8 @@ Routine AccidentPoint::SwitchControll() {
     s.Place(&AllStuff::policeCar, &Level_5::policeCar_Pos);
     s.Show(&AllStuff::policeMan_Cam, &AllStuff::policeMan_Mobile, &AllStuff::policeMan);
     s.Place(&AllStuff::policeMan, &Level_5::policeMan_Pos);
-    if (GameObject* officer = s.Need(&AllStuff::policeMan)) anim = officer->GetComponent<Animator>();
-    SetBool(anim, "call", true);
+    anim = s.ComponentOf<Animator>(&AllStuff::policeMan);
+    s.SetBool(&AccidentPoint::anim, "call", true);
     s.MusicVolume(0.1f);
     s.Show(&AllStuff::dialogue_Panel);
     s.Say(&Level_5::clip1, &Level_5::dialogue1);
@@ -83,8 +79,8 @@ Routine AccidentPoint::SwitchControll() {
 
 Routine AccidentPoint::AssignWait1() {
     const StopSequence s(*this);
-    SetBool(anim, "call", false);
-    SetBool(animator, "call", false);
+    s.SetBool(&AccidentPoint::anim, "call", false);
+    s.SetBool(&AccidentPoint::animator, "call", false);
     s.Say(&Level_5::clip, &Level_5::dialogue);
     dialogueIdex = 2;
     co_await NextFrame();
@@ -94,10 +90,10 @@ Routine AccidentPoint::AssignWait2() {
     const StopSequence s(*this);
     s.Place(&Level_5::lvl5_Cam, &Level_5::camPos2);
     s.Hide(&AllStuff::mobiles, s.Read(&DriverSelection::driverNum, -1));
-    if (Animator* driver = animator.Get()) driver->SetTrigger("normal");
+    s.SetTrigger(&AccidentPoint::animator, "normal");
     s.Hide(&AllStuff::dialogue_Panel, &AllStuff::policeMan_Cam, &AllStuff::policeMan_Mobile);
-    if (GameObject* car = s.Need(&AllStuff::policeCar)) carAnim = car->GetComponent<Animator>();
-    if (Animator* arriving = carAnim.Get()) arriving->SetEnabled(true);
+    carAnim = s.ComponentOf<Animator>(&AllStuff::policeCar);
+    if (Animator* arriving = s.Need(&AccidentPoint::carAnim)) arriving->SetEnabled(true);
     co_await WaitReal(5.0f);
 
     s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
@@ -105,10 +101,10 @@ Routine AccidentPoint::AssignWait2() {
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
     s.Hide(&Level_5::accidentMaterial);
-    if (Animator* arriving = carAnim.Get()) arriving->SetEnabled(false);
+    if (Animator* arriving = s.Need(&AccidentPoint::carAnim)) arriving->SetEnabled(false);
     s.Place(&DriverSelection::activeDriver, &Level_5::driverPos_2);
     s.Place(&AllStuff::policeMan, &Level_5::policeMan_Pos2);
-    SetBool(anim, "Normal", true);
+    s.SetBool(&AccidentPoint::anim, "Normal", true);
     s.Place(&Level_5::lvl5_Cam, &Level_5::camPos3);
     s.Place(&AllStuff::policeCar, &Level_5::policeCar_Pos2);
     s.Show(&Level_5::ambulance);
@@ -121,8 +117,8 @@ Routine AccidentPoint::AssignWait2() {
 
 Routine AccidentPoint::AssignWait3() {
     const StopSequence s(*this);
-    SetBool(anim, "Idle", true);
-    SetBool(animator, "IsTalking", true);
+    s.SetBool(&AccidentPoint::anim, "Idle", true);
+    s.SetBool(&AccidentPoint::animator, "IsTalking", true);
     s.Say(&Level_5::clip3, &Level_5::dialogue3);
     dialogueIdex = 4;
     co_await NextFrame();

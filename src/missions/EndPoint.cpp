@@ -42,9 +42,7 @@ Routine EndPoint::SwitchControll() {
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
     s.Hide(&AllStuff::pause_Btn, &PlayerSelection::activePlayer, &AllStuff::truck_Canvas, &AllStuff::truck_Cam);
     s.Show(&Level1::cutScene_Cam);
-    if (GameObject* camera = s.Need(&Level1::cutScene_Cam)) {
-        if (auto* drift = camera->GetComponent<CamRotate>()) drift->SetEnabled(true);
-    }
+    if (auto* drift = s.ComponentOf<CamRotate>(&Level1::cutScene_Cam)) drift->SetEnabled(true);
     if (CamRotate* drift = s.Need<CamRotate>()) {
         if (GameObject* lookAt = s.Need(&Level1::Cam_Rot_Pos2)) drift->target = lookAt;
     }
@@ -53,8 +51,8 @@ Routine EndPoint::SwitchControll() {
     s.Show(&Level1::dummySelectedTruck);
     s.Place(&Level1::dummySelectedTruck, &Level1::reverseTruckPos);
     s.StopCountdown();
-    if (GameObject* dummy = s.Need(&Level1::dummySelectedTruck)) anim = dummy->GetComponent<Animator>();
-    if (Animator* reversing = anim.Get()) {
+    anim = s.ComponentOf<Animator>(&Level1::dummySelectedTruck);
+    if (Animator* reversing = s.Need(&EndPoint::anim)) {
         reversing->SetEnabled(true);
         reversing->SetTrigger("TruckReverse");
     }
@@ -69,7 +67,7 @@ Routine EndPoint::SwitchControll() {
     s.UnlockNextMission(availableMissions);
     s.Hide(&Level1::dummySelectedTruck);
     s.ShowResultScreen(isShowRatePanel);
-    if (Animator* reversing = anim.Get()) reversing->SetEnabled(false);
+    if (Animator* reversing = s.Need(&EndPoint::anim)) reversing->SetEnabled(false);
     s.Hide(&AllStuff::miniMap);
     s.Show(&AllStuff::extraCam);
     s.HideMissionScript<Level1>();

@@ -25,8 +25,11 @@ const auto table = TypeTable<Level2_End>("Level2_End")
                        .Reading("dialogueIdex", &Level2_End::dialogueIdex)
                        .Operation("CuttSceneIndex", &Level2_End::CuttSceneIndex);
 
-void SetBool(const Ref<Animator>& animator, const char* name, bool value) {
-    if (Animator* a = animator.Get()) a->SetBool(name, value);
+// The walking driver, read without a word every frame: the step that sets him walking
+// has said whether he is there.
+GameObject* Driver() {
+    DriverSelection* drivers = GameController::Instance().Slot<DriverSelection>()->Get();
+    return drivers ? drivers->activeDriver.Get() : nullptr;
 }
 }  // namespace
 
@@ -39,10 +42,8 @@ void Level2_End::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 void Level2_End::Update() {
     const float step = Engine::Current().clock.frameTime;
     timer += step;
-    if (!addForce) return;
-    if (GameObject* driver = StopSequence(*this).Need(&DriverSelection::activeDriver)) {
-        driver->transform.Translate(glm::vec3(walkSpeed * step, 0.0f, 0.0f));
-    }
+    GameObject* driver = addForce ? Driver() : nullptr;
+    if (driver) driver->transform.Translate(glm::vec3(walkSpeed * step, 0.0f, 0.0f));
 }
 
 void Level2_End::OnTriggerEnter(Collider& other) {
@@ -81,18 +82,17 @@ Routine Level2_End::SwitchControll() {
     s.Place(&AllStuff::employee, &Level_2::employeePos);
     co_await WaitReal(0.1f);
 
-    if (GameObject* employee = s.Need(&AllStuff::employee)) anim = employee->GetComponent<Animator>();
-    if (GameObject* driver = s.Need(&DriverSelection::activeDriver)) {
-        animator = driver->GetComponent<Animator>();
-        rb = driver->GetComponent<RigidBody>();
-    }
+    anim = s.ComponentOf<Animator>(&AllStuff::employee);
+    GameObject* driver = s.Need(&DriverSelection::activeDriver);
+    animator = s.ComponentOf<Animator>(driver);
+    rb = s.ComponentOf<RigidBody>(driver);
     addForce = true;
-    SetBool(animator, "IsWalking", true);
+    s.SetBool(&Level2_End::animator, "IsWalking", true);
     co_await WaitReal(6.2f);
 
     s.MusicVolume(0.1f);
     addForce = false;
-    SetBool(animator, "IsWalking", false);
+    s.SetBool(&Level2_End::animator, "IsWalking", false);
     s.Show(&AllStuff::dialogue_Panel);
     s.Say(&Level_2::clip4, &Level_2::dialogue_4);
     dialogueIdex = 1;
@@ -100,24 +100,24 @@ Routine Level2_End::SwitchControll() {
 
 Routine Level2_End::AssignWait1() {
     const StopSequence s(*this);
-    if (Animator* driver = animator.Get()) driver->SetTrigger("Idle");
-    SetBool(anim, "IsTalking", true);
+    s.SetTrigger(&Level2_End::animator, "Idle");
+    s.SetBool(&Level2_End::anim, "IsTalking", true);
     co_await WaitReal(0.5f);
 
     s.Say(&Level_2::clip5, &Level_2::dialogue_5);
     co_await WaitReal(2.7f);
 
     s.Show(&AllStuff::EmployeeDollar);
-    SetBool(anim, "GiveCash", true);
+    s.SetBool(&Level2_End::anim, "GiveCash", true);
     co_await WaitReal(0.5f);
 
-    SetBool(animator, "Rest", false);
+    s.SetBool(&Level2_End::animator, "Rest", false);
     co_await WaitReal(1.0f);
 
-    SetBool(animator, "Rest", true);
+    s.SetBool(&Level2_End::animator, "Rest", true);
     s.Hide(&AllStuff::EmployeeDollar);
     s.Show(&AllStuff::dollar, s.Read(&PlayerSelection::playerNum, -1));
-    SetBool(anim, "GiveCash", false);
+    s.SetBool(&Level2_End::anim, "GiveCash", false);
     dialogueIdex = 2;
 }
 
@@ -125,10 +125,10 @@ Routine Level2_End::AssignWait2() {
     const StopSequence s(*this);
     co_await WaitReal(0.5f);
 
-    SetBool(anim, "IsTalking", false);
+    s.SetBool(&Level2_End::anim, "IsTalking", false);
     co_await WaitReal(0.5f);
 
-    SetBool(animator, "IsTalking", true);
+    s.SetBool(&Level2_End::animator, "IsTalking", true);
     s.Say(&Level_2::clip6, &Level_2::dialogue_6);
     dialogueIdex = 3;
     co_await NextFrame();

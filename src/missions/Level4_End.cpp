@@ -51,9 +51,7 @@ Routine Level4_End::SwitchControll() {
     s.Hide(&AllStuff::pause_Btn, &PlayerSelection::activePlayer, &AllStuff::truck_Canvas, &AllStuff::truck_Cam);
     s.StopCountdown();
     s.Show(&Level_4::lvl4Cam);
-    if (GameObject* camera = s.Need(&Level_4::lvl4Cam)) {
-        if (auto* drift = camera->GetComponent<CamRotate>()) drift->SetEnabled(true);
-    }
+    if (auto* drift = s.ComponentOf<CamRotate>(&Level_4::lvl4Cam)) drift->SetEnabled(true);
     s.Place(&Level_4::lvl4Cam, &Level_4::camPos2);
     if (const Texture* texture = s.Element(&Level_4::container_M, s.Read(&Level_4::num, -1))) {
         s.ApplyTexture(&Level4_End::container, *texture, original_M);

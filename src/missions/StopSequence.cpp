@@ -8,6 +8,7 @@
 #include "core/StoreKeys.h"
 #include "driving/PlayerSelection.h"
 #include "driving/Timer.h"
+#include "engine/DevLog.h"
 #include "minimap/MiniMap.h"
 #include "physics/Collider.h"
 #include "store/PlayerPrefs.h"
@@ -76,6 +77,7 @@ void StopSequence::Score() const {
 
 void StopSequence::UnlockNextMission(int32_t& availableMissions) const {
     GameController& registry = GameController::Instance();
+    PlayerPrefs::Group unlock;  // read and written as one
     const int32_t unlocked = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions, 0);
     const int32_t played = registry.levelNum;
     availableMissions = unlocked;
@@ -85,7 +87,12 @@ void StopSequence::UnlockNextMission(int32_t& availableMissions) const {
         availableMissions = next;
         registry.levelNum = next;
     } else if (played < unlocked) {
-        registry.levelNum = played + 1;
+        // Only a stored value past the last mission (a damaged store) could point beyond it.
+        if (unlocked >= missionCount) {
+            DevLog::Warn("{}: the stored UnlockedMissions {} is past the last mission {}", OwnerName(), unlocked,
+                         missionCount - 1);
+        }
+        registry.levelNum = std::min(played + 1, missionCount - 1);
     }
 }
 
@@ -109,6 +116,10 @@ void StopSequence::PlayWinMusic() const {
     AudioPlayer* music = Need(&SoundController::ref_AudioSourceBG);
     const AudioClipRef* clip = Value(&AllStuff::gamwWinClip);
     if (!music || !clip) return;
+    if (!*clip) {
+        Need(&AllStuff::gamwWinClip);  // reported; the mission's music plays on as it was
+        return;
+    }
     music->loop = false;
     music->clip = *clip;
     music->Play();

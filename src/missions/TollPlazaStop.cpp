@@ -26,8 +26,15 @@ const auto table = TypeTable<TollPlazaStop>("TollPlazaStop")
                        .Reading("dialogueIdex", &TollPlazaStop::dialogueIdex)
                        .Operation("CuttSceneIndex", &TollPlazaStop::CuttSceneIndex);
 
-void SetBool(const Ref<Animator>& animator, const char* name, bool value) {
-    if (Animator* a = animator.Get()) a->SetBool(name, value);
+// The mission's scene content the per-frame rules read, without a word: the steps
+// that switch a rule on report what it lacks, once.
+GameObject* Level2Content(Ref<GameObject> Level_2::*member) {
+    Level_2* script = GameController::Instance().Slot<Level_2>()->Get();
+    return script ? (script->*member).Get() : nullptr;
+}
+
+void EnableAgent(const Sequence& s, bool on) {
+    if (NavAgent* agent = s.Need(&TollPlazaStop::nav)) agent->SetEnabled(on);
 }
 }  // namespace
 
@@ -45,19 +52,18 @@ void TollPlazaStop::Update() {
 
 void TollPlazaStop::WalkOfficer() {
     NavAgent* agent = nav.Get();
-    if (!agent || !(walking || standing)) return;
-    const StopSequence s(*this);
     if (walking) {
-        if (GameObject* post = s.Need(&Level_2::policeManDestination)) agent->SetDestination(post->transform.position());
+        GameObject* post = Level2Content(&Level_2::policeManDestination);
+        if (agent && post) agent->SetDestination(post->transform.position());
         DevLog::Info("Working");
-    } else if (GameObject* home = s.Need(&Level_2::policeMan_Pos)) {
-        agent->SetDestination(home->transform.position());
+    } else if (standing) {
+        GameObject* home = Level2Content(&Level_2::policeMan_Pos);
+        if (agent && home) agent->SetDestination(home->transform.position());
     }
 }
 
 void TollPlazaStop::TurnBarrier() {
-    if (!clearPath) return;
-    GameObject* arm = StopSequence(*this).Need(&Level_2::barrierHandle);
+    GameObject* arm = clearPath ? Level2Content(&Level_2::barrierHandle) : nullptr;
     if (!arm) return;
     Transform& t = arm->transform;
     const glm::quat open = Transform::FromEuler(glm::vec3(barrierOpenAngle, 0.0f, 0.0f));
@@ -96,19 +102,19 @@ Routine TollPlazaStop::SwitchControll() {
     s.Place(&DriverSelection::activeDriver, &Level_2::driverPos);
     s.Show(&Level_2::level2_Cam);
     s.Place(&Level_2::level2_Cam, &Level_2::camPos1);
-    if (GameObject* officer = s.Need(&AllStuff::policeMan)) {
-        anim = officer->GetComponent<Animator>();
-        nav = officer->GetComponent<NavAgent>();
-    }
-    SetBool(anim, "IsWalking", true);
-    if (NavAgent* agent = nav.Get()) agent->SetEnabled(true);
+    GameObject* officer = s.Need(&AllStuff::policeMan);
+    anim = s.ComponentOf<Animator>(officer);
+    s.SetBool(&TollPlazaStop::anim, "IsWalking", true);
+    nav = s.ComponentOf<NavAgent>(officer);
+    EnableAgent(s, true);
     walking = true;
+    s.Need(&Level_2::policeManDestination);  // said once here, not every frame of the walk
     co_await WaitReal(4.5f);
 
     walking = false;
-    SetBool(anim, "IsWalking", false);
+    s.SetBool(&TollPlazaStop::anim, "IsWalking", false);
     s.MusicVolume(0.1f);
-    if (NavAgent* agent = nav.Get()) agent->SetEnabled(false);
+    EnableAgent(s, false);
     s.Show(&AllStuff::dialogue_Panel);
     s.Say(&Level_2::clip1, &Level_2::dialogue_1);
     dialogueIdex = 1;
@@ -116,21 +122,21 @@ Routine TollPlazaStop::SwitchControll() {
 
 Routine TollPlazaStop::AssignWait1() {
     const StopSequence s(*this);
-    SetBool(anim, "Idle", true);
+    s.SetBool(&TollPlazaStop::anim, "Idle", true);
     co_await WaitReal(0.5f);
 
     s.Say(&Level_2::clip2, &Level_2::dialogue_2);
     co_await WaitReal(0.5f);
 
-    if (GameObject* driver = s.Need(&DriverSelection::activeDriver)) animator = driver->GetComponent<Animator>();
-    SetBool(animator, "ShowCard", true);
+    animator = s.ComponentOf<Animator>(&DriverSelection::activeDriver);
+    s.SetBool(&TollPlazaStop::animator, "ShowCard", true);
     dialogueIdex = 2;
 }
 
 Routine TollPlazaStop::AssignWait2() {
     const StopSequence s(*this);
-    SetBool(animator, "ShowCard", false);
-    SetBool(anim, "Idle", false);
+    s.SetBool(&TollPlazaStop::animator, "ShowCard", false);
+    s.SetBool(&TollPlazaStop::anim, "Idle", false);
     s.Say(&Level_2::clip3, &Level_2::dialogue_3);
     dialogueIdex = 3;
     co_await NextFrame();
@@ -141,10 +147,11 @@ Routine TollPlazaStop::AssignWait3() {
     s.Fade(UIFader::FadeIn, 1.5f, 0.5f);  // black at once after 0.5 s, then clearing
     co_await WaitReal(0.5f);
 
-    SetBool(anim, "IsWalking", true);
-    if (NavAgent* agent = nav.Get()) agent->SetEnabled(true);
-    standing = true;
+    s.SetBool(&TollPlazaStop::anim, "IsWalking", true);
+    EnableAgent(s, true);
+    standing = true;  // back to policeMan_Pos, which the officer was placed at
     clearPath = true;
+    s.Need(&Level_2::barrierHandle);  // said once here, not every frame of the turn
     s.Release();
     s.ToggleEngine();
     s.RestoreEngineSound();
@@ -154,13 +161,13 @@ Routine TollPlazaStop::AssignWait3() {
     co_await WaitReal(4.2f);
 
     standing = false;
-    SetBool(anim, "IsWalking", false);
+    s.SetBool(&TollPlazaStop::anim, "IsWalking", false);
     GameObject* officer = s.Need(&AllStuff::policeMan);
     GameObject* post = s.Need(&Level_2::policeMan_Pos);
     if (officer && post) officer->transform.SetRotation(post->transform.rotation());
     co_await WaitReal(0.5f);
 
-    if (NavAgent* agent = nav.Get()) agent->SetEnabled(false);
+    EnableAgent(s, false);
     s.MusicVolume(0.3f);
     s.Score();
     s.Finish();

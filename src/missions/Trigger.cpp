@@ -53,11 +53,6 @@ Routine Trigger::SwitchControll() {
         timer->stop = false;
         timer->timeLeft = timer->totalTime = *levelTime;
     }
-    if (PlayerSelection* truck = s.Need<PlayerSelection>()) {
-        truck->StartSpeedReward(speedRewardSeconds);
-        truck->amountToAdd = speedRewardGold;
-        truck->StartCrashReward(crashRewardSeconds);
-        truck->addAmount = crashRewardGold;
-    }
+    s.BonusObjectives(speedRewardSeconds, speedRewardGold, crashRewardSeconds, crashRewardGold);
     s.Finish();
 }

@@ -46,8 +46,11 @@ void UserConsentManager::OnClickYes() { Answer(true); }
 void UserConsentManager::OnClickNo() { Answer(false); }
 
 void UserConsentManager::Answer(bool agreed) {
-    PlayerPrefs::SetInt(StoreKeys::userConsent, agreed ? 1 : 0);
-    PlayerPrefs::SetInt(StoreKeys::TermsShown, 1);
+    {
+        PlayerPrefs::Group answer;  // the answer and that it was given are kept together
+        PlayerPrefs::SetInt(StoreKeys::userConsent, agreed ? 1 : 0);
+        PlayerPrefs::SetInt(StoreKeys::TermsShown, 1);
+    }
     MediationSettings::userConsent = agreed;
     Sequence(*this).Hide(&Self::TermsPanel);
     if (InFirstScene()) Invoke([this] { LoadNextScene(); }, answerDelay);

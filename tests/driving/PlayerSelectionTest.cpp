@@ -192,6 +192,17 @@ TEST_F(SecondTruck, TheDrivingCameraFollowsThePlayersTruckWhateverItIsHanded) {
     EXPECT_EQ(camera.target.Get(), &Object("/Trucks/Truck1"));
 }
 
+TEST_F(SecondTruck, TheDrivingCameraTakesThePlayersTruckWhenItIsShown) {
+    // Nothing hands it a target at the hand-over: showing it is enough.
+    GameObject& cameraObject = Object("/DrivingCamera");
+    cameraObject.SetActive(false);
+    cameraObject.SetActive(true);
+    EXPECT_EQ(Get<PlayerFollowCamera>("/DrivingCamera").target.Get(), &Object("/Trucks/Truck1"));
+    engine.Frame();
+    const glm::vec3 truck = Object("/Trucks/Truck1").transform.position();
+    EXPECT_LT(glm::distance(cameraObject.transform.position(), truck), 12.0f);
+}
+
 TEST_F(MissingTruck, WithoutAPlayerTruckTheCameraFollowsWhatItIsHanded) {
     FollowCamera& camera = Get<PlayerFollowCamera>("/DrivingCamera");
     camera.SetTarget(&Object("/Trucks/Truck0"));

@@ -1,5 +1,6 @@
 #include "LevelsFixture.h"
 
+#include "core/AllStuff.h"
 #include "core/UIFader.h"
 #include "driving/PlayerSelection.h"
 #include "driving/Timer.h"
@@ -8,6 +9,8 @@
 #include "levels/Level_3.h"
 #include "levels/Level_5.h"
 #include "render/MeshRenderer.h"
+
+#include <algorithm>
 
 namespace {
 const std::vector<std::string> tankTextures = {"textures/tank_silver.png", "textures/tank_red.png",
@@ -135,4 +138,30 @@ TEST_P(Mission5Test, AOneTextureListAlwaysGivesIndexZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Mission5Test, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+// The position in the developer log of the first line containing `text` (-1: none).
+long FirstLogLine(const std::string& text) {
+    const std::vector<std::string>& lines = DevLog::Lines();
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return found == lines.end() ? -1 : static_cast<long>(found - lines.begin());
+}
+
+class Mission5StartTest : public LevelsTest {
+protected:
+    Mission5StartTest() : LevelsTest({.mission = 5}) {}
+};
+
+TEST_F(Mission5StartTest, TheTruckIsBroughtOutBeforeItsTankIsPainted) {
+    GameController::Instance().ref_AllStuff->truck_Container = {};
+    Get<Level_5>("/Missions/Mission5").container_M.clear();
+    RunUntil(0.2);
+    const long brought = FirstLogLine("AllStuff: truck_Container is absent");
+    const long painted = FirstLogLine("Level_5: container_M[0] is absent");
+    ASSERT_GE(brought, 0);
+    ASSERT_GE(painted, 0);
+    EXPECT_LT(brought, painted);
+    EXPECT_TRUE(PlacedAt("/Trucks/Truck0", "/Missions/Mission5/Markers/Truck"));
+    EXPECT_TRUE(Shown("/Trailers/Trailer0"));
+}
 }  // namespace

@@ -3,6 +3,7 @@
 #include "StopsFixture.h"
 
 #include "audio/AudioPlayer.h"
+#include "core/AllStuff.h"
 #include "levels/Level_2.h"
 #include "levels/Level_5.h"
 #include "levels/Level_Instruction.h"
@@ -125,6 +126,36 @@ TEST_F(ChainedStopsTest, AccidentSiteArmsAfterFiveSecondsAndPlaysItsFourLines) {
     EXPECT_EQ(Truck().engineVolumeCap, engineSound) << "the accident site leaves the engine sound alone";
     EXPECT_EQ(TaskPoints(), 30);
     EXPECT_FLOAT_EQ(Music(), 0.3f);
+}
+
+TEST_F(ChainedStopsTest, TollPlazaWithoutTheOfficersPartsOrTheArmSaysSoOnceAndPlaysOn) {
+    auto& level = Register<Level_2>("/Scripts/Level_2");
+    level.barrierHandle = nullptr;
+    level.policeManDestination = nullptr;
+    Get<AllStuff>("/Stuff").policeMan = Object("/Cast").CreateChild("Officer");  // no animator, no agent
+    auto& stop = Activate<TollPlazaStop>("/Stops/Toll");
+    Run(2.0f);
+    Enter(stop);
+    ASSERT_TRUE(RunUntil([&] { return !Shown("/Stops/Toll"); }, 60.0f));
+    EXPECT_EQ(LogCount("TollPlazaStop: Animator of /Cast/Officer is absent"), 1);
+    EXPECT_EQ(LogCount("TollPlazaStop: NavAgent of /Cast/Officer is absent"), 1);
+    EXPECT_EQ(LogCount("Level_2: policeManDestination is absent"), 1) << "said once, not every frame of the walk";
+    EXPECT_EQ(LogCount("Level_2: barrierHandle is absent"), 1) << "said once, not every frame of the turn";
+    EXPECT_GT(LogCount("Working"), 0);
+    EXPECT_FALSE(Frozen());
+    EXPECT_EQ(TaskPoints(), 30);
+}
+
+TEST_F(ChainedStopsTest, AccidentSiteWithAPoliceCarWithoutItsAnimationSaysSoAndPlaysOn) {
+    Register<Level_5>("/Scripts/Level_5");
+    Get<AllStuff>("/Stuff").policeCar = Object("/Cast").CreateChild("Car");
+    auto& stop = Activate<AccidentPoint>("/Stops/Accident");
+    Run(5.0f);
+    Enter(stop);
+    ASSERT_TRUE(RunUntil([&] { return !Shown("/Stops/Accident"); }, 60.0f));
+    EXPECT_EQ(LogCount("AccidentPoint: Animator of /Cast/Car is absent"), 1);
+    EXPECT_FALSE(Frozen());
+    EXPECT_EQ(TaskPoints(), 30);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "levels/Level_5.h"
 #include "levels/Level_6.h"
 #include "levels/Level_8.h"
+#include "menus/DriverSelection.h"
 #include "missions/EndPoint.h"
 #include "missions/Level2_End.h"
 #include "missions/Level3_End.h"
@@ -90,6 +91,7 @@ TEST_F(FinishesTest, UnlockRuleForEveryCase) {
         {9, 9, 9, 9},               // the tenth stays the last
         {5, 2, 5, 3},               // a replay writes nothing and points at the next
         {2, 4, 2, 4},               // a mission beyond the stored progress changes nothing
+        {12, 9, 12, 9},             // a damaged store past the last mission points at no mission beyond it
     };
     auto& finish = Get<Level3_End>("/Stops/End3");
     for (const Case& c : cases) {
@@ -112,6 +114,20 @@ TEST_F(FinishesTest, PlainFinishesWinAfterTheirBlackScreen) {
     PlayPlain<Level5_End, Level_5>("/Stops/End5", "/Scripts/Level_5", true);
     PlayPlain<Level6End, Level_6>("/Stops/End6", "/Scripts/Level_6", false);
     PlayPlain<level8_End, Level_8>("/Stops/End8", "/Scripts/Level_8", true);
+}
+
+TEST_F(FinishesTest, AClockRunningOutUnderTheFinishesBlackScreenLeavesTheWinStanding) {
+    Register<Level_3>("/Scripts/Level_3");
+    PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 0);
+    auto& timer = Get<Timer>("/Timer");
+    timer.StartTimer(3.0f);
+    Arrive<Level3_End>("/Stops/End3");  // two seconds of arming: one second left
+    Run(4.0f);
+    EXPECT_TRUE(Get<LevelManager>("/Level").GameWin());
+    EXPECT_FALSE(Get<LevelManager>("/Level").GameOver());
+    EXPECT_TRUE(Shown("/Canvas/Win"));
+    EXPECT_FALSE(Shown("/Canvas/Over"));
+    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions, -1), 1);
 }
 
 TEST_F(FinishesTest, TheRatePanelReplacesTheWinScreenOnlyAtStageTwo) {
@@ -215,6 +231,49 @@ TEST_F(FinishesTest, Level4EndNamesEveryColliderAndParksADummyForTheFirstThreeMo
         Get<Timer>("/Timer").stop = false;
         finish.timer = 0.0f;
     }
+}
+
+TEST_F(FinishesTest, Level2EndWithoutItsCastSaysSoOnceAndStillPays) {
+    Register<Level_2>("/Scripts/Level_2");
+    Get<AllStuff>("/Stuff").employee = Object("/Cast").CreateChild("Cashier");  // no animator
+    auto& finish = Arrive<Level2_End>("/Stops/End2");
+    Run(1.25f);
+    Get<DriverSelection>("/Cast/DriverContainer/Drivers").activeDriver = nullptr;  // gone before he walks
+    const long said = LogCount("DriverSelection: activeDriver is absent");
+    Run(0.1f + 6.2f);
+    EXPECT_FALSE(finish.addForce);
+    EXPECT_EQ(LogCount("DriverSelection: activeDriver is absent"), said + 1)
+        << "said by the step that sets him walking, not every frame of the walk";
+    EXPECT_EQ(LogCount("Level2_End: Animator of /Cast/Cashier is absent"), 1);
+    for (int i = 0; i < 60 * 40 && Shown("/Stops/End2"); ++i) engine.Frame();
+    ExpectWon("/Stops/End2", "/Scripts/Level_2");
+}
+
+TEST_F(FinishesTest, EndPointWithADummyTruckThatCannotReverseSaysSoAndWins) {
+    auto& level = Register<Level1>("/Scripts/Level1");
+    level.dummySelectedTruck = Object("/Cast").CreateChild("StillDummy");  // no animator
+    Arrive<EndPoint>("/Stops/EndPoint");
+    Run(1.25f + 5.0f + 1.25f);
+    EXPECT_EQ(LogCount("EndPoint: Animator of /Cast/StillDummy is absent"), 1);
+    ExpectWon("/Stops/EndPoint", "/Scripts/Level1");
+}
+
+TEST_F(FinishesTest, WithoutAWinClipTheMissionsMusicPlaysOnAndTheClipIsNamed) {
+    Get<AllStuff>("/Stuff").gamwWinClip = nullptr;
+    auto& music = Get<AudioPlayer>("/Sound");
+    const AudioClipRef drive = std::make_shared<AudioClip>(AudioClip{.name = "music/drive.wav", .length = 60.0f});
+    music.clip = drive;
+    music.loop = true;
+    music.Play();
+    Register<Level_3>("/Scripts/Level_3");
+    Arrive<Level3_End>("/Stops/End3");
+    Run(1.25f);
+    EXPECT_EQ(LogCount("AllStuff: gamwWinClip is absent"), 1);
+    EXPECT_EQ(music.clip, drive);
+    EXPECT_TRUE(music.loop);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(Shown("/Canvas/Win"));
+    EXPECT_EQ(TaskPoints(), 30);
 }
 
 }  // namespace

@@ -57,6 +57,23 @@ TEST_F(RenderPixelTest, TheHudTextsRectangleHoldsTextPixels) {
         }
     }
     EXPECT_GT(white, 300);
+    // A text longer than its rectangle breaks into lines inside it: nothing spills
+    // out to either side.
+    Text& score = *engine.FindByPath("/UI/Score")->GetComponent<Text>();
+    score.text = "a line of text that is many times longer than the rectangle it is shown in";
+    Frame();
+    auto whiteIn = [&](float x0, float x1) {
+        int count = 0;
+        for (float y = rect.y - rect.height; y < rect.y + 2 * rect.height; ++y) {
+            for (float x = x0; x < x1; ++x) {
+                const glm::vec3 c = Pixel({x, y});
+                count += c.r > 230 && c.g > 230 && c.b > 230;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(whiteIn(rect.x, rect.x + rect.width), 300);
+    EXPECT_EQ(whiteIn(rect.x - 40, rect.x - 2) + whiteIn(rect.x + rect.width + 2, rect.x + rect.width + 40), 0);
     // An empty text shows none.
     engine.FindByPath("/UI/Score")->GetComponent<Text>()->text = "";
     Frame();

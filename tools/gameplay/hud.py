@@ -66,7 +66,7 @@ def driving():
 
 def dialogue():
     return image("Dialogue", (0.5, 0), (900, 130), (0, 24), PANEL, pivot=(0.5, 0), active=False, children=[
-        text("Line", (0.5, 0.5), (860, 110), (0, 0))])
+        text("Line", (0.5, 0.5), (860, 110), (0, 0), font=30)])  # two lines of the longest line
 
 
 def win_screen():

@@ -24,8 +24,12 @@ const auto table =
         .Property<bool>("hasArrived", [](const NavAgent& a) { return a.hasArrived(); })
         .Operation("SetDestination", &NavAgent::SetDestination);
 
-// How far the object may be moved by others before the agent replans from there.
+// An agent whose search failed tries again once moved this far (metres): onto the floor, maybe.
 constexpr float movedTolerance = 0.05f;
+// Moved this far at most (metres), the agent was pushed and goes on along its corridor;
+// farther, it was put somewhere else and searches afresh (the corridor would lead it
+// back the way it was put).
+constexpr float pushReach = 0.5f;
 }  // namespace
 
 void NavAgent::SetDestination(const glm::vec3& point) {
@@ -37,9 +41,12 @@ void NavAgent::SetDestination(const glm::vec3& point) {
 }
 
 float NavAgent::remainingDistance() const {
-    float total = 0.0f;
-    for (size_t i = 1; i < corners.size(); ++i) total += glm::distance(corners[i - 1], corners[i]);
-    return total;
+    return corners.size() < 2 ? 0.0f : glm::distance(corners[0], corners[1]) + beyondFirst;
+}
+
+void NavAgent::Measure() {
+    beyondFirst = 0.0f;
+    for (size_t i = 2; i < corners.size(); ++i) beyondFirst += glm::distance(corners[i - 1], corners[i]);
 }
 
 bool NavAgent::hasArrived() const {
@@ -51,15 +58,15 @@ void NavAgent::OnEnable() { planned = false; }
 void NavAgent::Plan() {
     NavWorld& world = NavWorld::Get();
     std::string error;
-    const bool found = world.FindPath(transform().position(), target, corners, partial, error);
+    placedAt = transform().position();
+    const bool found = corridor.Plan(world, placedAt, target, corners, partial, error);
     planned = true;
-    plannedOnBuild = world.buildCount();
+    checkedOnBuild = world.buildCount();
+    Measure();
     if (found) {
         lastError.clear();
-        placedAt = transform().position();
         return;
     }
-    corners.clear();
     if (error != lastError) {
         DevLog::Error("NavAgent {}: cannot walk to ({}, {}, {}): {}", gameObject().Path(), target.x, target.y, target.z,
                       error);
@@ -67,18 +74,44 @@ void NavAgent::Plan() {
     lastError = error;
 }
 
+void NavAgent::Moved(const glm::vec3& to) {
+    if (corners.empty()) {
+        if (glm::distance(to, placedAt) > movedTolerance) Plan();
+        return;
+    }
+    NavWorld& world = NavWorld::Get();
+    // From where the agent stood (on its way, so on the corridor) to where it was pushed.
+    const bool follows = glm::distance(to, placedAt) <= pushReach && corridor.Follow(world, placedAt) &&
+                         corridor.Follow(world, to);
+    placedAt = to;
+    if (follows) {
+        corridor.Corners(world, corners);
+        Measure();
+    } else {
+        Plan();
+    }
+}
+
 void NavAgent::Update() {
     if (!targetSet) return;
     NavWorld& world = NavWorld::Get();
     world.EnsureBuilt();
-    const bool moved = planned && glm::distance(transform().position(), placedAt) > movedTolerance;
-    if (!planned || moved || plannedOnBuild != world.buildCount()) Plan();
+    if (!planned) {
+        Plan();
+    } else if (checkedOnBuild != world.buildCount()) {
+        // The mesh changed: the way stands unless a rebuilt tile took polygons of it.
+        checkedOnBuild = world.buildCount();
+        if (!corridor.Valid(world)) Plan();
+    }
+    const glm::vec3 at = transform().position();
+    if (at != placedAt) Moved(at);
     if (corners.empty()) return;
-    Walk(std::min(speed * Engine::Current().clock.frameTime, remainingDistance() - stoppingDistance));
+    Walk(world, std::min(speed * Engine::Current().clock.frameTime, remainingDistance() - stoppingDistance));
 }
 
-// Moves `distance` metres along the path, dropping the corners passed.
-void NavAgent::Walk(float distance) {
+// Moves `distance` metres along the path, dropping the corners passed; the corridor
+// follows from corner to corner.
+void NavAgent::Walk(NavWorld& world, float distance) {
     if (distance <= 0.0f) return;
     glm::vec3 at = corners.front();
     glm::vec3 heading(0.0f);
@@ -89,7 +122,11 @@ void NavAgent::Walk(float distance) {
         if (length <= distance) {
             distance -= length;
             at = corners[1];
+            // The leg after the corner reached is no longer beyond the first corner.
+            const float next = corners.size() > 3 ? glm::distance(corners[1], corners[2]) : beyondFirst;
+            beyondFirst = std::max(0.0f, beyondFirst - next);
             corners.erase(corners.begin());
+            if (!corridor.Follow(world, at)) planned = false;
         } else {
             at += heading * distance;
             distance = 0.0f;
@@ -97,7 +134,7 @@ void NavAgent::Walk(float distance) {
     }
     corners.front() = at;
     transform().SetPosition(at);
-    placedAt = at;
+    placedAt = transform().position();
     if (heading.x != 0.0f || heading.z != 0.0f) {
         const float yaw = std::atan2(heading.x, heading.z);
         transform().SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));

@@ -1,19 +1,10 @@
 #include "NavGeometry.h"
 
 #include <algorithm>
-#include <array>
 
-void NavGeometry::AddBox(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& size, bool isWalkable) {
+void NavGeometry::AddBox(const NavBox& box) {
     const int first = VertexCount();
-    Area bounds{glm::vec3(1e30f), glm::vec3(-1e30f)};
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
-        const glm::vec3 world = glm::vec3(toWorld * glm::vec4(center + corner * size, 1.0f));
-        vertices.insert(vertices.end(), {world.x, world.y, world.z});
-        bounds.min = glm::min(bounds.min, world);
-        bounds.max = glm::max(bounds.max, world);
-    }
-    if (isWalkable) grounds.push_back(bounds);
+    for (const glm::vec3& c : box.corners) vertices.insert(vertices.end(), {c.x, c.y, c.z});
     // Counter-clockwise seen from outside, as Recast expects for the upward face to
     // count as floor (corner bits: x = 1, y = 2, z = 4).
     static constexpr std::array<int, 36> faces{
@@ -25,7 +16,7 @@ void NavGeometry::AddBox(const glm::mat4& toWorld, const glm::vec3& center, cons
         4, 5, 7, 4, 7, 6,  // +z
     };
     for (int index : faces) triangles.push_back(first + index);
-    walkable.insert(walkable.end(), faces.size() / 3, isWalkable ? 1 : 0);
+    walkable.insert(walkable.end(), faces.size() / 3, box.walkable ? 1 : 0);
 }
 
 void NavGeometry::Bounds(float* min, float* max) const {

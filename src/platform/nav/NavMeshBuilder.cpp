@@ -6,12 +6,11 @@
 #include <recastnavigation/Recast.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
 constexpr unsigned short walkFlag = 1;
-constexpr int tileCells = 128;  // cells along a tile's side
-constexpr unsigned refBits = 22;  // tile and polygon bits of a 32-bit polygon reference (10 are salt)
 
 struct RecastParts {
     rcHeightfield* solid = rcAllocHeightfield();
@@ -28,18 +27,18 @@ struct RecastParts {
     }
 };
 
-// The settings every tile shares; bounds are the whole scene's.
-rcConfig BaseConfig(const NavGeometry& geometry, const NavSettings& s) {
+int RadiusCells(const NavSettings& s) { return static_cast<int>(std::ceil(s.agentRadius / s.cellSize)); }
+
+// The tile's voxel grid: its square widened by the border, from below the lowest
+// geometry to an agent's height above the highest.
+rcConfig TileConfig(const NavGeometry& geometry, const NavSettings& s, int tx, int tz) {
     rcConfig cfg{};
-    geometry.Bounds(cfg.bmin, cfg.bmax);
-    cfg.bmin[1] -= 1.0f;
-    cfg.bmax[1] += s.agentHeight;
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
     cfg.walkableSlopeAngle = s.agentMaxSlope;
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.walkableRadius = RadiusCells(s);
     cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
@@ -47,34 +46,39 @@ rcConfig BaseConfig(const NavGeometry& geometry, const NavSettings& s) {
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
-    cfg.tileSize = tileCells;
-    cfg.borderSize = cfg.walkableRadius + 3;  // neighbours' obstacles reach into the tile
-    cfg.width = cfg.height = tileCells + 2 * cfg.borderSize;
+    cfg.tileSize = NavMeshBuilder::tileCells;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.height = cfg.tileSize + 2 * cfg.borderSize;
+
+    float low[3], high[3];
+    geometry.Bounds(low, high);
+    const float side = NavMeshBuilder::TileSide(s), border = NavMeshBuilder::TileBorder(s);
+    cfg.bmin[0] = static_cast<float>(tx) * side - border;
+    cfg.bmin[2] = static_cast<float>(tz) * side - border;
+    cfg.bmax[0] = static_cast<float>(tx + 1) * side + border;
+    cfg.bmax[2] = static_cast<float>(tz + 1) * side + border;
+    // On whole voxels, so that neighbouring tiles agree on the heights of their edges.
+    cfg.bmin[1] = std::floor((low[1] - 1.0f) / cfg.ch) * cfg.ch;
+    cfg.bmax[1] = high[1] + s.agentHeight;
     return cfg;
 }
 
-// The tile's bounds, widened by its border.
-void TileBounds(const rcConfig& base, int tx, int tz, float* bmin, float* bmax) {
-    const float side = base.tileSize * base.cs, border = base.borderSize * base.cs;
-    bmin[0] = base.bmin[0] + tx * side - border;
-    bmin[1] = base.bmin[1];
-    bmin[2] = base.bmin[2] + tz * side - border;
-    bmax[0] = base.bmin[0] + (tx + 1) * side + border;
-    bmax[1] = base.bmax[1];
-    bmax[2] = base.bmin[2] + (tz + 1) * side + border;
-}
-
-bool HasGround(const NavGeometry& g, const float* bmin, const float* bmax) {
-    for (const auto& a : g.grounds) {
-        if (a.min.x <= bmax[0] && a.max.x >= bmin[0] && a.min.z <= bmax[2] && a.max.z >= bmin[2]) return true;
+// Recast's area of each triangle: floor where walkable and flat enough, else solid.
+std::vector<unsigned char> TriangleAreas(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg) {
+    std::vector<unsigned char> areas(static_cast<size_t>(g.TriangleCount()), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), g.VertexCount(), g.triangles.data(),
+                            g.TriangleCount(), areas.data());
+    // Obstacles stay RC_NULL_AREA: rasterised as solid, never floor.
+    for (size_t t = 0; t < areas.size(); ++t) {
+        if (!g.walkable[t]) areas[t] = RC_NULL_AREA;
     }
-    return false;
+    return areas;
 }
 
 // Voxelises the triangles over one tile and cuts its floor into polygons. False when
 // the tile has no floor an agent fits on.
-bool BuildPolygons(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg, const std::vector<unsigned char>& areas,
-                   RecastParts& r) {
+bool BuildPolygons(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg, RecastParts& r) {
+    const std::vector<unsigned char> areas = TriangleAreas(ctx, g, cfg);
     if (!rcCreateHeightfield(&ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
         !rcRasterizeTriangles(&ctx, g.vertices.data(), g.VertexCount(), g.triangles.data(), areas.data(),
                               g.TriangleCount(), *r.solid, cfg.walkableClimb)) {
@@ -93,9 +97,8 @@ bool BuildPolygons(rcContext& ctx, const NavGeometry& g, const rcConfig& cfg, co
            r.polys->npolys > 0;
 }
 
-// The Detour data of one built tile, or empty.
-bool TileData(const rcConfig& cfg, const NavSettings& s, int tx, int tz, RecastParts& r, unsigned char*& data,
-              int& size) {
+// The Detour data of one built tile.
+bool TileData(const rcConfig& cfg, const NavSettings& s, int tx, int tz, RecastParts& r, NavMeshBuilder::Tile& tile) {
     for (int i = 0; i < r.polys->npolys; ++i) r.polys->flags[i] = r.polys->areas[i] == RC_WALKABLE_AREA ? walkFlag : 0;
     dtNavMeshCreateParams params{};
     params.verts = r.polys->verts;
@@ -120,88 +123,46 @@ bool TileData(const rcConfig& cfg, const NavSettings& s, int tx, int tz, RecastP
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    return dtCreateNavMeshData(&params, &data, &size);
+    tile.polygons = r.polys->npolys;
+    return dtCreateNavMeshData(&params, &tile.data, &tile.size);
 }
 
-unsigned BitsFor(int count) {
-    unsigned bits = 0;
-    while ((1 << bits) < count) ++bits;
-    return bits;
-}
-
-
-// An empty mesh with room for every tile of the scene; null when it cannot index them.
-dtNavMesh* EmptyMesh(const rcConfig& base, int tilesX, int tilesZ, std::string& error) {
-    const unsigned tileBits = BitsFor(tilesX * tilesZ);
-    if (tileBits > refBits - 8) {
-        error = "the walkable ground spans too many tiles";
-        return nullptr;
-    }
-    dtNavMeshParams params{};
-    rcVcopy(params.orig, base.bmin);
-    params.tileWidth = params.tileHeight = base.tileSize * base.cs;
-    params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (refBits - tileBits);
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(&params))) {
-        dtFreeNavMesh(mesh);
-        error = "cannot set up the navigation mesh";
-        return nullptr;
-    }
-    return mesh;
-}
-
-// Recast's area of each triangle: floor where walkable and flat enough, else solid.
-std::vector<unsigned char> TriangleAreas(rcContext& ctx, const NavGeometry& g, const rcConfig& base) {
-    std::vector<unsigned char> areas(static_cast<size_t>(g.TriangleCount()), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, base.walkableSlopeAngle, g.vertices.data(), g.VertexCount(), g.triangles.data(),
-                            g.TriangleCount(), areas.data());
-    // Obstacles stay RC_NULL_AREA: rasterised as solid, never floor.
-    for (size_t t = 0; t < areas.size(); ++t) {
-        if (!g.walkable[t]) areas[t] = RC_NULL_AREA;
-    }
-    return areas;
-}
-
-// Builds tile (tx, tz) into `mesh`; false when it has no floor.
-bool AddTile(rcContext& ctx, const NavGeometry& g, const rcConfig& base, const NavSettings& settings,
-             const std::vector<unsigned char>& areas, int tx, int tz, dtNavMesh& mesh) {
-    rcConfig cfg = base;
-    TileBounds(base, tx, tz, cfg.bmin, cfg.bmax);
-    if (!HasGround(g, cfg.bmin, cfg.bmax)) return false;
-    RecastParts parts;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!BuildPolygons(ctx, g, cfg, areas, parts) || !TileData(cfg, settings, tx, tz, parts, data, size)) return false;
-    if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
-        return false;
-    }
-    return true;
-}
+bool Within(float value, float low, float high) { return value >= low && value <= high; }  // false for NaN
 }  // namespace
 
-dtNavMesh* NavMeshBuilder::Build(const NavGeometry& geometry, const NavSettings& settings, std::string& error) {
-    if (geometry.grounds.empty()) {
-        error = "no NavSurface in the scene";
-        return nullptr;
-    }
-    const rcConfig base = BaseConfig(geometry, settings);
-    const float side = base.tileSize * base.cs;
-    const int tilesX = static_cast<int>(std::ceil((base.bmax[0] - base.bmin[0]) / side));
-    const int tilesZ = static_cast<int>(std::ceil((base.bmax[2] - base.bmin[2]) / side));
-    dtNavMesh* mesh = EmptyMesh(base, tilesX, tilesZ, error);
-    if (!mesh) return nullptr;
+NavMeshBuilder::Tile::Tile(Tile&& other) noexcept
+    : data(std::exchange(other.data, nullptr)), size(other.size), polygons(other.polygons) {}
+
+NavMeshBuilder::Tile& NavMeshBuilder::Tile::operator=(Tile&& other) noexcept {
+    std::swap(data, other.data);
+    size = other.size;
+    polygons = other.polygons;
+    return *this;
+}
+
+NavMeshBuilder::Tile::~Tile() { dtFree(data); }
+
+unsigned char* NavMeshBuilder::Tile::Release() { return std::exchange(data, nullptr); }
+
+float NavMeshBuilder::TileSide(const NavSettings& s) { return static_cast<float>(tileCells) * s.cellSize; }
+
+float NavMeshBuilder::TileBorder(const NavSettings& s) { return static_cast<float>(RadiusCells(s) + 3) * s.cellSize; }
+
+std::string NavMeshBuilder::CheckSettings(const NavSettings& s) {
+    if (!Within(s.cellSize, 0.05f, 5.0f)) return "cellSize must be 0.05 to 5 m";
+    if (!Within(s.cellHeight, 0.02f, 5.0f)) return "cellHeight must be 0.02 to 5 m";
+    if (!Within(s.agentHeight, s.cellHeight, 20.0f)) return "agentHeight must be cellHeight to 20 m";
+    if (!Within(s.agentRadius, 0.0f, 50.0f * s.cellSize)) return "agentRadius must be 0 to 50 cells";
+    if (!Within(s.agentMaxClimb, 0.0f, s.agentHeight)) return "agentMaxClimb must be 0 to agentHeight";
+    if (!Within(s.agentMaxSlope, 0.0f, 90.0f)) return "agentMaxSlope must be 0 to 90 degrees";
+    return {};
+}
+
+bool NavMeshBuilder::BuildTile(const NavGeometry& geometry, const NavSettings& settings, int tx, int tz, Tile& tile) {
+    tile = Tile();
+    if (geometry.Empty()) return false;
+    const rcConfig cfg = TileConfig(geometry, settings, tx, tz);
     rcContext ctx(false);
-    const std::vector<unsigned char> areas = TriangleAreas(ctx, geometry, base);
-    int tiles = 0;
-    for (int tz = 0; tz < tilesZ; ++tz) {
-        for (int tx = 0; tx < tilesX; ++tx) tiles += AddTile(ctx, geometry, base, settings, areas, tx, tz, *mesh);
-    }
-    if (tiles == 0) {
-        dtFreeNavMesh(mesh);
-        error = "no walkable floor wide enough for an agent";
-        return nullptr;
-    }
-    return mesh;
+    RecastParts parts;
+    return BuildPolygons(ctx, geometry, cfg, parts) && TileData(cfg, settings, tx, tz, parts, tile);
 }

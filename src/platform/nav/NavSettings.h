@@ -9,4 +9,6 @@ struct NavSettings {
     float agentRadius = 0.4f;   // agents keep this far from walls and obstacles
     float agentMaxClimb = 0.4f;  // steps up to this height are walkable
     float agentMaxSlope = 45.0f;
+
+    bool operator==(const NavSettings&) const = default;
 };

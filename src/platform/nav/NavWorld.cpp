@@ -1,80 +1,105 @@
 #include "NavWorld.h"
 
-#include "NavGeometry.h"
+#include "NavBox.h"
 #include "NavMeshBuilder.h"
+#include "NavQuery.h"
 #include "NavSurface.h"
+#include "NavTiles.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
-#include <recastnavigation/DetourNavMesh.h>
-#include <recastnavigation/DetourNavMeshQuery.h>
-
 #include <algorithm>
 
 namespace {
-constexpr int maxPolys = 512;
-constexpr float searchBox[3] = {2.0f, 4.0f, 2.0f};  // half extents of the nearest-point search
+// A surface whose corners all stay this close (metres) to where the mesh has them
+// has not moved: a box settling by a hair does not rebuild tiles every frame.
+constexpr float moveTolerance = 0.01f;
 }  // namespace
 
-struct NavWorld::Detour {
-    dtNavMesh* mesh = nullptr;
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    dtQueryFilter filter;
-    ~Detour() {
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-    }
-};
-
-NavWorld::NavWorld(Engine&) {}
+NavWorld::NavWorld(Engine& engine)
+    : engine(engine), tiles(std::make_unique<NavTiles>()), query(std::make_unique<NavQuery>()) {}
 NavWorld::~NavWorld() = default;
 
 NavWorld& NavWorld::Get() { return Engine::Current().Service<NavWorld>(); }
 
 void NavWorld::Add(NavSurface& surface) {
-    surfaces.emplace_back(&surface);
-    dirty = true;
+    surfaces.push_back({Ref<NavSurface>(&surface), &surface});
+    rescan = true;
 }
 
 void NavWorld::Remove(NavSurface& surface) {
-    std::erase_if(surfaces, [&](const Ref<NavSurface>& s) { return !s || s.Get() == &surface; });
-    dirty = true;
+    std::erase_if(surfaces, [&](const Seen& s) { return s.key == &surface; });
+    tiles->Erase(&surface);
+}
+
+void NavWorld::RebuildAll() {
+    tiles->RebuildAll(tiles->Settings());
+    rescan = true;
+}
+
+void NavWorld::Scan(long frame) {
+    scannedFrame = frame;
+    rescan = false;
+    if (!(settings == tiles->Settings())) {
+        const std::string why = NavMeshBuilder::CheckSettings(settings);
+        if (why.empty()) {
+            tiles->RebuildAll(settings);
+        } else if (settingsError != why) {
+            DevLog::Error("Navigation mesh not built: " + why);
+        }
+        settingsError = why;
+    }
+    // A surface destroyed without being switched off first takes its box along.
+    for (const Seen& s : surfaces) {
+        if (!s.surface) tiles->Erase(s.key);
+    }
+    std::erase_if(surfaces, [](const Seen& s) { return !s.surface; });
+    for (Seen& seen : surfaces) {
+        NavSurface* surface = seen.surface.Get();
+        glm::vec3 center, size;
+        surface->Box(center, size);
+        const glm::mat4 toWorld = surface->transform().LocalToWorld();
+        if (seen.Same(toWorld, center, size, surface->walkable)) continue;
+        seen = {seen.surface, surface, toWorld, center, size, surface->walkable, true};
+        const NavBox box = NavBox::Make(toWorld, center, size, surface->walkable);
+        const NavBox* built = tiles->Find(surface);
+        if (built && !built->Differs(box, moveTolerance)) continue;
+        const std::string refused = tiles->Put(surface, box);
+        if (!refused.empty()) {
+            DevLog::Error("NavSurface {}: {}; it is left out of the navigation mesh", surface->gameObject().Path(),
+                          refused);
+        }
+    }
 }
 
 bool NavWorld::EnsureBuilt(std::string* error) {
-    if (dirty) {
-        dirty = false;
+    if (rescan || engine.clock.frameCount != scannedFrame) Scan(engine.clock.frameCount);
+    if (!settingsError.empty()) {
+        if (error) *error = settingsError;
+        return false;
+    }
+    if (tiles->Pending()) {
         ++builds;
-        detour.reset();
-        NavGeometry geometry;
-        for (auto& ref : surfaces) {
-            if (NavSurface* s = ref.Get()) {
-                glm::vec3 center, size;
-                s->Box(center, size);
-                geometry.AddBox(s->transform().LocalToWorld(), center, size, s->walkable);
-            }
+        usable = tiles->Update(buildError);
+        if (tiles->Mesh() && tiles->Generation() != queryGeneration) {
+            query->Use(*tiles->Mesh());
+            queryGeneration = tiles->Generation();
         }
-        buildError.clear();
-        if (dtNavMesh* mesh = NavMeshBuilder::Build(geometry, settings, buildError)) {
-            detour = std::make_unique<Detour>();
-            detour->mesh = mesh;
-            detour->query->init(mesh, 4096);
-        } else {
-            DevLog::Error("Navigation mesh not built: " + buildError);
-        }
+        if (!usable) DevLog::Error("Navigation mesh not built: " + buildError);
     }
     if (error) *error = buildError;
-    return detour != nullptr;
+    return usable;
 }
+
+NavQuery* NavWorld::Query() { return EnsureBuilt() ? query.get() : nullptr; }
+
+int NavWorld::MeshGeneration() const { return tiles->Generation(); }
 
 bool NavWorld::NearestPoint(const glm::vec3& point, glm::vec3& nearest) {
     if (!EnsureBuilt()) return false;
-    dtPolyRef ref = 0;
     float found[3];
-    if (dtStatusFailed(detour->query->findNearestPoly(&point.x, searchBox, &detour->filter, &ref, found)) || !ref) {
-        return false;
-    }
+    if (!query->Nearest(point, found)) return false;
     nearest = {found[0], found[1], found[2]};
     return true;
 }
@@ -84,38 +109,10 @@ bool NavWorld::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<
     corners.clear();
     partial = false;
     if (!EnsureBuilt(&error)) return false;
-    dtNavMeshQuery& q = *detour->query;
-    dtPolyRef startRef = 0, endRef = 0;
+    ++searches;
+    std::vector<dtPolyRef> polys;
     float start[3], end[3];
-    q.findNearestPoly(&from.x, searchBox, &detour->filter, &startRef, start);
-    if (!startRef) {
-        error = "the agent is not on walkable ground";
-        return false;
-    }
-    q.findNearestPoly(&to.x, searchBox, &detour->filter, &endRef, end);
-    std::vector<dtPolyRef> polys(maxPolys);
-    int count = 0;
-    if (!endRef) {
-        partial = true;  // the destination is off the mesh: walk as near as the start's polygon allows
-        polys[0] = startRef;
-        count = 1;
-        q.closestPointOnPoly(startRef, &to.x, end, nullptr);
-    } else {
-        const dtStatus status =
-            q.findPath(startRef, endRef, start, end, &detour->filter, polys.data(), &count, maxPolys);
-        if (dtStatusFailed(status) || count == 0) {
-            error = "no path";
-            return false;
-        }
-        if (polys[static_cast<size_t>(count - 1)] != endRef) {
-            partial = true;
-            q.closestPointOnPoly(polys[static_cast<size_t>(count - 1)], end, end, nullptr);
-        }
-    }
-    std::vector<float> straight(3 * maxPolys);
-    int points = 0;
-    q.findStraightPath(start, end, polys.data(), count, straight.data(), nullptr, nullptr, &points, maxPolys);
-    for (int i = 0; i < points; ++i) corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);
-    if (corners.empty()) corners.emplace_back(start[0], start[1], start[2]);
+    if (!query->Search(from, to, polys, start, end, partial, error)) return false;
+    query->Corners(start, end, polys.data(), static_cast<int>(polys.size()), corners);
     return true;
 }

@@ -35,17 +35,22 @@ void* TextRaster::FontOf(int pixelSize) {
     return fonts[pixelSize] = font;
 }
 
-TextRaster::Picture TextRaster::Get(const std::string& text, int pixelSize) {
+TextRaster::Picture TextRaster::Get(const std::string& text, int pixelSize, int wrapWidth, LineAlign align) {
     pixelSize = std::clamp(pixelSize, 4, 400);
+    wrapWidth = std::max(wrapWidth, 0);
     if (!started || text.empty()) return {};
-    const auto key = std::make_tuple(text, pixelSize);
+    const auto key = std::make_tuple(text, pixelSize, wrapWidth, align);
     if (auto it = pictures.find(key); it != pictures.end()) {
         it->second.lastUsed = frame;
         return it->second.picture;
     }
     auto* font = static_cast<TTF_Font*>(FontOf(pixelSize));
     if (!font) return {};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    TTF_SetFontWrappedAlign(font, align == LineAlign::Centre  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
     if (!rendered) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);

@@ -21,8 +21,13 @@ public:
     TextRaster& operator=(const TextRaster&) = delete;
 
     bool ok() const { return started; }
-    // `text` at `pixelSize` pixels; an empty picture for an empty text or no font.
-    Picture Get(const std::string& text, int pixelSize);
+    // How the lines of a wrapped text line up with each other.
+    enum class LineAlign { Left, Centre, Right };
+
+    // `text` at `pixelSize` pixels, broken into lines at its newlines and, with a
+    // `wrapWidth` (pixels), between words so that no line is wider; an empty picture
+    // for an empty text or no font.
+    Picture Get(const std::string& text, int pixelSize, int wrapWidth = 0, LineAlign align = LineAlign::Left);
     // Call once a frame: forgets the pictures not used for a while.
     void EndFrame();
 
@@ -32,7 +37,7 @@ private:
         int lastUsed = 0;
     };
     void* FontOf(int pixelSize);
-    std::map<std::tuple<std::string, int>, Entry> pictures;
+    std::map<std::tuple<std::string, int, int, LineAlign>, Entry> pictures;
     std::map<int, void*> fonts;
     int frame = 0;
     bool started = false;

@@ -121,9 +121,12 @@ void UiRenderer::DrawObject(GameObject& object, const ScreenRect& rect, float sc
 
 void UiRenderer::DrawText(const std::string& text, float fontSize, const glm::vec4& color, int alignment,
                           const ScreenRect& rect, float scale) {
-    const TextRaster::Picture picture = texts.Get(text, static_cast<int>(fontSize * scale + 0.5f));
-    if (!picture.texture) return;
     const int column = alignment % 3, row = alignment / 3;  // left/centre/right, upper/middle/lower
+    // A line longer than the rectangle breaks between words: dialogue lines fit their panel.
+    const auto lines = static_cast<TextRaster::LineAlign>(column);
+    const TextRaster::Picture picture =
+        texts.Get(text, static_cast<int>(fontSize * scale + 0.5f), static_cast<int>(rect.width), lines);
+    if (!picture.texture) return;
     const float x = rect.x + (rect.width - picture.size.x) * 0.5f * column;
     const float y = rect.y + (rect.height - picture.size.y) * 0.5f * row;
     Quad({x, y, picture.size.x, picture.size.y}, color, picture.texture);

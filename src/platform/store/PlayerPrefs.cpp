@@ -4,7 +4,6 @@
 #include "engine/DevLog.h"
 #include "engine/Profile.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -127,8 +126,24 @@ PrefStore::Entry PlayerPrefs::Lookup(std::string_view key) { return Store().Read
 std::string PlayerPrefs::StorePath() { return Store().Path(); }
 
 int32_t PlayerPrefs::AddInt(std::string_view key, int32_t delta, int32_t defaultValue) {
-    const int32_t old = GetInt(key, defaultValue);
-    const int64_t sum = static_cast<int64_t>(old) + delta;
-    const auto held = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-    return SetInt(key, held) ? held : old;
+    int32_t stored = 0;
+    std::string error;
+    if (Report(Store().AddInt(key, delta, defaultValue, stored, error), "add to", key, error)) return stored;
+    return GetInt(key, defaultValue);
+}
+
+PlayerPrefs::Group::Group() {
+    std::string error;
+    if (!Store().BeginGroup(error)) DevLog::Error("Store: cannot group writes ({}); each is saved on its own", error);
+}
+
+PlayerPrefs::Group::~Group() {
+    PrefStore& store = State().store;
+    std::string error;
+    // A store closed meanwhile (the profile changed) rolled the group back already.
+    if (!store.InGroup()) {
+        DevLog::Error("Store: the store closed inside a group of writes; none of them were kept");
+    } else if (!store.EndGroup(error)) {
+        DevLog::Error("Store: could not save a group of writes: {}; none of them were kept", error);
+    }
 }

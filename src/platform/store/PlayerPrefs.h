@@ -8,16 +8,32 @@
 // The game's persistent key-value store: string keys with 32-bit integer or string
 // values, kept in "prefs.sqlite3" in the profile folder. Reads take the default to
 // return when the key holds nothing of the asked type. Every write is durable when it
-// returns; a write that fails is logged and returns false (the old value stays).
+// returns, except inside a `Group`; a write that fails is logged and returns false
+// (the old value stays).
 // The store follows the profile: it reopens when the folder changes and when the
 // profile is reset. Main thread only.
 class PlayerPrefs {
 public:
+    // The writes of one game event (a purchase, a mission's end) made as one: while a
+    // group lives they are visible to reads but not yet on disk; all of them are
+    // durable when the outermost group ends, none if the game dies before. A group
+    // holds the store's write lock, so it must end in the frame it began in (never
+    // across a wait). Groups nest; only the outermost commits.
+    //   { PlayerPrefs::Group group; PlayerPrefs::SetString(...); PlayerPrefs::SetInt(...); }
+    class Group {
+    public:
+        Group();
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+    };
+
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static bool SetInt(std::string_view key, int32_t value);
     // Adds `delta` to the integer stored now (its default when there is none) and
     // stores the sum, held within the 32-bit range so that a balance near the limit
-    // never wraps round. Returns the value stored (the old one when the write failed).
+    // never wraps round. One statement: another process adding at the same moment
+    // loses nothing. Returns the value stored (what is read when the write failed).
     static int32_t AddInt(std::string_view key, int32_t delta, int32_t defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool SetString(std::string_view key, std::string_view value);

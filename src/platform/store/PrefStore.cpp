@@ -4,15 +4,19 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* schema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+constexpr int setupAttempts = 200;  // 10 ms apart: as long as a write waits for the file
 
 std::string Message(sqlite3* db, int rc) {
     return db ? std::string(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(rc));
@@ -45,13 +49,15 @@ void Bind(sqlite3_stmt* statement, int index, std::string_view text) {
 PrefStore::~PrefStore() { Close(); }
 
 void PrefStore::Close() {
-    for (sqlite3_stmt** s : {&readStatement, &writeStatement, &deleteStatement, &deleteAllStatement}) {
+    for (sqlite3_stmt** s : {&readStatement, &writeStatement, &addStatement, &deleteStatement, &deleteAllStatement}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
+    // A group still open is rolled back with the connection: none of it is kept.
     if (db) sqlite3_close_v2(db);
     db = nullptr;
     filePath.clear();
+    groupDepth = 0;
 }
 
 PrefStore::OpenOutcome PrefStore::TryOpen(const std::string& path, std::string& error) {
@@ -65,12 +71,18 @@ PrefStore::OpenOutcome PrefStore::TryOpen(const std::string& path, std::string& 
     sqlite3_busy_timeout(db, 2000);
     // The file is checked before anything is written to it: a file that is not ours
     // must be set aside exactly as it was.
-    rc = Inspect();
     // A full sync on every commit is what makes a returned write survive a crash.
     const std::string setup = std::string(journal == Journal::Wal ? "PRAGMA journal_mode=WAL;"
                                                                   : "PRAGMA journal_mode=DELETE;") +
                               "PRAGMA synchronous=FULL;" + schema;
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
+    // Another process may be setting up the same new file: switching the journal then
+    // reports the file busy at once, without waiting. Setting up again is harmless.
+    for (int attempt = 0;; ++attempt) {
+        rc = Inspect();
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
+        if ((rc & 0xff) != SQLITE_BUSY || attempt == setupAttempts) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     if (rc == SQLITE_OK && !Prepare(error)) rc = sqlite3_errcode(db);
     if (rc == SQLITE_OK) return OpenOutcome::Ready;
     // The checks above make up codes of their own; SQLite's message then is stale.
@@ -113,6 +125,12 @@ bool PrefStore::Prepare(std::string& error) {
         {&readStatement, "SELECT value FROM prefs WHERE key = ?1"},
         {&writeStatement,
          "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+        // ?2 delta, ?3 the default: what a read of a key that holds no 32-bit integer gives.
+        {&addStatement,
+         "INSERT INTO prefs (key, value) VALUES (?1, max(-2147483648, min(2147483647, ?3 + ?2))) "
+         "ON CONFLICT (key) DO UPDATE SET value = max(-2147483648, min(2147483647, ?2 + "
+         "CASE WHEN typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647 THEN value ELSE ?3 END)) "
+         "RETURNING value"},
         {&deleteStatement, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAllStatement, "DELETE FROM prefs"},
     };
@@ -215,6 +233,24 @@ bool PrefStore::WriteString(std::string_view key, std::string_view value, std::s
     return Step(writeStatement, error);
 }
 
+bool PrefStore::AddInt(std::string_view key, int32_t delta, int32_t defaultValue, int32_t& stored,
+                       std::string& error) {
+    if (!db) return (error = "the store is closed", false);
+    Bind(addStatement, 1, key);
+    sqlite3_bind_int(addStatement, 2, delta);
+    sqlite3_bind_int(addStatement, 3, defaultValue);
+    int rc = sqlite3_step(addStatement);
+    if (rc == SQLITE_ROW) {
+        stored = sqlite3_column_int(addStatement, 0);
+        rc = sqlite3_step(addStatement);  // the statement commits when it runs to its end
+    }
+    sqlite3_reset(addStatement);
+    sqlite3_clear_bindings(addStatement);
+    if (rc == SQLITE_DONE) return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
 bool PrefStore::Delete(std::string_view key, std::string& error) {
     if (!db) return (error = "the store is closed", false);
     Bind(deleteStatement, 1, key);
@@ -224,4 +260,22 @@ bool PrefStore::Delete(std::string_view key, std::string& error) {
 bool PrefStore::DeleteAll(std::string& error) {
     if (!db) return (error = "the store is closed", false);
     return Step(deleteAllStatement, error);
+}
+
+bool PrefStore::BeginGroup(std::string& error) {
+    if (!db) return (error = "the store is closed", false);
+    if (groupDepth++ > 0) return true;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+bool PrefStore::EndGroup(std::string& error) {
+    if (groupDepth == 0) return (error = "no group is open", false);
+    if (--groupDepth > 0 || !db || sqlite3_get_autocommit(db)) return true;
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    error = sqlite3_errmsg(db);
+    // A commit that failed leaves the transaction open (the file busy, or full): undo it.
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }

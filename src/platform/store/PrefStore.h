@@ -8,7 +8,9 @@ struct sqlite3_stmt;
 
 // A key-value store of 32-bit integers and strings in one SQLite database file (or
 // in memory). Every write is durable when it returns: each is its own transaction,
-// committed with a full sync. Keys and values go through parameter binding only.
+// committed with a full sync; inside a group the writes are one transaction, all
+// durable when the group ends and none kept when the process dies before.
+// Keys and values go through parameter binding only.
 // Not thread-safe: the game calls it from the main thread.
 class PrefStore {
 public:
@@ -46,8 +48,23 @@ public:
     // False with `error` when the value could not be stored; the store is unchanged then.
     bool WriteInt(std::string_view key, int32_t value, std::string& error);
     bool WriteString(std::string_view key, std::string_view value, std::string& error);
+    // Adds `delta` to the integer stored under `key` (to `defaultValue` when the key
+    // holds no 32-bit integer) in one statement, so that another process adding at the
+    // same moment loses nothing; the sum is held within the 32-bit range. `stored` is
+    // the value stored. False with `error` when nothing could be stored.
+    bool AddInt(std::string_view key, int32_t delta, int32_t defaultValue, int32_t& stored, std::string& error);
     bool Delete(std::string_view key, std::string& error);
     bool DeleteAll(std::string& error);
+
+    // Writes from here to the matching `EndGroup` are one transaction. Groups nest:
+    // the outermost one commits. Beginning takes the file's write lock, so another
+    // process writes only between groups. False with `error` when no transaction
+    // could begin: the writes are then durable one by one, as outside a group.
+    bool BeginGroup(std::string& error);
+    // Commits at the end of the outermost group (one full sync). False with `error`
+    // when the commit failed: then none of the group's writes are kept.
+    bool EndGroup(std::string& error);
+    bool InGroup() const { return groupDepth > 0; }
 
 private:
     enum class OpenOutcome { Ready, NotAStore, Failed };
@@ -63,6 +80,8 @@ private:
     std::string filePath;
     sqlite3_stmt* readStatement = nullptr;
     sqlite3_stmt* writeStatement = nullptr;
+    sqlite3_stmt* addStatement = nullptr;
     sqlite3_stmt* deleteStatement = nullptr;
     sqlite3_stmt* deleteAllStatement = nullptr;
+    int groupDepth = 0;
 };

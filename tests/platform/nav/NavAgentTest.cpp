@@ -145,3 +145,67 @@ TEST(NavSurfaceTest, MarkedBoxCollidersAreTheGroundAndTheObstacles) {
     }
     EXPECT_TRUE(police->hasArrived());
 }
+
+TEST_F(NavAgentTest, APushedAgentGoesOnAlongItsWayWithoutANewSearch) {
+    police->SetDestination({5, 0, 0});
+    engine.Frame();
+    const long searches = NavWorld::Get().pathSearches();
+    std::vector<glm::vec3> trail;
+    for (int i = 0; i < 60 * 8 && !police->hasArrived(); ++i) {
+        if (i % 10 == 5) {  // jostled: 10 cm to one side or the other
+            Transform& t = police->transform();
+            t.SetPosition(t.position() + glm::vec3(i % 20 == 5 ? 0.1f : -0.1f, 0, 0.1f));
+        }
+        engine.Frame();
+        trail.push_back(Where());
+    }
+    ASSERT_TRUE(police->hasArrived());
+    EXPECT_LT(Flat(Where(), glm::vec3(5, 0, 0)), 0.05f);
+    EXPECT_EQ(NavWorld::Get().pathSearches(), searches);
+    for (const glm::vec3& p : trail) ASSERT_FALSE(InsideWall(p)) << p.x << ", " << p.z;
+}
+
+TEST_F(NavAgentTest, AnObstacleMovedOntoTheWayIsWalkedAround) {
+    GameObject* wall = engine.FindByPath("/Wall");
+    wall->transform.localPosition = {12, 1, 0};  // out of the way at first
+    police->SetDestination({5, 0, 0});
+    engine.RunFrames(30);
+    ASSERT_LT(police->remainingDistance(), 10.0f) << "straight across";
+    const long searches = NavWorld::Get().pathSearches();
+    wall->transform.localPosition = {0, 1, 0};
+    const auto trail = WalkFor(60 * 8);
+    ASSERT_TRUE(police->hasArrived());
+    EXPECT_EQ(NavWorld::Get().pathSearches(), searches + 1) << "one search, once the way was blocked";
+    for (const glm::vec3& p : trail) ASSERT_FALSE(InsideWall(p)) << p.x << ", " << p.z;
+}
+
+TEST_F(NavAgentTest, ASurfaceMovedFarFromTheWayLeavesTheAgentOnIt) {
+    police->SetDestination({5, 0, 0});
+    engine.RunFrames(10);
+    const long searches = NavWorld::Get().pathSearches();
+    const int builds = NavWorld::Get().buildCount();
+    engine.FindByPath("/Island")->transform.localPosition = {3, 0, 26};
+    WalkFor(60 * 8);
+    EXPECT_TRUE(police->hasArrived());
+    EXPECT_EQ(NavWorld::Get().buildCount(), builds + 1);
+    EXPECT_EQ(NavWorld::Get().pathSearches(), searches);
+}
+
+TEST_F(NavAgentTest, TwoAgentsSentToOnePointBothGetThereAndKeepItWhenStopped) {
+    GameObject* officer = engine.scenes.activeScene()->CreateObject("Officer");
+    officer->transform.localPosition = {-5, 0, 4};
+    auto* second = officer->AddComponent<NavAgent>();
+    second->speed = 3.0f;
+    police->SetDestination({5, 0, -8});
+    second->SetDestination({5, 0, -8});
+    engine.RunFrames(60);
+    second->SetEnabled(false);  // steering stops for a while
+    engine.RunFrames(30);
+    EXPECT_EQ(second->destination(), glm::vec3(5, 0, -8));
+    second->SetEnabled(true);
+    for (int i = 0; i < 60 * 10 && !(police->hasArrived() && second->hasArrived()); ++i) engine.Frame();
+    EXPECT_TRUE(police->hasArrived());
+    EXPECT_TRUE(second->hasArrived());
+    EXPECT_LT(Flat(Where(), glm::vec3(5, 0, -8)), 0.05f);
+    EXPECT_LT(Flat(second->transform().position(), glm::vec3(5, 0, -8)), 0.05f);
+}

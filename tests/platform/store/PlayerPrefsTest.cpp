@@ -74,6 +74,34 @@ TEST_F(PlayerPrefsTest, AddingToABalanceNearTheLimitHoldsItThereInsteadOfWrappin
     EXPECT_EQ(PlayerPrefs::AddInt("Fresh", 5, 100), 105) << "an empty key starts from its default";
 }
 
+TEST_F(PlayerPrefsTest, AGroupsWritesAreOnDiskTogetherWhenItEnds) {
+    UseFolder(folder);
+    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 500));
+    PrefStore disk;  // what another process, or the next launch, would read
+    std::string notice, error;
+    ASSERT_TRUE(disk.Open(PlayerPrefs::StorePath(), notice, error)) << error;
+    {
+        PlayerPrefs::Group purchase;
+        ASSERT_TRUE(PlayerPrefs::SetString("SaveSelectorData", "<SelectorSave />"));
+        ASSERT_EQ(PlayerPrefs::AddInt("Gold", -300), 200);
+        EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 200) << "the game reads its own writes at once";
+        EXPECT_EQ(disk.Read("Gold").integer, 500);
+        EXPECT_EQ(disk.Read("SaveSelectorData").kind, PrefStore::Entry::Kind::Missing);
+    }
+    EXPECT_EQ(disk.Read("Gold").integer, 200);
+    EXPECT_EQ(disk.Read("SaveSelectorData").text, "<SelectorSave />");
+    EXPECT_FALSE(Logged("Store:"));
+
+    StoreFolder other;
+    {
+        PlayerPrefs::Group cutShort;
+        ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 1));
+        ASSERT_TRUE(Profile::SetFolder(other.Path().string()));  // the store closes under the group
+    }
+    EXPECT_TRUE(Logged("Store: the store closed inside a group of writes; none of them were kept"));
+    EXPECT_EQ(disk.Read("Gold").integer, 200);
+}
+
 TEST_F(PlayerPrefsTest, TheStoreLivesInTheProfileFolderAndFollowsIt) {
     StoreFolder other;
     UseFolder(folder);

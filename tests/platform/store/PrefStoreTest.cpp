@@ -146,6 +146,43 @@ TEST_P(PrefStoreTest, AStoreThatCannotBeOpenedFailsWithoutTouchingAnything) {
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"file"});
 }
 
+TEST_P(PrefStoreTest, AGroupOfWritesReachesOtherReadersWholeWhenItsOutermostLevelEnds) {
+    ASSERT_TRUE(OpenFile()) << error;
+    PrefStore other{GetParam()};
+    ASSERT_TRUE(other.Open(path, notice, error)) << error;
+    auto othersSee = [&](const char* key) { return other.Read(key).kind != Kind::Missing; };
+    ASSERT_TRUE(store.BeginGroup(error)) << error;
+    ASSERT_TRUE(store.WriteInt("Gold", 350, error)) << error;
+    ASSERT_TRUE(store.BeginGroup(error)) << error;  // a step of the event that groups its own writes
+    ASSERT_TRUE(store.WriteInt("UnlockedMissions", 3, error)) << error;
+    ASSERT_TRUE(store.EndGroup(error)) << error;
+    int32_t gold = 0;
+    ASSERT_TRUE(store.AddInt("Gold", 50, 0, gold, error)) << error;
+    ASSERT_TRUE(store.WriteString("SaveSelectorData", "<SelectorSave />", error)) << error;
+    EXPECT_EQ(gold, 400);
+    EXPECT_EQ(store.Read("UnlockedMissions").integer, 3) << "the group's own reads see its writes";
+    for (const char* key : {"Gold", "UnlockedMissions", "SaveSelectorData"}) EXPECT_FALSE(othersSee(key)) << key;
+    ASSERT_TRUE(store.EndGroup(error)) << error;
+    EXPECT_FALSE(store.InGroup());
+    EXPECT_EQ(other.Read("Gold").integer, 400);
+    for (const char* key : {"UnlockedMissions", "SaveSelectorData"}) EXPECT_TRUE(othersSee(key)) << key;
+    EXPECT_FALSE(store.EndGroup(error)) << "no group is open";
+}
+
+TEST_P(PrefStoreTest, AGroupCutShortByClosingTheStoreKeepsNoneOfItsWrites) {
+    ASSERT_TRUE(OpenFile()) << error;
+    ASSERT_TRUE(store.WriteInt("Gold", 100, error)) << error;
+    ASSERT_TRUE(store.BeginGroup(error)) << error;
+    ASSERT_TRUE(store.WriteInt("Gold", 200, error)) << error;
+    ASSERT_TRUE(store.WriteInt("UnlockedMissions", 1, error)) << error;
+    store.Close();
+    ASSERT_TRUE(OpenFile()) << error;
+    EXPECT_FALSE(store.InGroup());
+    EXPECT_EQ(store.Read("Gold").integer, 100);
+    EXPECT_EQ(store.Read("UnlockedMissions").kind, Kind::Missing);
+    ASSERT_TRUE(store.WriteInt("Gold", 300, error)) << "single writes go on as before";
+}
+
 INSTANTIATE_TEST_SUITE_P(Journals, PrefStoreTest,
                          ::testing::Values(PrefStore::Journal::Wal, PrefStore::Journal::Rollback),
                          [](const auto& info) { return info.param == PrefStore::Journal::Wal ? "Wal" : "Rollback"; });

@@ -1,0 +1,82 @@
+// The world the bot drives in, as the generator made it: every stop on a road of the
+// road map it plans with, and the traffic on the roads and moving.
+#include "autoplay/RoadMap.h"
+
+#include "core/GameController.h"
+#include "engine/Engine.h"
+#include "store/PlayerPrefs.h"
+#include "traffic/ES_AI_Speed_regulator.h"
+#include "traffic/ES_AI_Traffic_Controller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr float halfRoad = 7.0f;  // metres from a centre line to the road's edge
+
+class GameplayWorldTest : public ::testing::Test {
+protected:
+    GameplayWorldTest() {
+        PlayerPrefs::UseMemoryStore();
+        std::string error;
+        EXPECT_TRUE(roads.Load("content/maps/roads.json", error)) << error;
+        EXPECT_TRUE(engine.scenes.SetContentDir("content", &error)) << error;
+        GameController::Instance().levelNum = 2;
+        EXPECT_TRUE(engine.scenes.LoadSceneNow("Gameplay", &error)) << error;
+    }
+    ~GameplayWorldTest() override { PlayerPrefs::UseProfileStore(); }
+
+    float OffRoad(const glm::vec3& p) const {
+        float nearest = std::numeric_limits<float>::max();
+        for (const RoadMap::Road& r : roads.roads()) {
+            const glm::vec2 d = r.to - r.from, q(p.x, p.z);
+            const float t = std::clamp(glm::dot(q - r.from, d) / glm::dot(d, d), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::distance(q, r.from + t * d));
+        }
+        return nearest;
+    }
+
+    RoadMap roads;
+    Engine engine;
+};
+
+TEST_F(GameplayWorldTest, EveryStopAndFinishLiesOnARoadTheBotCanPlanAlong) {
+    int stops = 0;
+    for (int mission = 1; mission <= 10; ++mission) {
+        const std::string path = "/Missions/Mission" + std::to_string(mission) + "/Stops";
+        const GameObject* list = engine.FindByPath(path);
+        ASSERT_NE(list, nullptr) << path;
+        for (const auto& stop : list->children()) {
+            EXPECT_LT(OffRoad(stop->transform.position()), halfRoad) << stop->Path();
+            ++stops;
+        }
+    }
+    EXPECT_EQ(stops, 29);
+}
+
+TEST_F(GameplayWorldTest, TheTrafficFillsItsSlotsAndDrivesOnTheRoads) {
+    const auto* spawner = engine.FindByPath("/City/Traffic/SpawnPoint")->GetComponent<ES_AI_Speed_regulator>();
+    ASSERT_NE(spawner, nullptr);
+    engine.RunFrames(60 * 60);  // a minute: the cars that stood at segment starts are under way
+    // The path each vehicle drives over the next minute, sampled twice a second.
+    std::vector<glm::vec3> last(static_cast<size_t>(spawner->Amount));
+    std::vector<float> travelled(last.size(), 0.0f);
+    for (int sample = 0; sample <= 120; ++sample) {
+        for (size_t i = 0; i < last.size(); ++i) {
+            const ES_AI_Traffic_Controller* vehicle = spawner->Entry(static_cast<int>(i));
+            ASSERT_NE(vehicle, nullptr) << "slot " << i;
+            const glm::vec3 p = vehicle->transform().position();
+            EXPECT_LT(OffRoad(p), halfRoad) << "slot " << i << " at " << p.x << ", " << p.z;
+            EXPECT_GT(p.y, 0.0f);
+            EXPECT_LT(p.y, 3.0f);
+            if (sample > 0) travelled[i] += glm::distance(p, last[i]);
+            last[i] = p;
+        }
+        engine.RunFrames(30);
+    }
+    // Along the grid at town speed, slowed by corners, lights and the one ahead.
+    for (size_t i = 0; i < travelled.size(); ++i) EXPECT_GT(travelled[i], 150.0f) << "slot " << i;
+}
+}  // namespace
