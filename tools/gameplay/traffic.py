@@ -13,12 +13,13 @@ from world import LANE, ROAD_X, ROAD_Z
 ROOT = "/City/Traffic"
 RIDE = 0.55              # a vehicle's origin above the road
 JUNCTION_HALF = 10.0     # junction centre to stop line (the road is 14 m wide)
+TURN_RADIUS = JUNCTION_HALF - LANE
 LANE_STOPS = [10.0, 43.0, 76.0, 110.0]  # lane nodes, metres from the junction a segment leaves
 VEHICLES = 40            # the most traffic vehicles alive at once
 VEHICLE_LAYER = 8
 KEEP_CLEAR = 22.0        # no vehicle starts or spawns this near a mission stop or truck pose
-APPROACH_CYCLE = 8.0     # light clock rate: 3.75 s yellow, 7.5 s green
-CLEARANCE_CYCLE = 30.0   # the all-red pause between two approaches: 1 s + 2 s
+APPROACH_CYCLE = 10.0    # light clock rate: 3 s yellow, 6 s green
+CLEARANCE_CYCLE = 18.0   # the all-red pause between two approaches, 5 s: the last car in clears
 
 # Directions: 0 east (+x), 1 north (+z), 2 west, 3 south.
 STEP = [(1, 0), (0, 1), (-1, 0), (0, -1)]
@@ -86,21 +87,28 @@ def node(name, p, heading, branches=(), spawn=False):
 
 
 def turn_points(seg, way):
-    """The lane through the far junction onto the next segment: a curve for a turn,
-    ending on the next segment's first node."""
-    nxt = (*ahead(seg[0], seg[1], seg[2]), way)
-    start, end = lane_point(seg, LANE_STOPS[-1]), lane_point(nxt, JUNCTION_HALF)
-    if way == seg[2]:
+    """The lane through the far junction onto the next segment, ending on the next
+    segment's first node. A turn is a quarter circle of TURN_RADIUS: a right turn hugs its
+    corner from the stop line, a left turn runs on to 3 m short of the centre first, so
+    that it keeps to its own quarter of the junction and two cars turning left from
+    opposite sides pass each other."""
+    x, z, d = seg
+    jx, jz = ahead(x, z, d)
+    end = lane_point((jx, jz, way), JUNCTION_HALF)
+    if way == d:
         return [end]
-    dx, dz = STEP[seg[2]]
-    reach = (end[0] - start[0]) * dx + (end[1] - start[1]) * dz
-    corner = (start[0] + dx * reach, start[1] + dz * reach)
-    pts = []
-    for t in (0.33, 0.66):
-        a = (start[0] + (corner[0] - start[0]) * t, start[1] + (corner[1] - start[1]) * t)
-        b = (corner[0] + (end[0] - corner[0]) * t, corner[1] + (end[1] - corner[1]) * t)
-        pts.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
-    return pts + [end]
+    fwd, right = STEP[d], (STEP[d][1], -STEP[d][0])
+
+    def world(f, r):
+        return (ROAD_X[jx] + fwd[0] * f + right[0] * r, ROAD_Z[jz] + fwd[1] * f + right[1] * r)
+
+    # In the junction's frame (f ahead, r to the right of the way in): the turn's centre.
+    side = 1 if way == (d + 3) % 4 else -1
+    cf, cr = (-LANE - TURN_RADIUS, LANE + TURN_RADIUS) if side == 1 else (LANE - TURN_RADIUS, LANE - TURN_RADIUS)
+    angles = (45,) if side == 1 else (0, 45, 90)
+    arc = [world(cf + TURN_RADIUS * math.sin(math.radians(a)), cr - side * TURN_RADIUS * math.cos(math.radians(a)))
+           for a in angles]
+    return arc + [end]
 
 
 def lane_path(seg, way, spawn):
