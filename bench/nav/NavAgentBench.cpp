@@ -33,7 +33,7 @@ void WalkAgents(benchmark::State& state) {
         std::vector<NavAgent*> agents;
         for (int i = 0; i < agentCount; ++i) {
             GameObject* walker = scene.CreateObject("Walker");
-            walker->transform.localPosition = Crossing(random);
+            walker->transform.SetLocalPosition(Crossing(random));
             auto* agent = walker->AddComponent<NavAgent>();
             agent->speed = 1.4f;
             agent->SetDestination(Crossing(random));

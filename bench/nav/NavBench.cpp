@@ -41,7 +41,7 @@ void MoveOneSurface(benchmark::State& state) {
     double slowest = 0.0;
     for (auto _ : state) {
         GameObject* block = blocks[(moves / 2) % blocks.size()];
-        block->transform.localPosition.x += moves % 2 == 0 ? 2.0f : -2.0f;
+        block->transform.Translate({moves % 2 == 0 ? 2.0f : -2.0f, 0.0f, 0.0f});
         ++moves;
         const auto start = std::chrono::steady_clock::now();
         world.MarkDirty();

@@ -12,7 +12,7 @@ std::vector<GameObject*> MakeYard(Scene& scene, float side) {
     for (float x = -side / 2 + 5; x < side / 2; x += 10) {
         for (float z = -side / 2 + 5; z < side / 2; z += 10) {
             GameObject* block = scene.CreateObject("Block");
-            block->transform.localPosition = {x, 1, z};
+            block->transform.SetLocalPosition({x, 1, z});
             auto* surface = block->AddComponent<NavSurface>();
             surface->size = {3, 2, 3};
             surface->walkable = false;

@@ -22,7 +22,7 @@ struct Vehicle {
 Vehicle MakeVehicle(Scene& scene, const glm::vec3& at, float mass, const glm::vec3& size, float track,
                     float wheelbase, float radius) {
     GameObject* root = scene.CreateObject("Vehicle");
-    root->transform.localPosition = at;
+    root->transform.SetLocalPosition(at);
     Vehicle v{root->AddComponent<RigidBody>(), {}};
     v.body->mass = mass;
     auto* box = root->AddComponent<BoxCollider>();
@@ -31,7 +31,7 @@ Vehicle MakeVehicle(Scene& scene, const glm::vec3& at, float mass, const glm::ve
     for (float x : {-track * 0.5f, track * 0.5f}) {
         for (float z : {-wheelbase * 0.5f, wheelbase * 0.5f}) {
             GameObject* w = root->CreateChild("Wheel");
-            w->transform.localPosition = {x, 0, z};
+            w->transform.SetLocalPosition({x, 0, z});
             auto* wheel = w->AddComponent<PhysicsWheel>();
             wheel->radius = radius;
             if (z > 0) wheel->steerAngle = 20.0f;
@@ -51,7 +51,7 @@ void TruckAndVehicles(benchmark::State& state) {
     Engine engine;
     Scene& scene = engine.scenes.CreateScene("bench");
     GameObject* ground = scene.CreateObject("Ground");
-    ground->transform.localPosition = {0, -0.5f, 0};
+    ground->transform.SetLocalPosition({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->size = {4000, 1, 4000};
 
     const int count = static_cast<int>(state.range(0));
@@ -64,12 +64,18 @@ void TruckAndVehicles(benchmark::State& state) {
         vehicles.push_back(MakeVehicle(scene, at, 1500, {1.8f, 1.2f, 4.2f}, 1.6f, 2.8f, 0.35f));
     }
     PhysicsWorld& world = engine.Service<PhysicsWorld>();
-    for (int step = 0; step < 100; ++step) world.Step();  // settled and rolling
+    const auto cruiseAll = [&vehicles] {
+        Cruise(vehicles[0], 2500.0f);
+        for (size_t i = 1; i < vehicles.size(); ++i) Cruise(vehicles[i], 300.0f);
+    };
+    for (int step = 0; step < 400; ++step) {  // settled and up to speed
+        cruiseAll();
+        world.Step();
+    }
 
     for (auto _ : state) {
         state.PauseTiming();
-        Cruise(vehicles[0], 2500.0f);
-        for (size_t i = 1; i < vehicles.size(); ++i) Cruise(vehicles[i], 300.0f);
+        cruiseAll();
         state.ResumeTiming();
         world.Step();
     }
@@ -79,6 +85,6 @@ void TruckAndVehicles(benchmark::State& state) {
     for (const Vehicle& v : vehicles) speeds += v.body->speed() * 3.6;
     state.counters["mean_kmh"] = speeds / static_cast<double>(vehicles.size());  // they do drive
 }
-BENCHMARK(TruckAndVehicles)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TruckAndVehicles)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

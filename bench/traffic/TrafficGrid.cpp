@@ -47,7 +47,7 @@ glm::vec2 LanePoint(const Segment& s, float along) {
 
 GameObject* Node(GameObject& path, const glm::vec2& p) {
     GameObject* node = path.CreateChild("Node");
-    node->transform.localPosition = At(p);
+    node->transform.SetLocalPosition(At(p));
     node->AddComponent<ESExtrudePath>();
     return node;
 }
@@ -68,7 +68,7 @@ std::vector<int> Exits(const Segment& s, int turn) {
 
 TrafficGrid::TrafficGrid(Engine& e, int vehicles) : engine(e), scene(e.scenes.CreateScene("TrafficGrid")) {
     GameObject* ground = scene.CreateObject("Ground");
-    ground->transform.localPosition = {450, -0.5f, 450};
+    ground->transform.SetLocalPosition({450, -0.5f, 450});
     ground->AddComponent<BoxCollider>()->size = {1200, 1, 1200};
     GameObject* spawn = scene.CreateObject("SpawnPoint");
     regulator = spawn->AddComponent<ES_AI_Speed_regulator>();
@@ -132,8 +132,8 @@ void TrafficGrid::BuildLights() {
                 const Segment in{fromX, fromZ, dir};
                 GameObject* zone = group->gameObject().CreateChild("Light");
                 zone->tag = "TrafficLight";
-                zone->transform.localPosition = At(LanePoint(in, spacing - junctionHalf));
-                zone->transform.localRotation = Transform::FromEuler({0, 90.0f - 90.0f * dir, 0});
+                zone->transform.SetLocalPosition(At(LanePoint(in, spacing - junctionHalf)));
+                zone->transform.SetLocalRotation(Transform::FromEuler({0, 90.0f - 90.0f * dir, 0}));
                 auto* box = zone->AddComponent<BoxCollider>();
                 box->isTrigger = true;
                 box->size = {4, 3, 40};
@@ -172,8 +172,8 @@ void TrafficGrid::PlaceVehicles(int vehicles) {
         GameObject* root = scene.CreateObject("Car");
         root->tag = "TrafficAIVehicle";
         root->layer = vehicleLayer;
-        root->transform.localPosition = at;
-        root->transform.localRotation = glm::quatLookAtLH(glm::normalize(b - a), glm::vec3(0, 1, 0));
+        root->transform.SetLocalPosition(at);
+        root->transform.SetLocalRotation(glm::quatLookAtLH(glm::normalize(b - a), glm::vec3(0, 1, 0)));
         root->AddComponent<RigidBody>()->mass = 1200;
         auto* box = root->AddComponent<BoxCollider>();
         box->size = {1.8f, 1.2f, 4.2f};
@@ -192,11 +192,11 @@ void TrafficGrid::PlaceVehicles(int vehicles) {
         for (float z : {1.3f, -1.3f}) {
             for (float x : {-0.8f, 0.8f}) {
                 GameObject* w = root->CreateChild("Wheel");
-                w->transform.localPosition = {x, 0, z};
+                w->transform.SetLocalPosition({x, 0, z});
                 auto* wheel = w->AddComponent<PhysicsWheel>();
                 wheel->radius = 0.35f;
                 GameObject* mesh = root->CreateChild("WheelMesh");
-                mesh->transform.localPosition = {x, 0, z};
+                mesh->transform.SetLocalPosition({x, 0, z});
                 auto& side = ai->m_wheelsettings;
                 if (z > 0) {
                     side.m_frontwheel.m_frontwheelcollider.emplace_back(wheel);

@@ -12,18 +12,18 @@
 namespace fs = std::filesystem;
 
 namespace {
-void CheckSceneFile(const std::string& path, std::vector<std::string>& problems) {
+void CheckSceneFile(Engine& engine, const std::string& path, std::vector<std::string>& problems) {
     std::string text, error;
     if (!SceneFile::ReadText(path, text, error)) {
         problems.push_back(error);
         return;
     }
     SceneDef def = SceneFile::ParseScene(path, text, problems);
-    Scene scene(def.name, -1);
+    Scene scene(engine, def.name, -1);
     SceneBuilder::BuildScene(def, scene, path, problems);
 }
 
-void CheckTemplateFile(const std::string& path, std::vector<std::string>& problems) {
+void CheckTemplateFile(Engine& engine, const std::string& path, std::vector<std::string>& problems) {
     std::string text, error;
     if (!SceneFile::ReadText(path, text, error)) {
         problems.push_back(error);
@@ -32,11 +32,11 @@ void CheckTemplateFile(const std::string& path, std::vector<std::string>& proble
     const size_t before = problems.size();
     ObjectDef def = SceneFile::ParseTemplate(path, text, problems);
     if (problems.size() != before) return;
-    Scene scratch("template", -1);
+    Scene scratch(engine, "template", -1);
     SceneBuilder builder(path, problems);
     ResolveContext context;
     context.scene = &scratch;
-    context.contentDir = Engine::Current().scenes.ContentDir();
+    context.contentDir = engine.scenes.ContentDir();
     context.root = builder.Create(def, scratch);
     builder.ApplyFields(context);
 }
@@ -54,18 +54,18 @@ std::vector<std::string> ContentValidator::Check(const std::string& contentDir) 
     for (auto& entry : engine.scenes.BuildList()) {
         const std::string path = contentDir + "/" + entry.path;
         listed.insert(fs::weakly_canonical(path).string());
-        CheckSceneFile(path, problems);
+        CheckSceneFile(engine, path, problems);
     }
     // Scenes outside the build list (fixtures, work in progress) are checked too.
     const fs::path scenes = fs::path(contentDir) / "scenes";
     std::error_code ec;
     for (auto& file : fs::recursive_directory_iterator(scenes, ec)) {
         if (file.path().extension() == ".json" && !listed.count(fs::weakly_canonical(file.path()).string())) {
-            CheckSceneFile(file.path().string(), problems);
+            CheckSceneFile(engine, file.path().string(), problems);
         }
     }
     for (auto& file : fs::recursive_directory_iterator(fs::path(contentDir) / "templates", ec)) {
-        if (file.path().extension() == ".json") CheckTemplateFile(file.path().string(), problems);
+        if (file.path().extension() == ".json") CheckTemplateFile(engine, file.path().string(), problems);
     }
     return problems;
 }

@@ -155,7 +155,7 @@ void TotalTime::SpawnCoin() {
     if (!placement || !s.Need(&TotalTime::gold_Img_Prefab)) return;
     GameObject* coin = gold_Img_Prefab.Instantiate(placement);
     if (!coin) return;  // the template logged why
-    coin->transform.localPosition = glm::vec3(0.0f);
+    coin->transform.SetLocalPosition(glm::vec3(0.0f));
     coin_Clone = coin;
 }
 

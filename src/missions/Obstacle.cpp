@@ -23,5 +23,5 @@ void Obstacle::Update() {
     if (!enter || !arm) return;
     const glm::quat open = Transform::FromEuler(glm::vec3(openAngle, 0.0f, 0.0f));
     Transform& t = arm->transform;
-    t.localRotation = RotateTowards(t.localRotation, open, turnSpeed * Engine::Current().clock.frameTime);
+    t.SetLocalRotation(RotateTowards(t.localRotation(), open, turnSpeed * Engine::Current().clock.frameTime));
 }

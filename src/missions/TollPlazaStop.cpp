@@ -67,7 +67,7 @@ void TollPlazaStop::TurnBarrier() {
     if (!arm) return;
     Transform& t = arm->transform;
     const glm::quat open = Transform::FromEuler(glm::vec3(barrierOpenAngle, 0.0f, 0.0f));
-    t.localRotation = RotateTowards(t.localRotation, open, barrierTurnSpeed * Engine::Current().clock.frameTime);
+    t.SetLocalRotation(RotateTowards(t.localRotation(), open, barrierTurnSpeed * Engine::Current().clock.frameTime));
 }
 
 void TollPlazaStop::OnTriggerEnter(Collider& other) {

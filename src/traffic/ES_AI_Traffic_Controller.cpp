@@ -128,15 +128,15 @@ bool AlignMeshes(const std::vector<Ref<PhysicsWheel>>& wheels, const std::vector
         const GameObject* parent = mesh->parent();
         Transform& t = mesh->transform;
         if (!parent) {
-            t.localPosition = position;
-            t.localRotation = rotation;
+            t.SetLocalPosition(position);
+            t.SetLocalRotation(rotation);
             continue;
         }
         const Transform& p = parent->transform;
         if (!parent->parent()) {  // a root: its frame is its own pose and scale
-            const glm::quat undo = glm::inverse(p.localRotation);
-            t.localPosition = (undo * (position - p.localPosition)) / p.localScale;
-            t.localRotation = undo * rotation;
+            const glm::quat undo = glm::inverse(p.localRotation());
+            t.SetLocalPosition((undo * (position - p.localPosition())) / p.localScale());
+            t.SetLocalRotation(undo * rotation);
             continue;
         }
         if (parent != frameOf) {
@@ -144,8 +144,8 @@ bool AlignMeshes(const std::vector<Ref<PhysicsWheel>>& wheels, const std::vector
             toParent = glm::inverse(p.LocalToWorld());
             parentTurn = glm::inverse(p.rotation());
         }
-        t.localPosition = glm::vec3(toParent * glm::vec4(position, 1.0f));
-        t.localRotation = parentTurn * rotation;
+        t.SetLocalPosition(glm::vec3(toParent * glm::vec4(position, 1.0f)));
+        t.SetLocalRotation(parentTurn * rotation);
     }
     return true;
 }

@@ -9,7 +9,7 @@ using CamRotateTest = SceneFixture;
 TEST_F(CamRotateTest, CircleCameraFacesItsTargetAndDriftsRight) {
     GameObject* target = scene.CreateObject("Truck");
     GameObject* cameraObject = scene.CreateObject("CutsceneCam");
-    cameraObject->transform.localPosition = {0.0f, 2.0f, -10.0f};
+    cameraObject->transform.SetLocalPosition({0.0f, 2.0f, -10.0f});
     auto* cam = cameraObject->AddComponent<CamRotate>();
     cam->target = target;
     engine.RunFrames(60);  // one second: 50 physics steps

@@ -40,7 +40,7 @@ TEST_F(MeasureDistanceTest, ShowsTheNearestWholeMetreWithAUnit) {
     for (const Case c : {Case{{0.4f, 0, 0}, 0.4f, "0m"}, Case{{0, 0, 15.6f}, 15.6f, "16m"},
                          Case{{0, 99.4f, 0}, 99.4f, "99m"}, Case{{3, 0, 4}, 5.0f, "5m"},
                          Case{{0, 0, 12.5f}, 12.5f, "13m"}}) {
-        target->transform.localPosition = truck->transform.position() + c.at;
+        target->transform.SetLocalPosition(truck->transform.position() + c.at);
         engine.Frame();
         EXPECT_NEAR(measure->distance, c.metres, 1e-4f);
         EXPECT_EQ(readout->text, c.shown);
@@ -50,14 +50,14 @@ TEST_F(MeasureDistanceTest, ShowsTheNearestWholeMetreWithAUnit) {
 TEST_F(MeasureDistanceTest, KeepsMeasuringWhilePausedAndKeepsTheStopsZeroWhenOff) {
     measure->StartMeasureDistance(target);
     engine.clock.timeScale = 0.0f;
-    target->transform.localPosition = {0, 0, 42.2f};
+    target->transform.SetLocalPosition({0, 0, 42.2f});
     engine.Frame();
     EXPECT_EQ(readout->text, "42m");
 
     // A stop is entered: it switches measuring off and writes "0".
     measure->measureDistance = false;
     readout->text = "0";
-    target->transform.localPosition = {0, 0, 80};
+    target->transform.SetLocalPosition({0, 0, 80});
     engine.RunFrames(5);
     EXPECT_EQ(readout->text, "0");
 }

@@ -14,13 +14,13 @@ using PropTest = SceneFixture;
 
 TEST_F(PropTest, ArrowBobsHalfAUnitDownThenUpAndRepeats) {
     GameObject* marker = scene.CreateObject("Arrow");
-    marker->transform.localPosition = {0.0f, 5.0f, 0.0f};
+    marker->transform.SetLocalPosition({0.0f, 5.0f, 0.0f});
     marker->AddComponent<Arrow>();
     float lowest = 5.0f, highest = 5.0f;
     for (int frame = 0; frame < 60 * 3; ++frame) {
         engine.Frame();
-        lowest = std::min(lowest, marker->transform.localPosition.y);
-        highest = std::max(highest, marker->transform.localPosition.y);
+        lowest = std::min(lowest, marker->transform.localPosition().y);
+        highest = std::max(highest, marker->transform.localPosition().y);
     }
     EXPECT_NEAR(lowest, 4.5f, 1.0f / 60.0f);
     EXPECT_NEAR(highest, 5.0f, 1e-4f) << "no upward creep from one bob to the next";
@@ -31,8 +31,8 @@ TEST_F(PropTest, ArrowMovesAlongItsOwnDownAxis) {
     marker->transform.SetLocalEulerAngles({0.0f, 0.0f, 90.0f});  // its own down axis is world +x
     marker->AddComponent<Arrow>();
     engine.RunFrames(15);
-    EXPECT_NEAR(marker->transform.localPosition.x, 0.25f, 1e-4f);
-    EXPECT_NEAR(marker->transform.localPosition.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(marker->transform.localPosition().x, 0.25f, 1e-4f);
+    EXPECT_NEAR(marker->transform.localPosition().y, 0.0f, 1e-4f);
 }
 
 TEST_F(PropTest, PausedPropsStandStill) {
@@ -41,13 +41,13 @@ TEST_F(PropTest, PausedPropsStandStill) {
     GameObject* image = scene.CreateObject("Spinner");
     image->AddComponent<Img_Rotating>()->speed = 90.0f;
     engine.RunFrames(10);
-    const glm::vec3 at = marker->transform.localPosition;
-    const glm::quat turned = image->transform.localRotation;
+    const glm::vec3 at = marker->transform.localPosition();
+    const glm::quat turned = image->transform.localRotation();
     const float timer = arrow->timer;
     engine.clock.timeScale = 0.0f;
     engine.RunFrames(120);
-    EXPECT_EQ(marker->transform.localPosition, at);
-    EXPECT_EQ(image->transform.localRotation, turned);
+    EXPECT_EQ(marker->transform.localPosition(), at);
+    EXPECT_EQ(image->transform.localRotation(), turned);
     EXPECT_EQ(arrow->timer, timer);
 }
 
@@ -57,7 +57,7 @@ TEST_F(PropTest, ImageSpinsAboutItsOwnZAtItsSpeed) {
     image->AddComponent<Img_Rotating>()->speed = 90.0f;
     engine.RunFrames(30);  // half a second: 45 degrees about its own z
     const glm::quat expected = Transform::FromEuler({0.0f, 90.0f, 0.0f}) * Transform::FromEuler({0.0f, 0.0f, 45.0f});
-    EXPECT_NEAR(std::abs(glm::dot(image->transform.localRotation, expected)), 1.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(image->transform.localRotation(), expected)), 1.0f, 1e-5f);
 }
 
 TEST_F(PropTest, RelayCallsItsListsWhenSwitchedOnAndOff) {

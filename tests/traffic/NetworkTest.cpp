@@ -198,7 +198,7 @@ TEST_F(NetworkTest, AVehicleOnItsSideIsRemovedFiveSecondsLaterOneTiltedForwardIs
     std::vector<Ref<GameObject>> objects;
     for (const Case& c : cases) {
         GameObject* o = Object(c.name, {0, 0, 0});
-        o->transform.localRotation = Transform::FromEuler(c.euler);
+        o->transform.SetLocalRotation(Transform::FromEuler(c.euler));
         o->AddComponent<ES_Destroy_AI>();
         objects.emplace_back(o);
     }

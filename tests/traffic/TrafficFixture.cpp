@@ -17,7 +17,7 @@ TrafficFixture::TrafficFixture() : scene(engine.scenes.CreateScene("traffic")) {
 
 GameObject* TrafficFixture::Object(const std::string& name, const glm::vec3& position, GameObject* parent) {
     GameObject* o = parent ? parent->CreateChild(name) : scene.CreateObject(name);
-    o->transform.localPosition = position;
+    o->transform.SetLocalPosition(position);
     return o;
 }
 
@@ -38,7 +38,7 @@ ES_AI_Traffic_Controller* TrafficFixture::Vehicle(const std::string& name, const
     GameObject* root = Object(name, position);
     root->tag = "TrafficAIVehicle";
     root->layer = vehicleLayer;
-    root->transform.localRotation = Transform::FromEuler({0, yaw, 0});
+    root->transform.SetLocalRotation(Transform::FromEuler({0, yaw, 0}));
     root->AddComponent<RigidBody>()->mass = 1200;
     auto* box = root->AddComponent<BoxCollider>();
     box->size = {1.8f, 1.2f, 4.2f};

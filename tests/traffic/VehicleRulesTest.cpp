@@ -69,7 +69,7 @@ TEST_F(VehicleRulesTest, SensorRaysStartThreeAndAHalfAheadThreeToEachSideAndReac
         {{0, 0.5f, 8}, false, false},   // above them: they run at the vehicle's own height
     };
     for (const Case& c : cases) {
-        target->gameObject().transform.localPosition = glm::vec3(0, 1, 0) + c.at;
+        target->gameObject().transform.SetLocalPosition(glm::vec3(0, 1, 0) + c.at);
         engine.Service<PhysicsWorld>().Teleport(target->gameObject());
         engine.Frame();
         v->currentvehicle = 7;
@@ -90,7 +90,7 @@ TEST_F(VehicleRulesTest, RedLightCapsAtTwentyBrakesAtFourteenAndYellowLetsGo) {
     v->FollowTrafficRules();
     EXPECT_TRUE(v->capespeed);
     EXPECT_FALSE(v->Isbraking) << "20 from a red light: capped, not braking";
-    light->gameObject().transform.localPosition = {0, 1, 14};
+    light->gameObject().transform.SetLocalPosition({0, 1, 14});
     v->FollowTrafficRules();
     EXPECT_TRUE(v->Isbraking);
     EXPECT_TRUE(v->R_brake_traffic);
@@ -184,7 +184,7 @@ TEST_F(VehicleRulesTest, TheRoadAheadOfTheTrackedVehicleMustBeFreeUnlessItIsInSl
     spawner->m_trafficcontroller[0] = first;
     spawner->m_trafficcontroller[3] = ahead;
     first->currentvehicle = 3;
-    ahead->gameObject().transform.localPosition = {20, 1, 110};
+    ahead->gameObject().transform.SetLocalPosition({20, 1, 110});
     w->currentvehicle = 0;
     w->doOvertake = true;
     w->FollowTrafficRules();
@@ -226,7 +226,7 @@ TEST_F(VehicleRulesTest, AnOvertakeCompletesAtTheLastOvertakingNode) {
     v->doOvertake = false;  // left the zone: the pass goes on to its end
     for (GameObject* node : {v->OverTakeNodes_Path_Left[0].Get(), v->OverTakeNodes_Path_Left[1].Get(),
                              v->OverTakeNodes_Path_Left[2].Get()}) {
-        v->gameObject().transform.localPosition = node->transform.position() + glm::vec3(0.5f, 0, 0);
+        v->gameObject().transform.SetLocalPosition(node->transform.position() + glm::vec3(0.5f, 0, 0));
         v->FollowTrafficRules();
     }
     EXPECT_FALSE(v->IsOverTaking);
@@ -334,7 +334,7 @@ TEST_F(VehicleRulesTest, NodesAdvanceWithinReachAndLoopBackToTheFirst) {
     EXPECT_EQ(v->currentnode, 1);
     v->CheckRangePointDist();
     EXPECT_EQ(v->currentnode, 1) << "27 away";
-    v->gameObject().transform.localPosition = {0, 1, 28};
+    v->gameObject().transform.SetLocalPosition({0, 1, 28});
     v->CheckRangePointDist();
     EXPECT_EQ(v->currentnode, 0) << "from the last node back to the first";
 

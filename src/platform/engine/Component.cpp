@@ -8,34 +8,79 @@
 
 Transform& Component::transform() const { return owner->transform; }
 
+Engine& Component::engine() const { return owner->engine(); }
+
 void Component::SetEnabled(bool value) {
     if (enabledSelf == value) return;
     enabledSelf = value;
-    if (owner->scene().IsLive()) Engine::Current().EnableChanged(*this);
+    if (!owner->scene().IsLive()) return;
+    if (!value) {
+        Quiet();
+    } else if (Wake()) {
+        engine().StartDue();
+    }
 }
 
 bool Component::isActiveAndEnabled() const { return enabledSelf && owner->activeInHierarchy(); }
 
 int Component::executionOrder() const { return type ? type->executionOrder : 0; }
 
+bool Component::Doomed() const {
+    if (IsDestroying()) return true;
+    for (const GameObject* o = owner; o; o = o->parent()) {
+        if (o->IsDestroying()) return true;
+    }
+    return false;
+}
+
+bool Component::Wake() {
+    if (!owner->activeInHierarchy()) return false;
+    if (lifeStage == Stage::New) {
+        lifeStage = Stage::Awake;
+        Awake();
+    }
+    // Awake may have disabled, deactivated or destroyed it.
+    if (!enabledSelf || live() || !owner->activeInHierarchy() || Doomed()) return false;
+    const bool startDue = lifeStage == Stage::Awake;
+    lifeStage = startDue ? Stage::Starting : Stage::Running;
+    OnEnable();
+    return startDue;
+}
+
+void Component::Quiet() {
+    if (!live()) return;
+    lifeStage = lifeStage == Stage::Starting ? Stage::Awake : Stage::Stopped;
+    OnDisable();
+}
+
+void Component::RunStart() {
+    if (lifeStage != Stage::Starting || Doomed()) return;
+    lifeStage = Stage::Running;
+    Start();
+}
+
+void Component::RunOnDestroy() {
+    if (lifeStage != Stage::New) OnDestroy();
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner->activeInHierarchy()) {
         DevLog::Error("Routine not started: " + owner->Path() + " is inactive");
         return {};
     }
-    return Engine::Current().routines.Start(*this, std::move(routine));
+    return engine().routines.Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { Engine::Current().routines.Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) { engine().routines.Stop(handle); }
 
-void Component::StopAllRoutines() { Engine::Current().routines.StopOwnedBy(*this); }
+void Component::StopAllRoutines() { engine().routines.StopOwnedBy(*this); }
 
 void Component::Invoke(std::function<void()> fn, float delay) {
-    Engine::Current().delayedCalls.Add(*this, std::move(fn), delay, 0.0f);
+    engine().delayedCalls.Add(*this, std::move(fn), delay, 0.0f);
 }
 
 void Component::InvokeRepeating(std::function<void()> fn, float delay, float period) {
-    Engine::Current().delayedCalls.Add(*this, std::move(fn), delay, period);
+    engine().delayedCalls.Add(*this, std::move(fn), delay, period);
 }
 
-void Component::CancelInvoke() { Engine::Current().delayedCalls.Cancel(*this); }
+void Component::CancelInvoke() { engine().delayedCalls.Cancel(*this); }

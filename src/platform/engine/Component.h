@@ -1,4 +1,5 @@
 #pragma once
+#include "ComponentClass.h"
 #include "Object.h"
 #include "Ref.h"
 #include "Routine.h"
@@ -6,6 +7,7 @@
 #include <functional>
 
 class Collider;
+class Engine;
 class GameObject;
 class Transform;
 class TypeInfo;
@@ -37,6 +39,8 @@ public:
 
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;
+    // The engine running this component's scene.
+    Engine& engine() const;
 
     // The component's own switch. Disabling stops its hooks, not its routines.
     bool enabled() const { return enabledSelf; }
@@ -58,16 +62,45 @@ public:
     const TypeInfo* typeInfo() const { return type; }
     // Lower runs first in every phase; 0 unless the type table says otherwise.
     int executionOrder() const;
+    // True when this component is a T (its class or one derived from it).
+    template <class T>
+    bool Is() const {
+        return kind->Is<T>(*this);
+    }
+
+    // Where the component is in its life. The engine moves it on at the moments the
+    // hooks above are promised; each move runs its hook.
+    enum class Stage {
+        New,       // Awake has not run
+        Awake,     // Awake ran; not enabled and active; Start has not run
+        Starting,  // enabled and active (OnEnable ran); Start is due
+        Running,   // enabled, active and started: the frame's hooks run
+        Stopped,   // started, then disabled or made inactive
+    };
+    Stage stage() const { return lifeStage; }
+    // Enabled and active: OnEnable ran and OnDisable has not.
+    bool live() const { return lifeStage == Stage::Starting || lifeStage == Stage::Running; }
 
 private:
     friend class GameObject;
     friend class Engine;
-    friend class ComponentFactory;
+
+    // The moves of the life, for the engine. Each does nothing where it does not apply.
+    // Runs Awake once, then OnEnable when enabled and its object is active; true when
+    // this made a Start due.
+    bool Wake();
+    // Runs OnDisable when live.
+    void Quiet();
+    // Runs Start when due, unless the component is on its way out.
+    void RunStart();
+    // Runs OnDestroy when Awake ever ran.
+    void RunOnDestroy();
+    // Destroyed, or on an object being destroyed: no more OnEnable or Start.
+    bool Doomed() const;
 
     GameObject* owner = nullptr;
     const TypeInfo* type = nullptr;
+    ComponentClass* kind = nullptr;  // set when attached
     bool enabledSelf = true;
-    bool awoken = false;
-    bool started = false;
-    bool live = false;  // OnEnable ran and OnDisable has not: enabled and active
+    Stage lifeStage = Stage::New;
 };

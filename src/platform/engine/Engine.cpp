@@ -17,16 +17,6 @@ void CollectDepthFirst(GameObject& object, std::vector<Component*>& out, bool ac
     for (auto& child : object.children()) CollectDepthFirst(*child, out, activeOnly);
 }
 
-// A component whose object (or an ancestor) was destroyed gets no more OnEnable or
-// Start: it only waits for its OnDisable/OnDestroy at the end of the frame.
-bool Doomed(const Component& c) {
-    if (c.IsDestroying()) return true;
-    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
-        if (o->IsDestroying()) return true;
-    }
-    return false;
-}
-
 void SortByExecutionOrder(std::vector<Component*>& components) {
     std::stable_sort(components.begin(), components.end(),
                      [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); });
@@ -41,8 +31,27 @@ Engine::Engine() : previous(current) {
 Engine::~Engine() {
     scenes.Shutdown();
     fixedStepHooks.clear();
-    services.clear();
+    DestroyServices();
     current = previous;
+}
+
+void Engine::AddService(int key, std::shared_ptr<void> service, void* raw) {
+    const auto slot = static_cast<size_t>(key);
+    if (slot >= serviceSlots.size()) serviceSlots.resize(slot + 1, nullptr);
+    serviceSlots[slot] = raw;
+    servicesMade.push_back({key, std::move(service)});
+}
+
+void Engine::DestroyServices() {
+    // A service may reach for an older one while it goes: the newest go first, and
+    // each is no longer found once it starts going.
+    while (!servicesMade.empty()) {
+        std::shared_ptr<void> going = std::move(servicesMade.back().service);
+        serviceSlots[static_cast<size_t>(servicesMade.back().key)] = nullptr;
+        servicesMade.pop_back();
+        going.reset();
+    }
+    serviceSlots.clear();
 }
 
 Engine& Engine::Current() {
@@ -70,24 +79,32 @@ const std::vector<Component*>& Engine::Ordered() {
     return order;
 }
 
+template <class Hook>
+void Engine::RunPhase(Hook hook) {
+    const auto& ordered = Ordered();
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        if (ordered[i]->stage() == Component::Stage::Running) hook(*ordered[i]);
+    }
+}
+
 void Engine::Frame() {
     RunFixedSteps(clock.Advance(frameSource()));
+    if (clock.droppedThisFrame() > 0.0 && !fixedStepsDropReported) {
+        DevLog::Warn("Fixed steps fell behind: {:.2f} s of game time dropped in frame {} (at most {} steps a frame; "
+                     "reported once)",
+                     clock.droppedThisFrame(), clock.frameCount, Clock::maxFixedStepsPerFrame);
+        fixedStepsDropReported = true;
+    }
 
     auto events = std::move(postedEvents);
     postedEvents.clear();
     for (auto& event : events) event();
 
     RunPendingStarts();
-    const auto& ordered = Ordered();
-    for (size_t i = 0; i < ordered.size(); ++i) {
-        if (ordered[i]->live && ordered[i]->started) ordered[i]->Update();
-    }
+    RunPhase([](Component& c) { c.Update(); });
     routines.ResumeDue();
     delayedCalls.RunDue();
-    const auto& late = Ordered();
-    for (size_t i = 0; i < late.size(); ++i) {
-        if (late[i]->live && late[i]->started) late[i]->LateUpdate();
-    }
+    RunPhase([](Component& c) { c.LateUpdate(); });
     if (drawHook) drawHook();
     EndOfFrame();
 }
@@ -103,10 +120,7 @@ void Engine::RunSeconds(double seconds) {
 
 void Engine::RunFixedSteps(int steps) {
     for (int step = 0; step < steps; ++step) {
-        const auto& ordered = Ordered();
-        for (size_t i = 0; i < ordered.size(); ++i) {
-            if (ordered[i]->live && ordered[i]->started) ordered[i]->FixedUpdate();
-        }
+        RunPhase([](Component& c) { c.FixedUpdate(); });
         for (auto& hook : fixedStepHooks) hook();
     }
 }
@@ -116,27 +130,12 @@ void Engine::RunPendingStarts() {
     for (int round = 0; pendingStarts && round < 16; ++round) {
         pendingStarts = false;
         const auto& ordered = Ordered();
-        for (size_t i = 0; i < ordered.size(); ++i) {
-            Component* c = ordered[i];
-            if (c->live && !c->started && !Doomed(*c)) {
-                c->started = true;
-                c->Start();
-            }
-        }
+        for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->RunStart();
     }
 }
 
 void Engine::Wake(Component& c) {
-    if (!c.gameObject().activeInHierarchy()) return;
-    if (!c.awoken) {
-        c.awoken = true;
-        c.Awake();
-    }
-    if (c.enabledSelf && !c.live && c.gameObject().activeInHierarchy() && !Doomed(c)) {
-        c.live = true;
-        if (!c.started) pendingStarts = true;
-        c.OnEnable();
-    }
+    if (c.Wake()) StartDue();
 }
 
 void Engine::WakeAll(std::vector<Component*> components) {
@@ -163,21 +162,7 @@ void Engine::OnDeactivated(GameObject& root) {
     routines.StopUnder(root);
     std::vector<Component*> components;
     CollectDepthFirst(root, components, false);
-    for (Component* c : components) {
-        if (c->live) {
-            c->live = false;
-            c->OnDisable();
-        }
-    }
-}
-
-void Engine::EnableChanged(Component& c) {
-    if (c.enabledSelf) {
-        Wake(c);
-    } else if (c.live) {
-        c.live = false;
-        c.OnDisable();
-    }
+    for (Component* c : components) c->Quiet();
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
@@ -193,6 +178,7 @@ void Engine::Destroy(GameObject* object, float delay) {
 void Engine::Destroy(Component* component) {
     if (!component || component->IsDestroying()) return;
     component->destroying = true;
+    ++component->owner->componentsChanged;
     componentDestroyQueue.emplace_back(component);
 }
 
@@ -203,9 +189,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::CallOnDestroy(GameObject& object) {
-    for (auto& c : object.components()) {
-        if (c->awoken) c->OnDestroy();
-    }
+    for (auto& c : object.components()) c->RunOnDestroy();
     for (auto& child : object.children()) CallOnDestroy(*child);
 }
 
@@ -240,14 +224,12 @@ void Engine::EndOfFrame() {
         for (auto& ref : components) {
             Component* c = ref.Get();
             if (!c) continue;
-            if (c->live) {
-                c->live = false;
-                c->OnDisable();
-            }
+            c->Quiet();
             routines.StopOwnedBy(*c);
-            if (c->awoken) c->OnDestroy();
-            auto& list = c->gameObject().componentList;
-            std::erase_if(list, [c](auto& p) { return p.get() == c; });
+            c->RunOnDestroy();
+            GameObject& object = c->gameObject();
+            std::erase_if(object.componentList, [c](auto& p) { return p.get() == c; });
+            ++object.componentsChanged;
             StructureChanged();
         }
         auto objects = std::move(destroyQueue);

@@ -6,11 +6,10 @@
 #include "Random.h"
 #include "RoutineScheduler.h"
 #include "SceneManager.h"
+#include "TypeKey.h"
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <typeindex>
 #include <string_view>
 #include <vector>
 
@@ -69,17 +68,20 @@ public:
     GameObject* FindByPath(std::string_view path) const;
 
     // A service of this engine (physics world, navigation, ...), made on first use
-    // as `T(Engine&)` and destroyed with the engine, after the scenes.
+    // as `T(Engine&)` and destroyed with the engine, after the scenes, newest first.
+    // A service lives as long as its engine: callers may keep the reference.
     template <class T>
     T& Service() {
-        std::shared_ptr<void>& slot = services[typeid(T)];
-        if (!slot) slot = std::make_shared<T>(*this);
-        return *static_cast<T*>(slot.get());
+        if (T* found = FindService<T>()) return *found;
+        auto made = std::make_shared<T>(*this);
+        T* raw = made.get();
+        AddService(TypeKey::Of<T>(), std::move(made), raw);
+        return *raw;
     }
     template <class T>
     T* FindService() const {
-        auto it = services.find(typeid(T));
-        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const auto key = static_cast<size_t>(TypeKey::Of<T>());
+        return key < serviceSlots.size() ? static_cast<T*>(serviceSlots[key]) : nullptr;
     }
 
     // Services plug into the frame here.
@@ -91,7 +93,8 @@ public:
     void OnActivated(GameObject& root);
     void OnDeactivated(GameObject& root);
     void Wake(Component& component);
-    void EnableChanged(Component& component);
+    // A component's Start became due (it is enabled and active and has not started).
+    void StartDue() { pendingStarts = true; }
     void StructureChanged() { orderDirty = true; }
     // Runs Awake/OnEnable for every active object of a scene that just went live.
     void ActivateScene(Scene& scene);
@@ -99,6 +102,9 @@ public:
     void UnloadScene(Scene& scene);
 
 private:
+    // Calls `hook(component)` for every running component, in order.
+    template <class Hook>
+    void RunPhase(Hook hook);
     void RunFixedSteps(int steps);
     void RunPendingStarts();
     void EndOfFrame();
@@ -112,7 +118,15 @@ private:
     // Depth-first over active objects, current scene first; stops when `visit` returns false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
 
-    std::map<std::type_index, std::shared_ptr<void>> services;
+    void AddService(int key, std::shared_ptr<void> service, void* raw);
+    void DestroyServices();
+
+    struct MadeService {
+        int key;
+        std::shared_ptr<void> service;
+    };
+    std::vector<void*> serviceSlots;         // by TypeKey
+    std::vector<MadeService> servicesMade;  // in the order they were made
     std::vector<std::function<void()>> fixedStepHooks;
     std::vector<std::function<void()>> postedEvents;
     std::vector<Ref<GameObject>> destroyQueue;
@@ -125,5 +139,6 @@ private:
     std::vector<Component*> order;
     bool orderDirty = true;
     bool pendingStarts = false;
+    bool fixedStepsDropReported = false;
     Engine* previous = nullptr;
 };

@@ -11,15 +11,17 @@ GameObject::GameObject(std::string name, Scene& scene) : name(std::move(name)), 
 
 GameObject::~GameObject() = default;
 
+Engine& GameObject::engine() const { return ownerScene->engine(); }
+
 void GameObject::SetActive(bool active) {
     if (activeFlag == active) return;
     activeFlag = active;
     const bool was = activeInTree;
     RefreshActiveInTree(parentObject ? parentObject->activeInTree : ownerScene->IsLive());
     if (!was && activeInTree) {
-        Engine::Current().OnActivated(*this);
+        engine().OnActivated(*this);
     } else if (was && !activeInTree) {
-        Engine::Current().OnDeactivated(*this);
+        engine().OnDeactivated(*this);
     }
 }
 
@@ -35,8 +37,8 @@ GameObject* GameObject::CreateChild(std::string childName) {
     childObjects.push_back(std::move(child));
     raw->RefreshActiveInTree(activeInTree);
     if (ownerScene->IsLive()) {
-        Engine::Current().StructureChanged();
-        if (raw->activeInTree) Engine::Current().OnActivated(*raw);
+        engine().StructureChanged();
+        if (raw->activeInTree) engine().OnActivated(*raw);
     }
     return raw;
 }
@@ -62,16 +64,17 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
     } else {
         ownerScene->rootObjects.push_back(std::move(self));
     }
+    transform.ParentChanged();
     if (keepWorldPose) {
         transform.SetPosition(worldPosition);
         transform.SetRotation(worldRotation);
     }
     const bool was = activeInTree;
     RefreshActiveInTree(newParent ? newParent->activeInTree : ownerScene->IsLive());
-    Engine& engine = Engine::Current();
-    engine.StructureChanged();
-    if (!was && activeInTree) engine.OnActivated(*this);
-    if (was && !activeInTree) engine.OnDeactivated(*this);
+    Engine& running = engine();
+    running.StructureChanged();
+    if (!was && activeInTree) running.OnActivated(*this);
+    if (was && !activeInTree) running.OnDeactivated(*this);
 }
 
 void GameObject::MoveTo(Scene& target, GameObject* newParent) {
@@ -86,11 +89,12 @@ void GameObject::MoveTo(Scene& target, GameObject* newParent) {
     }
     parentObject = newParent;
     (newParent ? newParent->childObjects : target.rootObjects).push_back(std::move(self));
+    transform.ParentChanged();
     RefreshActiveInTree(newParent ? newParent->activeInTree : target.IsLive());
-    Engine& engine = Engine::Current();
-    engine.StructureChanged();
-    if (!was && activeInTree) engine.OnActivated(*this);
-    if (was && !activeInTree) engine.OnDeactivated(*this);
+    Engine& running = engine();
+    running.StructureChanged();
+    if (!was && activeInTree) running.OnActivated(*this);
+    if (was && !activeInTree) running.OnDeactivated(*this);
 }
 
 bool GameObject::IsSelfOrDescendantOf(const GameObject& ancestor) const {
@@ -120,11 +124,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
     if (!raw->type) raw->type = TypeInfo::ForComponent(typeid(*raw));
+    raw->kind = &ComponentClass::Of(typeid(*raw));
     componentList.push_back(std::move(component));
+    ++componentsChanged;
     if (ownerScene->IsLive()) {
-        Engine& engine = Engine::Current();
-        engine.StructureChanged();
-        if (activeInTree) engine.Wake(*raw);
+        engine().StructureChanged();
+        if (activeInTree) engine().Wake(*raw);
     }
     return raw;
 }

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+class Engine;
 class Scene;
 
 // A node of a scene: name, tag, layer, active flag, parent, ordered children, a
@@ -39,6 +41,8 @@ public:
     // root; hooks run as it joins a live scene. The local pose is kept.
     void MoveTo(Scene& target, GameObject* newParent = nullptr);
     Scene& scene() const { return *ownerScene; }
+    // The engine running this object's scene.
+    Engine& engine() const;
 
     // A descendant by relative path ("Panel/Title"); nullptr when absent. Finds inactive ones too.
     GameObject* FindChild(std::string_view relativePath) const;
@@ -51,10 +55,11 @@ public:
     }
     Component* Attach(std::unique_ptr<Component> component);
 
+    // The first component that is a T and is not being destroyed; no cast per component.
     template <class T>
     T* GetComponent() const {
         for (auto& c : componentList) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+            if (!c->IsDestroying() && c->Is<T>()) return As<T>(c.get());
         }
         return nullptr;
     }
@@ -71,19 +76,29 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : componentList) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (c->Is<T>()) found.push_back(As<T>(c.get()));
         }
         return found;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
     // The first component whose type table has this name ("Text", "Timer").
     Component* GetComponentByType(std::string_view typeName) const;
+    // Goes up each time a component is added, marked for destruction or removed.
+    unsigned long componentsVersion() const { return componentsChanged; }
 
 private:
     friend class Engine;
     friend class Scene;
     friend class SceneManager;
 
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
     void RefreshActiveInTree(bool parentActive);
     std::unique_ptr<GameObject> DetachFromOwner();
 
@@ -91,6 +106,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> childObjects;
     GameObject* parentObject = nullptr;
     Scene* ownerScene;
+    unsigned long componentsChanged = 1;
     bool activeFlag = true;
     bool activeInTree = false;  // set when it joins a live scene
 };

@@ -4,6 +4,8 @@
 #include "Engine.h"
 #include "TypeTable.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 namespace GlobalObjects {
@@ -14,7 +16,14 @@ std::map<std::string, std::function<Target()>, std::less<>>& Providers() {
 }
 
 const auto clockTable = TypeTable<Clock>("Time")
-                            .Field("timeScale", &Clock::timeScale)
+                            .Property<double>(
+                                "timeScale", [](const Clock& c) { return static_cast<double>(c.timeScale); },
+                                [](Clock& c, double scale) { c.timeScale = static_cast<float>(scale); },
+                                [](const double& scale) {
+                                    return Clock::ValidTimeScale(scale)
+                                               ? std::string()
+                                               : fmt::format("{}, got {:g}", Clock::TimeScaleRange(), scale);
+                                })
                             .Reading("time", &Clock::time)
                             .Reading("unscaledTime", &Clock::unscaledTime)
                             .Reading("frameTime", &Clock::frameTime)

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+class Clock;
 class Component;
 struct RoutineState;
 
@@ -41,6 +42,7 @@ enum class WaitKind { None, GameTime, RealTime, NextFrame, Until, Routine };
 struct RoutineState {
     std::coroutine_handle<Routine::promise_type> handle;
     Component* owner = nullptr;
+    const Clock* clock = nullptr;  // of the engine that runs it
     WaitKind wait = WaitKind::None;
     double until = 0.0;          // clock reading (scaled or unscaled) to reach
     long minFrame = 0;           // never resume before this frame

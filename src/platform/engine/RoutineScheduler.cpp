@@ -12,20 +12,24 @@ namespace {
 // from slipping a frame to rounding.
 constexpr double timeTolerance = 1e-6;
 
+const Clock& ClockOf(const RoutineState& s) { return *s.clock; }
+
 RoutineState& Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind) {
     RoutineState& s = RoutineScheduler::StateOf(h);
     s.wait = kind;
-    s.minFrame = Engine::Current().clock.frameCount + 1;
+    s.minFrame = ClockOf(s).frameCount + 1;
     return s;
 }
 }  // namespace
 
 void Wait::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Suspend(h, WaitKind::GameTime).until = Engine::Current().clock.time + seconds;
+    RoutineState& s = Suspend(h, WaitKind::GameTime);
+    s.until = ClockOf(s).time + seconds;
 }
 
 void WaitReal::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Suspend(h, WaitKind::RealTime).until = Engine::Current().clock.unscaledTime + seconds;
+    RoutineState& s = Suspend(h, WaitKind::RealTime);
+    s.until = ClockOf(s).unscaledTime + seconds;
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
@@ -50,6 +54,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto state = std::make_shared<RoutineState>();
     state->handle = routine.Release();
     state->owner = &owner;
+    state->clock = &clock;
     state->handle.promise().state = state.get();
     state->self = state;
     entries.push_back(state);

@@ -10,8 +10,8 @@ GameObject* Scene::CreateObject(std::string objectName) {
     rootObjects.push_back(std::move(object));
     if (live) {
         raw->RefreshActiveInTree(true);
-        Engine::Current().StructureChanged();
-        if (raw->activeInHierarchy()) Engine::Current().OnActivated(*raw);
+        owningEngine.StructureChanged();
+        if (raw->activeInHierarchy()) owningEngine.OnActivated(*raw);
     }
     return raw;
 }

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+class Engine;
 struct ObjectDef;
 
 // A loaded (or still loading) set of root objects, with the templates its file
 // declared. Only a live scene's objects are active in the hierarchy and get hooks.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : name(std::move(name)), buildIndex(buildIndex) {}
+    Scene(Engine& engine, std::string name, int buildIndex)
+        : name(std::move(name)), buildIndex(buildIndex), owningEngine(engine) {}
     ~Scene();
 
     const std::string name;
@@ -20,6 +22,8 @@ public:
     std::string path;      // file it came from, empty for built ones
 
     bool IsLive() const { return live; }
+    // The engine this scene belongs to (a scene built aside belongs to it too).
+    Engine& engine() const { return owningEngine; }
     GameObject* CreateObject(std::string objectName);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return rootObjects; }
 
@@ -35,5 +39,6 @@ private:
     friend class SceneManager;
 
     std::vector<std::unique_ptr<GameObject>> rootObjects;
+    Engine& owningEngine;
     bool live = false;
 };

@@ -15,9 +15,9 @@ GameObject* SceneBuilder::Create(const ObjectDef& def, Scene& scene, GameObject*
     object->tag = def.tag;
     object->layer = def.layer;
     object->SetActive(def.active);
-    object->transform.localPosition = def.position;
+    object->transform.SetLocalPosition(def.position);
     object->transform.SetLocalEulerAngles(def.rotation);
-    object->transform.localScale = def.scale;
+    object->transform.SetLocalScale(def.scale);
     const std::string where = object->Path();
     for (const ComponentDef& c : def.components) {
         const TypeInfo* type = TypeInfo::Find(c.type);
@@ -62,7 +62,7 @@ bool SceneBuilder::BuildScene(const SceneDef& def, Scene& scene, const std::stri
     scene.templates = def.templates;
     ResolveContext context;
     context.scene = &scene;
-    context.contentDir = Engine::Current().scenes.ContentDir();
+    context.contentDir = scene.engine().scenes.ContentDir();
 
     SceneBuilder builder(file, errors);
     for (const ObjectDef& object : def.objects) builder.Create(object, scene);
@@ -70,7 +70,7 @@ bool SceneBuilder::BuildScene(const SceneDef& def, Scene& scene, const std::stri
 
     // Templates are checked against this scene as if instantiated at its root.
     for (auto& [name, templateDef] : def.templates) {
-        Scene scratch("template " + name, -1);
+        Scene scratch(scene.engine(), "template " + name, -1);
         SceneBuilder templateBuilder(file + " (template " + name + ")", errors);
         ResolveContext templateContext = context;
         templateContext.root = templateBuilder.Create(*templateDef, scratch);

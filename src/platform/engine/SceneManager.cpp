@@ -10,7 +10,7 @@
 #include <filesystem>
 
 SceneManager::SceneManager(Engine& engine)
-    : engine(engine), persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    : engine(engine), persistent(std::make_unique<Scene>(engine, "DontDestroyOnLoad", -1)) {
     persistent->live = true;
 }
 
@@ -94,7 +94,7 @@ std::unique_ptr<Scene> SceneManager::Build(std::string_view nameOrPath, std::str
     std::vector<std::string> errors;
     SceneDef def = SceneFile::ParseScene(path, text, errors);
     if (name.empty()) name = def.name.empty() ? std::filesystem::path(path).stem().string() : def.name;
-    auto scene = std::make_unique<Scene>(name, buildIndex);
+    auto scene = std::make_unique<Scene>(engine, name, buildIndex);
     scene->path = path;
     if (errors.empty()) SceneBuilder::BuildScene(def, *scene, path, errors);
     if (!errors.empty()) {
@@ -153,7 +153,9 @@ Scene& SceneManager::Install(std::unique_ptr<Scene> scene) {
     return *current;
 }
 
-Scene& SceneManager::CreateScene(std::string name) { return Install(std::make_unique<Scene>(std::move(name), -1)); }
+Scene& SceneManager::CreateScene(std::string name) {
+    return Install(std::make_unique<Scene>(engine, std::move(name), -1));
+}
 
 void SceneManager::EndOfFrame() {
     // An asynchronous load spans two frame ends: the first reads and builds the

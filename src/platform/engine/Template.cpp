@@ -10,12 +10,12 @@ GameObject* Template::Instantiate(GameObject* parent) const {
         DevLog::Error("Instantiate: empty template");
         return nullptr;
     }
-    Engine& engine = Engine::Current();
+    Engine& engine = parent ? parent->engine() : Engine::Current();
     Scene* target = parent ? &parent->scene() : engine.scenes.activeScene();
     if (!target) target = &engine.scenes.persistentScene();
 
     // Built aside first, so the copy is complete before any of its hooks run.
-    Scene staging("instantiate " + name, -1);
+    Scene staging(engine, "instantiate " + name, -1);
     std::vector<std::string> errors;
     SceneBuilder builder("template " + name, errors);
     GameObject* root = builder.Create(*def, staging);

@@ -2,38 +2,64 @@
 
 #include "GameObject.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 const Transform* Transform::ParentTransform() const {
     GameObject* parent = owner.parent();
     return parent ? &parent->transform : nullptr;
 }
 
-glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    const Transform* parent = ParentTransform();
-    return parent ? parent->LocalToWorld() * local : local;
+void Transform::SetLocalPosition(const glm::vec3& local) {
+    localPos = local;
+    Invalidate();
 }
 
-glm::vec3 Transform::position() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+void Transform::SetLocalRotation(const glm::quat& local) {
+    localRot = local;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(const glm::vec3& local) {
+    localScl = local;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (worldDirty) return;
+    worldDirty = true;
+    if (belowDirty) return;
+    for (auto& child : owner.children()) child->transform.Invalidate();
+    belowDirty = true;
+}
+
+void Transform::Refresh() const {
+    // Translation × rotation × scale, written out: the same numbers the three
+    // matrix products give.
+    glm::mat4 local = glm::mat4_cast(localRot);
+    local[0] *= localScl.x;
+    local[1] *= localScl.y;
+    local[2] *= localScl.z;
+    local[3] = glm::vec4(localPos, 1.0f);
+    if (const Transform* parent = ParentTransform()) {
+        const WorldPose& above = parent->World();
+        world.matrix = above.matrix * local;
+        world.rotation = above.rotation * localRot;
+        parent->belowDirty = false;  // this one is up to date now
+    } else {
+        world.matrix = local;
+        world.rotation = localRot;
+    }
+    world.position = glm::vec3(world.matrix[3]);
+    worldDirty = false;
+    inverseDirty = true;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = ParentTransform();
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
-}
-
-glm::quat Transform::rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->rotation() * localRotation : localRotation;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* parent = ParentTransform();
-    localRotation = parent ? glm::inverse(parent->rotation()) * world : world;
+    SetLocalRotation(parent ? glm::inverse(parent->rotation()) * world : world);
 }
 
 void Transform::Rotate(const glm::vec3& degrees, bool world) {
@@ -41,7 +67,7 @@ void Transform::Rotate(const glm::vec3& degrees, bool world) {
     if (world) {
         SetRotation(turn * rotation());
     } else {
-        localRotation = localRotation * turn;
+        SetLocalRotation(localRot * turn);
     }
 }
 
@@ -50,7 +76,12 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+    const glm::mat4& matrix = LocalToWorld();
+    if (inverseDirty) {
+        worldInverse = glm::inverse(matrix);
+        inverseDirty = false;
+    }
+    return glm::vec3(worldInverse * glm::vec4(world, 1.0f));
 }
 
 void Transform::PlaceAt(const Transform& marker) {

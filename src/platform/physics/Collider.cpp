@@ -14,8 +14,13 @@ const auto table = TypeTable<Collider>("Collider")
                        .Reading("lastEntered", &Collider::lastEntered);
 }
 
-void Collider::OnEnable() { Engine::Current().Service<PhysicsWorld>().Add(*this); }
+RigidBody* Collider::attachedRigidBody() const {
+    const PhysicsWorld* world = engine().FindService<PhysicsWorld>();
+    return world ? world->AttachedBody(*this) : nullptr;
+}
+
+void Collider::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() {
-    if (PhysicsWorld* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
+    if (PhysicsWorld* world = engine().FindService<PhysicsWorld>()) world->Remove(*this);
 }

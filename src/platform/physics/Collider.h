@@ -5,9 +5,7 @@
 
 #include <string>
 
-class PhysicsBody;
 class RigidBody;
-class TriggerVolume;
 
 // The shape a collider stands for, in its object's local frame (before scale).
 struct ColliderGeometry {
@@ -47,19 +45,10 @@ public:
 
     // The geometry of this collider's current fields.
     virtual ColliderGeometry Geometry() const = 0;
-    // The rigid body this collider moves with, or null for a static one. Set when the
+    // The rigid body this collider moves with, or null for a static one. Known once the
     // physics world has taken the collider in (at the next fixed step or ray cast).
-    RigidBody* attachedRigidBody() const { return attached; }
+    RigidBody* attachedRigidBody() const;
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    friend class PhysicsAccess;
-    RigidBody* attached = nullptr;
-    PhysicsBody* home = nullptr;      // the body whose compound holds it (not triggers)
-    TriggerVolume* volume = nullptr;  // its trigger volume (triggers only)
-    ColliderGeometry built;           // geometry when its shape was made
-    bool builtTrigger = false;
-    bool registered = false;
 };

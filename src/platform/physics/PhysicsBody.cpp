@@ -1,7 +1,7 @@
 #include "PhysicsBody.h"
 
 #include "BulletConvert.h"
-#include "PhysicsAccess.h"
+#include "RigidBody.h"
 #include "PhysicsGroups.h"
 #include "ShapeFactory.h"
 #include "WheelRig.h"
@@ -26,18 +26,21 @@ bool Same(const glm::quat& a, const glm::quat& b) {
     return glm::dot(d, d) < 1e-12f;
 }
 
-btVector3 Factors(const BodyConstraints& locks, bool rotation) {
-    btVector3 f(1, 1, 1);
-    for (int axis = 0; axis < 3; ++axis) {
-        const bool locked = rotation ? locks.RotationLocked(axis) : locks.PositionLocked(axis);
-        f[axis] = locked ? 0.0f : 1.0f;
-    }
-    return f;
+// Bullet's per-axis factors: 0 on a locked axis, 1 on a free one.
+btVector3 PositionFactors(const BodyConstraints& locks) {
+    return {locks.PositionLocked(0) ? 0.0f : 1.0f, locks.PositionLocked(1) ? 0.0f : 1.0f,
+            locks.PositionLocked(2) ? 0.0f : 1.0f};
+}
+
+btVector3 RotationFactors(const BodyConstraints& locks) {
+    return {locks.RotationLocked(0) ? 0.0f : 1.0f, locks.RotationLocked(1) ? 0.0f : 1.0f,
+            locks.RotationLocked(2) ? 0.0f : 1.0f};
 }
 }  // namespace
 
-PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, RigidBody* owner, GameObject& object)
-    : owner(owner), object(object), world(world) {}
+PhysicsBody::PhysicsBody(btDiscreteDynamicsWorld& world, const WheelGround& ground, RigidBody* owner,
+                         GameObject& object)
+    : owner(owner), object(object), world(world), ground(ground) {}
 
 PhysicsBody::~PhysicsBody() {
     rig.reset();
@@ -61,6 +64,13 @@ void PhysicsBody::Forget(Collider& c) {
     dirty = true;
 }
 
+bool PhysicsBody::BuiltGeometryChanged(const Collider& c, const ColliderGeometry& now) const {
+    for (const auto& [built, geometry] : builtGeometry) {
+        if (built == &c) return geometry != now;
+    }
+    return true;
+}
+
 Collider* PhysicsBody::ColliderOf(const btCollisionObject* object, int index) {
     if (!object || object->getUserIndex() != PhysicsGroups::tagBody) return nullptr;
     const auto* body = static_cast<const PhysicsBody*>(object->getUserPointer());
@@ -72,6 +82,7 @@ void PhysicsBody::RemoveFromWorld() {
     rigid.reset();
     compound.reset();
     shapes.clear();
+    builtGeometry.clear();
 }
 
 void PhysicsBody::BuildShape() {
@@ -80,8 +91,7 @@ void PhysicsBody::BuildShape() {
     const glm::quat toBody = glm::inverse(object.transform.rotation());
     for (Collider* c : colliders) {
         const ColliderGeometry g = c->Geometry();
-        PhysicsAccess::Built(*c) = g;
-        PhysicsAccess::BuiltTrigger(*c) = false;
+        builtGeometry.emplace_back(c, g);
         GameObject& own = c->gameObject();
         const glm::vec3 scale = ShapeFactory::WorldScale(own);
         std::unique_ptr<btCollisionShape> shape = ShapeFactory::Make(*c, g, scale);
@@ -94,30 +104,42 @@ void PhysicsBody::BuildShape() {
 }
 
 void PhysicsBody::Rebuild() {
-    glm::vec3 velocity(0.0f), spin(0.0f);
-    if (rigid) {
-        velocity = ToGlm(rigid->getLinearVelocity());
-        spin = ToGlm(rigid->getAngularVelocity());
-    } else if (owner) {
-        velocity = PhysicsAccess::StoredVelocity(*owner);
-        spin = PhysicsAccess::StoredAngularVelocity(*owner);
-    }
+    const Motion motion = CurrentMotion();
     rig.reset();
     wheelsDirty = !wheels.empty();
     RemoveFromWorld();
     BuildShape();
+    MakeBulletBody(TakeSettings());
+    AddToWorld();
+    Resume(motion);
+    ApplyLocks();
+    RememberPose();
+    dirty = false;
+}
 
+// The motion a rebuild keeps: the Bullet body's, or before the first build the
+// velocities the RigidBody holds.
+PhysicsBody::Motion PhysicsBody::CurrentMotion() const {
+    if (rigid) return {ToGlm(rigid->getLinearVelocity()), ToGlm(rigid->getAngularVelocity())};
+    if (owner) return {owner->velocity(), owner->angularVelocity()};
+    return {};
+}
+
+// Takes in the RigidBody's kind, gravity and mass; returns the mass Bullet gets: 0 for
+// static and kinematic bodies, which Bullet moves only when told to.
+float PhysicsBody::TakeSettings() {
     builtKinematic = owner && owner->isKinematic;
     builtGravity = !owner || owner->useGravity;
     builtMass = owner ? owner->mass : 0.0f;
-    float mass = 0.0f;
-    if (owner && !builtKinematic) {
-        mass = builtMass;
-        if (!std::isfinite(mass) || mass <= 0.0f) {
-            DevLog::Error("{}: RigidBody.mass is {}; it must be above 0, using 1 kg", object.Path(), mass);
-            mass = 1.0f;
-        }
+    if (!owner || builtKinematic) return 0.0f;
+    if (!std::isfinite(builtMass) || builtMass <= 0.0f) {
+        DevLog::Error("{}: RigidBody.mass is {}; it must be above 0, using 1 kg", object.Path(), builtMass);
+        return 1.0f;
     }
+    return builtMass;
+}
+
+void PhysicsBody::MakeBulletBody(float mass) {
     btCollisionShape* shape = compound.get();
     if (colliders.empty()) {
         placeholder = std::make_unique<btSphereShape>(placeholderRadius);
@@ -131,31 +153,30 @@ void PhysicsBody::Rebuild() {
     rigid = std::make_unique<btRigidBody>(info);
     rigid->setUserPointer(this);
     rigid->setUserIndex(PhysicsGroups::tagBody);
-
-    int group = PhysicsGroups::body, mask = PhysicsGroups::bodyMask;
-    if (!owner) {
-        group = PhysicsGroups::fixed;
-        mask = PhysicsGroups::fixedMask;
-    } else if (builtKinematic) {
+    if (owner && builtKinematic) {
         rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid->setActivationState(DISABLE_DEACTIVATION);
     }
     if (!builtGravity) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+}
+
+void PhysicsBody::AddToWorld() {
+    const int group = owner ? PhysicsGroups::body : PhysicsGroups::fixed;
+    int mask = owner ? PhysicsGroups::bodyMask : PhysicsGroups::fixedMask;
     if (colliders.empty()) mask = 0;  // nothing to touch: it only falls and carries wheels
     world.addRigidBody(rigid.get(), group, mask);
-    if (IsDynamic()) {
-        rigid->setLinearVelocity(ToBt(velocity));
-        rigid->setAngularVelocity(ToBt(spin));
-    }
-    ApplyLocks();
-    RememberPose();
-    dirty = false;
+}
+
+void PhysicsBody::Resume(const Motion& motion) {
+    if (!IsDynamic()) return;
+    rigid->setLinearVelocity(ToBt(motion.velocity));
+    rigid->setAngularVelocity(ToBt(motion.spin));
 }
 
 void PhysicsBody::ApplyLocks() {
     if (!owner || !rigid) return;
     const BodyConstraints& locks = owner->constraints;
-    const btVector3 linear = Factors(locks, false), angular = Factors(locks, true);
+    const btVector3 linear = PositionFactors(locks), angular = RotationFactors(locks);
     rigid->setLinearFactor(linear);
     rigid->setAngularFactor(angular);
     if (IsDynamic()) {
@@ -184,9 +205,8 @@ void PhysicsBody::CheckSettings() {
 void PhysicsBody::RebuildWheels() {
     rig.reset();
     wheelsDirty = false;
-    for (PhysicsWheel* w : wheels) PhysicsAccess::ClearPose(*w);
     if (wheels.empty() || !IsDynamic()) return;
-    rig = std::make_unique<WheelRig>(world, *rigid, object, wheels);
+    rig = std::make_unique<WheelRig>(world, ground, *rigid, object, wheels);
     // A vehicle must answer its inputs at once, so it never sleeps.
     rigid->setActivationState(DISABLE_DEACTIVATION);
 }
@@ -196,11 +216,11 @@ void PhysicsBody::RememberPose() {
     lastRotation = object.transform.rotation();
 }
 
-void PhysicsBody::FollowObject() {
-    if (!rigid) return;
+bool PhysicsBody::FollowObject() {
+    if (!rigid) return false;
     const glm::vec3 position = object.transform.position();
     const glm::quat rotation = object.transform.rotation();
-    if (Same(position, lastPosition) && Same(rotation, lastRotation)) return;
+    if (Same(position, lastPosition) && Same(rotation, lastRotation)) return false;
     const btTransform pose = ToBt(position, rotation);
     rigid->setWorldTransform(pose);
     if (IsDynamic()) {
@@ -213,13 +233,18 @@ void PhysicsBody::FollowObject() {
     world.updateSingleAabb(rigid.get());
     lastPosition = position;
     lastRotation = rotation;
+    return true;
 }
 
-void PhysicsBody::Place(bool halt) {
+void PhysicsBody::Place() {
     lastPosition = glm::vec3(std::nanf(""));  // forces FollowObject to move it
     FollowObject();
-    if (!halt || !owner) return;
-    PhysicsAccess::PendingForce(*owner) = glm::vec3(0.0f);
+}
+
+void PhysicsBody::PlaceAndHalt() {
+    Place();
+    if (!owner) return;
+    owner->TakeForce();
     if (IsDynamic()) {
         rigid->setLinearVelocity(btVector3(0, 0, 0));
         rigid->setAngularVelocity(btVector3(0, 0, 0));
@@ -238,15 +263,12 @@ void PhysicsBody::WriteBack() {
 
 void PhysicsBody::ApplyInputs(float dt) {
     if (!IsDynamic()) return;
-    glm::vec3& force = PhysicsAccess::PendingForce(*owner);
+    const glm::vec3 force = owner->TakeForce();
     if (force != glm::vec3(0.0f)) {
         rigid->applyCentralForce(ToBt(force));
         rigid->activate(true);
-        force = glm::vec3(0.0f);
     }
     if (rig) rig->ApplyInputs(dt);
 }
 
-void PhysicsBody::UpdateWheelPoses() {
-    if (rig) rig->UpdatePoses();
-}
+

@@ -1,10 +1,13 @@
 #pragma once
 // One Bullet rigid body: a RigidBody's compound of colliders, or one static
 // collider. Internal to physics/.
+#include "Collider.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class btCollisionObject;
@@ -16,12 +19,14 @@ class Collider;
 class GameObject;
 class PhysicsWheel;
 class RigidBody;
+class WheelGround;
 class WheelRig;
 
 class PhysicsBody {
 public:
     // `owner` null: a static body for the colliders of `object` (one collider each).
-    PhysicsBody(btDiscreteDynamicsWorld& world, RigidBody* owner, GameObject& object);
+    // Its wheels, if it has any, find the ground through `ground`.
+    PhysicsBody(btDiscreteDynamicsWorld& world, const WheelGround& ground, RigidBody* owner, GameObject& object);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -42,6 +47,8 @@ public:
     Collider* ColliderAt(int index) const;
     // Takes `c` out of the colliders at once; the shape follows at the next rebuild.
     void Forget(Collider& c);
+    // True when `c`'s geometry is not `now` any more (or it has no shape here yet).
+    bool BuiltGeometryChanged(const Collider& c, const ColliderGeometry& now) const;
     // The collider hit on `object` (a body's) at compound child `index`, or null.
     static Collider* ColliderOf(const btCollisionObject* object, int index);
 
@@ -53,25 +60,38 @@ public:
     void CheckSettings();
     // Makes the wheel rig anew for `wheels` (none: no rig).
     void RebuildWheels();
-    // Puts the Bullet body at its object's pose when code moved the object.
-    void FollowObject();
-    // Puts the Bullet body at its object's pose now; with `halt`, also stops it.
-    void Place(bool halt);
+    // Puts the Bullet body at its object's pose when code moved the object; true when it did.
+    bool FollowObject();
+    // Puts the Bullet body at its object's pose now, keeping its motion.
+    void Place();
+    // Puts it there and stops it: velocities and pending force 0, suspension at rest.
+    void PlaceAndHalt();
     // Writes a moving body's pose to its object.
     void WriteBack();
     // Hands the RigidBody's accumulated force to Bullet and the wheels their inputs.
     void ApplyInputs(float dt);
-    void UpdateWheelPoses();
 
 private:
+    struct Motion {
+        glm::vec3 velocity{0.0f};
+        glm::vec3 spin{0.0f};
+    };
+    // The steps of a rebuild, in order.
+    Motion CurrentMotion() const;
     void RemoveFromWorld();
     void BuildShape();
+    float TakeSettings();
+    void MakeBulletBody(float mass);
+    void AddToWorld();
+    void Resume(const Motion& motion);
     void ApplyLocks();
     void RememberPose();
 
     btDiscreteDynamicsWorld& world;
+    const WheelGround& ground;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::pair<const Collider*, ColliderGeometry>> builtGeometry;  // as the shapes were made
     std::unique_ptr<btCollisionShape> placeholder;  // a body without colliders
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<WheelRig> rig;

@@ -18,34 +18,39 @@ GameObject* Find(ScenarioContext& context, const std::string& path, ScenarioResu
     return object;
 }
 
-// The object's trigger collider (`wantTrigger`), or its first collider, preferring a solid one.
-Collider* ColliderOn(GameObject& object, bool wantTrigger) {
+// The object's trigger collider (isTrigger), or null.
+Collider* TriggerOn(GameObject& object) {
+    for (Collider* c : object.GetComponents<Collider>()) {
+        if (!c->IsDestroying() && c->isTrigger) return c;
+    }
+    return nullptr;
+}
+
+// The object's first solid collider, or else its first trigger; null when it has none.
+Collider* MoverOn(GameObject& object) {
     Collider* first = nullptr;
     for (Collider* c : object.GetComponents<Collider>()) {
         if (c->IsDestroying()) continue;
-        if (c->isTrigger == wantTrigger) return c;
+        if (!c->isTrigger) return c;
         if (!first) first = c;
     }
-    return wantTrigger ? nullptr : first;
+    return first;
 }
 
-ScenarioResult Report(const Args& args, ScenarioContext& context, bool enter) {
-    const char* usage = enter ? "usage: enter TRIGGER-PATH COLLIDER-PATH" : "usage: exit TRIGGER-PATH COLLIDER-PATH";
+// Tells `report` (an enter or an exit) about the trigger and the collider the arguments name.
+ScenarioResult Report(const Args& args, ScenarioContext& context, const char* usage,
+                      void (*report)(Collider& trigger, Collider& other)) {
     if (args.size() != 2) return ScenarioResult::Bad(usage);
     ScenarioResult result;
     GameObject* volume = Find(context, args[0], result);
     if (!volume) return result;
     GameObject* mover = Find(context, args[1], result);
     if (!mover) return result;
-    Collider* trigger = ColliderOn(*volume, true);
+    Collider* trigger = TriggerOn(*volume);
     if (!trigger) return ScenarioResult::Bad("no trigger collider (isTrigger true) on " + args[0]);
-    Collider* other = ColliderOn(*mover, false);
+    Collider* other = MoverOn(*mover);
     if (!other) return ScenarioResult::Bad("no collider on " + args[1]);
-    if (enter) {
-        TriggerEvents::Enter(*trigger, *other);
-    } else {
-        TriggerEvents::Exit(*trigger, *other);
-    }
+    report(*trigger, *other);
     return ScenarioResult::Ok();
 }
 
@@ -62,8 +67,12 @@ ScenarioResult Teleport(const Args& args, ScenarioContext& context) {
 }
 
 const bool registered = [] {
-    ScenarioCommands::Register("enter", [](const Args& a, ScenarioContext& c) { return Report(a, c, true); });
-    ScenarioCommands::Register("exit", [](const Args& a, ScenarioContext& c) { return Report(a, c, false); });
+    ScenarioCommands::Register("enter", [](const Args& a, ScenarioContext& c) {
+        return Report(a, c, "usage: enter TRIGGER-PATH COLLIDER-PATH", TriggerEvents::Enter);
+    });
+    ScenarioCommands::Register("exit", [](const Args& a, ScenarioContext& c) {
+        return Report(a, c, "usage: exit TRIGGER-PATH COLLIDER-PATH", TriggerEvents::Exit);
+    });
     ScenarioCommands::Register("teleport", Teleport);
     return true;
 }();

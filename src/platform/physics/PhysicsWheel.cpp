@@ -1,6 +1,7 @@
 #include "PhysicsWheel.h"
 
 #include "PhysicsWorld.h"
+#include "WheelRig.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -22,17 +23,35 @@ const auto table = TypeTable<PhysicsWheel>("PhysicsWheel")
                        .Property<bool>("isGrounded", [](const PhysicsWheel& w) { return w.isGrounded(); });
 }
 
-glm::vec3 PhysicsWheel::worldPosition() const { return posed ? posedPosition : transform().position(); }
-
-glm::quat PhysicsWheel::worldRotation() const { return posed ? posedRotation : transform().rotation(); }
-
-void PhysicsWheel::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
-    position = worldPosition();
-    rotation = worldRotation();
+bool PhysicsWheel::Posed(WheelPose& pose) const {
+    const PhysicsWorld* world = engine().FindService<PhysicsWorld>();
+    return world && world->PoseOf(*this, pose);
 }
 
-void PhysicsWheel::OnEnable() { Engine::Current().Service<PhysicsWorld>().Add(*this); }
+glm::vec3 PhysicsWheel::worldPosition() const {
+    WheelPose pose;
+    return Posed(pose) ? pose.position : transform().position();
+}
+
+glm::quat PhysicsWheel::worldRotation() const {
+    WheelPose pose;
+    return Posed(pose) ? pose.rotation : transform().rotation();
+}
+
+void PhysicsWheel::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
+    WheelPose pose;
+    const bool posed = Posed(pose);
+    position = posed ? pose.position : transform().position();
+    rotation = posed ? pose.rotation : transform().rotation();
+}
+
+bool PhysicsWheel::isGrounded() const {
+    WheelPose pose;
+    return Posed(pose) && pose.grounded;
+}
+
+void PhysicsWheel::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 
 void PhysicsWheel::OnDisable() {
-    if (PhysicsWorld* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
+    if (PhysicsWorld* world = engine().FindService<PhysicsWorld>()) world->Remove(*this);
 }

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-class PhysicsBody;
+struct WheelPose;
 
 // A wheel simulated by the physics world as a suspension ray under the nearest
 // RigidBody at or above its object. The wheel's object marks the top of the
@@ -38,18 +38,12 @@ public:
     glm::vec3 worldPosition() const;
     glm::quat worldRotation() const;
     void GetWorldPose(glm::vec3& position, glm::quat& rotation) const;
-    bool isGrounded() const { return grounded; }
+    bool isGrounded() const;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend class PhysicsAccess;
-    PhysicsBody* carrier = nullptr;  // the body whose wheel rig holds it
-    glm::vec3 posedPosition{0.0f};
-    glm::quat posedRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    bool posed = false;
-    bool grounded = false;
-    bool registered = false;
-    bool orphanReported = false;
+    // Where the physics world's last step left the wheel; false before its first step.
+    bool Posed(WheelPose& pose) const;
 };

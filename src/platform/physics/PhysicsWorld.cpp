@@ -6,6 +6,7 @@
 #include "PhysicsWorldImpl.h"
 #include "RayQuery.h"
 #include "TriggerVolume.h"
+#include "WheelRig.h"
 #include "engine/Engine.h"
 
 #include <cmath>
@@ -13,15 +14,6 @@
 namespace {
 constexpr float longestRay = 1.0e5f;  // metres
 
-// Reports go to pairs in which one side is a trigger and either side has a body,
-// never between colliders of one body or of one object.
-bool Reported(const TriggerPair& p) {
-    const RigidBody* a = p.trigger->attachedRigidBody();
-    const RigidBody* b = p.other->attachedRigidBody();
-    if (!a && !b) return false;
-    if (a && a == b) return false;
-    return &p.trigger->gameObject() != &p.other->gameObject();
-}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl(std::make_unique<Impl>()) {
@@ -50,14 +42,30 @@ void PhysicsWorld::Remove(RigidBody& b) { impl->Remove(b); }
 void PhysicsWorld::Add(PhysicsWheel& w) { impl->Add(w); }
 void PhysicsWorld::Remove(PhysicsWheel& w) { impl->Remove(w); }
 
+RigidBody* PhysicsWorld::AttachedBody(const Collider& c) const { return impl->AttachedBody(c); }
+PhysicsBody* PhysicsWorld::BodyOf(const RigidBody& b) const { return impl->BodyOf(b); }
+
+bool PhysicsWorld::PoseOf(const PhysicsWheel& w, WheelPose& pose) const {
+    const PhysicsBody* carrier = impl->CarrierOf(w);
+    return carrier && carrier->wheelRig() && carrier->wheelRig()->PoseOf(w, pose);
+}
+
+// Reports go to pairs in which one side is a trigger and either side has a body,
+// never between colliders of one body or of one object.
+bool PhysicsWorld::Impl::Reported(const TriggerPair& p) const {
+    const RigidBody* a = AttachedBody(*p.trigger);
+    const RigidBody* b = AttachedBody(*p.other);
+    if (!a && !b) return false;
+    if (a && a == b) return false;
+    return &p.trigger->gameObject() != &p.other->gameObject();
+}
+
 void PhysicsWorld::Impl::Step(float dt) {
     Sync();
+    RefreshWheelGround();
     for (auto& body : bodies) body->ApplyInputs(dt);
     world.stepSimulation(dt, 1, dt);
-    for (auto& body : bodies) {
-        body->WriteBack();
-        body->UpdateWheelPoses();
-    }
+    for (auto& body : bodies) body->WriteBack();
     // Ray casts until the next step see the bodies where they are now.
     world.updateAabbs();
     for (auto& volume : volumes) volume->FollowObject();  // those riding on bodies moved
@@ -74,8 +82,8 @@ void PhysicsWorld::Impl::DeliverTriggers() {
     dispatcher.setNearCallback(SkipTriggers);
     std::vector<TriggerPair> found;
     for (auto& volume : volumes) volume->CollectOverlaps(found);
-    std::erase_if(found, [](const TriggerPair& p) { return !Reported(p); });
-    tracker.Update(found);
+    std::erase_if(found, [this](const TriggerPair& p) { return !Reported(p); });
+    tracker.Update(found, [this](const Collider& c) { return Contains(c); });
 }
 
 bool PhysicsWorld::Impl::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -91,13 +99,15 @@ bool PhysicsWorld::Impl::Raycast(const glm::vec3& origin, const glm::vec3& direc
     hit.normal = glm::normalize(ToGlm(query.normal));
     hit.distance = query.fraction * reach;
     hit.collider = query.collider;
-    hit.rigidBody = query.collider->attachedRigidBody();
+    hit.rigidBody = AttachedBody(*query.collider);
     return true;
 }
 
 void PhysicsWorld::Impl::Teleport(GameObject& object) {
     Sync();
     for (auto& body : bodies) {
-        if (body->object.IsSelfOrDescendantOf(object)) body->Place(true);
+        if (!body->object.IsSelfOrDescendantOf(object)) continue;
+        body->PlaceAndHalt();
+        staticsChanged = staticsChanged || body->IsStatic();
     }
 }

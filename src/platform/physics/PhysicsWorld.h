@@ -8,8 +8,10 @@
 class Collider;
 class Engine;
 class GameObject;
+class PhysicsBody;
 class PhysicsWheel;
 class RigidBody;
+struct WheelPose;
 
 // The physics of one engine (`engine.Service<PhysicsWorld>()`), on Bullet. Each fixed
 // step of the engine it takes in the colliders, bodies and wheels enabled since the
@@ -61,6 +63,12 @@ public:
     void Remove(RigidBody& body);
     void Add(PhysicsWheel& wheel);
     void Remove(PhysicsWheel& wheel);
+
+    // What the world keeps about its components, for their readings (null when it
+    // has not taken them in, or not yet simulated them).
+    RigidBody* AttachedBody(const Collider& collider) const;
+    PhysicsBody* BodyOf(const RigidBody& body) const;
+    bool PoseOf(const PhysicsWheel& wheel, WheelPose& pose) const;
 
     class Impl;
 

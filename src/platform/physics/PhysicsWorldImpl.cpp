@@ -1,8 +1,9 @@
 #include "PhysicsWorldImpl.h"
 
-#include "PhysicsAccess.h"
 #include "PhysicsBody.h"
 #include "PhysicsGroups.h"
+#include "PhysicsWheel.h"
+#include "RigidBody.h"
 #include "TriggerVolume.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
@@ -10,31 +11,11 @@
 #include <algorithm>
 #include <map>
 
-namespace {
-using A = PhysicsAccess;
-
-// The body a collider or wheel on `object` belongs to: the nearest RigidBody in the world at or above it.
-RigidBody* OwnerOf(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        for (RigidBody* rb : o->GetComponents<RigidBody>()) {
-            if (A::Registered(*rb)) return rb;
-        }
-    }
-    return nullptr;
-}
-
-template <class T>
-void EraseOne(std::vector<T*>& list, const T* item) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
-}
-}  // namespace
-
 void PhysicsWorld::Impl::SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                       const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (a->getUserIndex() == PhysicsGroups::tagTrigger || b->getUserIndex() == PhysicsGroups::tagTrigger) return;
+    if (a->getUserIndex() != PhysicsGroups::tagBody || b->getUserIndex() != PhysicsGroups::tagBody) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -47,131 +28,144 @@ PhysicsWorld::Impl::Impl() {
 }
 
 PhysicsWorld::Impl::~Impl() {
-    for (Collider* c : colliders) {
-        A::Registered(*c) = false;
-        A::Home(*c) = nullptr;
-        A::Volume(*c) = nullptr;
-        A::Attached(*c) = nullptr;
-    }
-    for (RigidBody* b : rigidBodies) {
-        A::Registered(*b) = false;
-        A::Body(*b) = nullptr;
-    }
-    for (PhysicsWheel* w : wheels) {
-        A::Registered(*w) = false;
-        A::Carrier(*w) = nullptr;
-    }
     volumes.clear();
     bodies.clear();
 }
 
+RigidBody* PhysicsWorld::Impl::AttachedBody(const Collider& c) const {
+    const ColliderRecord* record = colliders.Find(c);
+    return record ? record->attached : nullptr;
+}
+
+PhysicsBody* PhysicsWorld::Impl::BodyOf(const RigidBody& b) const {
+    const BodyRecord* record = rigidBodies.Find(b);
+    return record ? record->body : nullptr;
+}
+
+PhysicsBody* PhysicsWorld::Impl::CarrierOf(const PhysicsWheel& w) const {
+    const WheelRecord* record = wheels.Find(w);
+    return record ? record->carrier : nullptr;
+}
+
+// The body a collider or wheel on `object` belongs to: the nearest RigidBody in the world at or above it.
+RigidBody* PhysicsWorld::Impl::OwnerOf(const GameObject& object) const {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        for (RigidBody* rb : o->GetComponents<RigidBody>()) {
+            if (rigidBodies.Contains(*rb)) return rb;
+        }
+    }
+    return nullptr;
+}
+
 void PhysicsWorld::Impl::Add(Collider& c) {
-    if (A::Registered(c)) return;
-    A::Registered(c) = true;
-    colliders.push_back(&c);
-    structureDirty = needsSync = true;
+    if (colliders.Add(c)) structureDirty = needsSync = true;
 }
 
 void PhysicsWorld::Impl::Remove(Collider& c) {
-    if (!A::Registered(c)) return;
-    A::Registered(c) = false;
+    ColliderRecord* record = colliders.Find(c);
+    if (!record) return;
     needsSync = true;
-    Detach(c);
-    DestroyVolume(c);
-    EraseOne(colliders, &c);
+    Detach(c, *record);
+    DestroyVolume(*record);
+    colliders.Remove(c);
     // The world is whole again before any handler runs.
     tracker.Forget(c);
-    A::Attached(c) = nullptr;
 }
 
 void PhysicsWorld::Impl::Add(RigidBody& b) {
-    if (A::Registered(b)) return;
-    A::Registered(b) = true;
-    rigidBodies.push_back(&b);
-    structureDirty = needsSync = true;
+    if (rigidBodies.Add(b)) structureDirty = needsSync = true;
 }
 
 void PhysicsWorld::Impl::Remove(RigidBody& b) {
-    if (!A::Registered(b)) return;
-    A::Registered(b) = false;
-    EraseOne(rigidBodies, &b);
-    for (Collider* c : colliders) {
-        if (A::Attached(*c) != &b) continue;
-        A::Attached(*c) = nullptr;
-        if (TriggerVolume* v = A::Volume(*c)) v->dirty = true;
+    const BodyRecord* record = rigidBodies.Find(b);
+    if (!record) return;
+    PhysicsBody* body = record->body;
+    rigidBodies.Remove(b);
+    for (auto& entry : colliders) {
+        ColliderRecord& r = entry->record;
+        if (r.attached != &b) continue;
+        r.attached = nullptr;
+        if (r.volume) r.volume->SetCarrier(nullptr);
     }
-    if (PhysicsBody* body = A::Body(b)) DestroyBody(body);
+    if (body) DestroyBody(body);
     structureDirty = needsSync = true;
 }
 
 void PhysicsWorld::Impl::Add(PhysicsWheel& w) {
-    if (A::Registered(w)) return;
-    A::Registered(w) = true;
-    A::OrphanReported(w) = false;
-    wheels.push_back(&w);
-    structureDirty = needsSync = true;
+    if (wheels.Add(w)) structureDirty = needsSync = true;
 }
 
 void PhysicsWorld::Impl::Remove(PhysicsWheel& w) {
-    if (!A::Registered(w)) return;
-    A::Registered(w) = false;
-    EraseOne(wheels, &w);
-    if (PhysicsBody* body = A::Carrier(w)) {
-        EraseOne(body->wheels, &w);
-        body->RebuildWheels();  // the rig must not outlive the wheel
+    const WheelRecord* record = wheels.Find(w);
+    if (!record) return;
+    PhysicsBody* carrier = record->carrier;
+    wheels.Remove(w);
+    if (carrier) {
+        std::erase(carrier->wheels, &w);
+        carrier->RebuildWheels();  // the rig must not outlive the wheel
     }
-    A::Carrier(w) = nullptr;
-    A::ClearPose(w);
     structureDirty = needsSync = true;
 }
 
 PhysicsBody& PhysicsWorld::Impl::BodyFor(RigidBody& owner) {
-    if (PhysicsBody* body = A::Body(owner)) return *body;
-    bodies.push_back(std::make_unique<PhysicsBody>(world, &owner, owner.gameObject()));
-    A::Body(owner) = bodies.back().get();
-    return *bodies.back();
+    BodyRecord& record = *rigidBodies.Find(owner);
+    if (!record.body) {
+        bodies.push_back(std::make_unique<PhysicsBody>(world, wheelGround, &owner, owner.gameObject()));
+        record.body = bodies.back().get();
+    }
+    return *record.body;
 }
 
 void PhysicsWorld::Impl::DestroyBody(PhysicsBody* body) {
-    for (Collider* c : body->colliders) A::Home(*c) = nullptr;
+    for (Collider* c : body->colliders) colliders.Find(*c)->home = nullptr;
     for (PhysicsWheel* w : body->wheels) {
-        A::Carrier(*w) = nullptr;
-        A::ClearPose(*w);
+        if (WheelRecord* record = wheels.Find(*w)) record->carrier = nullptr;
     }
-    if (body->owner) A::Body(*body->owner) = nullptr;
+    if (body->owner) {
+        if (BodyRecord* record = rigidBodies.Find(*body->owner)) record->body = nullptr;
+    } else {
+        staticsChanged = true;
+    }
     std::erase_if(bodies, [body](const auto& b) { return b.get() == body; });
     structureDirty = needsSync = true;
 }
 
-void PhysicsWorld::Impl::Detach(Collider& c) {
-    PhysicsBody* home = A::Home(c);
+void PhysicsWorld::Impl::Detach(Collider& c, ColliderRecord& record) {
+    PhysicsBody* home = record.home;
     if (!home) return;
-    A::Home(c) = nullptr;
+    record.home = nullptr;
     home->Forget(c);
     needsSync = true;
     if (home->IsStatic()) DestroyBody(home);  // a static body holds one collider
 }
 
-void PhysicsWorld::Impl::DestroyVolume(Collider& c) {
-    TriggerVolume* volume = A::Volume(c);
+void PhysicsWorld::Impl::DestroyVolume(ColliderRecord& record) {
+    TriggerVolume* volume = record.volume;
     if (!volume) return;
-    A::Volume(c) = nullptr;
+    record.volume = nullptr;
     std::erase_if(volumes, [volume](const auto& v) { return v.get() == volume; });
 }
 
 void PhysicsWorld::Impl::AssignAll() {
     structureDirty = false;
-    for (RigidBody* rb : rigidBodies) BodyFor(*rb);
+    for (auto& entry : rigidBodies) BodyFor(*entry->component);
+    AssignWheels();
+    for (auto& entry : colliders) Assign(*entry->component, entry->record);
+}
+
+void PhysicsWorld::Impl::AssignWheels() {
     std::map<PhysicsBody*, std::vector<PhysicsWheel*>> plan;
-    for (PhysicsWheel* w : wheels) {
-        RigidBody* owner = OwnerOf(w->gameObject());
+    for (auto& entry : wheels) {
+        PhysicsWheel& w = *entry->component;
+        WheelRecord& record = entry->record;
+        RigidBody* owner = OwnerOf(w.gameObject());
         PhysicsBody* carrier = owner ? &BodyFor(*owner) : nullptr;
-        if (!carrier && !A::OrphanReported(*w)) {
-            DevLog::Error("{}: PhysicsWheel has no RigidBody at or above it; it does nothing", w->gameObject().Path());
-            A::OrphanReported(*w) = true;
+        if (!carrier && !record.orphanReported) {
+            DevLog::Error("{}: PhysicsWheel has no RigidBody at or above it; it does nothing", w.gameObject().Path());
+            record.orphanReported = true;
         }
-        A::Carrier(*w) = carrier;
-        if (carrier) plan[carrier].push_back(w);
+        record.carrier = carrier;
+        if (carrier) plan[carrier].push_back(&w);
     }
     for (auto& body : bodies) {
         std::vector<PhysicsWheel*>& planned = plan[body.get()];
@@ -180,46 +174,48 @@ void PhysicsWorld::Impl::AssignAll() {
             body->wheelsDirty = true;
         }
     }
-    for (Collider* c : colliders) Assign(*c);
 }
 
-void PhysicsWorld::Impl::Assign(Collider& c) {
+void PhysicsWorld::Impl::Assign(Collider& c, ColliderRecord& record) {
     RigidBody* owner = OwnerOf(c.gameObject());
-    const bool ownerChanged = A::Attached(c) != owner;
-    A::Attached(c) = owner;
+    const bool ownerChanged = record.attached != owner;
+    record.attached = owner;
     if (c.isTrigger) {
-        Detach(c);
-        if (!A::Volume(c)) {
+        Detach(c, record);
+        if (!record.volume) {
             volumes.push_back(std::make_unique<TriggerVolume>(world, c));
-            A::Volume(c) = volumes.back().get();
+            record.volume = volumes.back().get();
+            record.volume->SetCarrier(owner);
         } else if (ownerChanged) {
-            A::Volume(c)->dirty = true;
+            record.volume->SetCarrier(owner);
         }
         return;
     }
-    DestroyVolume(c);
-    PhysicsBody* home = A::Home(c);
+    DestroyVolume(record);
+    PhysicsBody* home = record.home;
     PhysicsBody* target = owner ? &BodyFor(*owner) : (home && home->IsStatic() ? home : nullptr);
     if (!target) {
-        bodies.push_back(std::make_unique<PhysicsBody>(world, nullptr, c.gameObject()));
+        bodies.push_back(std::make_unique<PhysicsBody>(world, wheelGround, nullptr, c.gameObject()));
         target = bodies.back().get();
     }
     if (home == target) return;
-    Detach(c);
+    Detach(c, record);
     target->colliders.push_back(&c);
     target->dirty = true;
-    A::Home(c) = target;
+    record.home = target;
 }
 
 void PhysicsWorld::Impl::CheckColliders() {
-    for (Collider* c : colliders) {
-        if (c->isTrigger != (A::Volume(*c) != nullptr)) {
-            Assign(*c);
+    for (auto& entry : colliders) {
+        Collider& c = *entry->component;
+        ColliderRecord& record = entry->record;
+        if (c.isTrigger != (record.volume != nullptr)) {
+            Assign(c, record);
             continue;
         }
-        if (c->Geometry() == A::Built(*c)) continue;
-        if (TriggerVolume* v = A::Volume(*c)) v->dirty = true;
-        if (PhysicsBody* home = A::Home(*c)) home->dirty = true;
+        const ColliderGeometry now = c.Geometry();
+        if (record.volume && record.volume->builtGeometry() != now) record.volume->dirty = true;
+        if (record.home && record.home->BuiltGeometryChanged(c, now)) record.home->dirty = true;
     }
 }
 
@@ -229,7 +225,9 @@ void PhysicsWorld::Impl::Sync() {
     CheckColliders();
     for (auto& body : bodies) body->CheckSettings();
     for (auto& body : bodies) {
-        if (body->dirty) body->Rebuild();
+        if (!body->dirty) continue;
+        body->Rebuild();
+        staticsChanged = staticsChanged || body->IsStatic();
     }
     for (auto& body : bodies) {
         if (body->wheelsDirty) body->RebuildWheels();
@@ -237,6 +235,15 @@ void PhysicsWorld::Impl::Sync() {
     for (auto& volume : volumes) {
         if (volume->dirty) volume->Rebuild();
     }
-    for (auto& body : bodies) body->FollowObject();
+    for (auto& body : bodies) {
+        if (body->FollowObject() && body->IsStatic()) staticsChanged = true;
+    }
     for (auto& volume : volumes) volume->FollowObject();
+}
+
+void PhysicsWorld::Impl::RefreshWheelGround() {
+    const bool anyWheels = std::any_of(bodies.begin(), bodies.end(), [](auto& b) { return b->wheelRig(); });
+    if (!anyWheels) return;
+    wheelGround.Refresh(bodies, staticsChanged);
+    staticsChanged = false;
 }

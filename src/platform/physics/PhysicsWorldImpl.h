@@ -1,7 +1,9 @@
 #pragma once
 // The Bullet side of PhysicsWorld. Internal to physics/.
+#include "PhysicsRecords.h"
 #include "PhysicsWorld.h"
 #include "TriggerTracker.h"
+#include "WheelGround.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -33,6 +35,11 @@ public:
                  int layerMask, const GameObject* ignore);
     void Teleport(GameObject& object);
 
+    RigidBody* AttachedBody(const Collider& c) const;
+    PhysicsBody* BodyOf(const RigidBody& b) const;
+    PhysicsBody* CarrierOf(const PhysicsWheel& w) const;
+    bool Contains(const Collider& c) const { return colliders.Contains(c); }
+
     // Declared first: destroyed last, after every body that refers to them.
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -42,21 +49,28 @@ public:
     btGhostPairCallback ghostPairs;
 
 private:
-    // The world's near callback: trigger volumes are narrow-phased by their own pair
-    // caches after the step (DeliverTriggers), not twice.
+    // The world's near callback: only pairs of two bodies are narrow-phased in the
+    // step; trigger volumes are, by their own pair caches, after it (DeliverTriggers).
     static void SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    RigidBody* OwnerOf(const GameObject& object) const;
     void AssignAll();
-    void Assign(Collider& c);
+    void AssignWheels();
+    void Assign(Collider& c, ColliderRecord& record);
     void CheckColliders();
-    void Detach(Collider& c);
+    void Detach(Collider& c, ColliderRecord& record);
     PhysicsBody& BodyFor(RigidBody& owner);
     void DestroyBody(PhysicsBody* body);
-    void DestroyVolume(Collider& c);
+    void DestroyVolume(ColliderRecord& record);
     void DeliverTriggers();
+    // Bins the bodies for this step's wheel rays (when any vehicle has wheels).
+    void RefreshWheelGround();
+    bool Reported(const TriggerPair& pair) const;
 
-    std::vector<Collider*> colliders;
-    std::vector<RigidBody*> rigidBodies;
-    std::vector<PhysicsWheel*> wheels;
+    RecordList<Collider, ColliderRecord> colliders;
+    RecordList<RigidBody, BodyRecord> rigidBodies;
+    RecordList<PhysicsWheel, WheelRecord> wheels;
+    WheelGround wheelGround;  // before the bodies, whose wheel rigs use it
+    bool staticsChanged = true;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<std::unique_ptr<TriggerVolume>> volumes;
     TriggerTracker tracker;

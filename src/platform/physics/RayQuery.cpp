@@ -4,6 +4,7 @@
 #include "PhysicsBody.h"
 #include "PhysicsGroups.h"
 #include "RayShapes.h"
+#include "WheelGround.h"
 #include "engine/GameObject.h"
 
 RayQuery::RayQuery(const btVector3& from, const btVector3& to, int layerMask, const GameObject* ignore,
@@ -23,6 +24,14 @@ bool RayQuery::Run(btCollisionWorld& world) {
     return collider != nullptr;
 }
 
+bool RayQuery::Run(const WheelGround& ground) {
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    ground.Query(low, high, [this](const btCollisionObject* candidate) { Consider(candidate); });
+    return collider != nullptr;
+}
+
 bool RayQuery::Takes(const Collider& c) const {
     const int layer = c.gameObject().layer;
     const bool inMask = layer >= 0 && layer < 32 ? (static_cast<unsigned>(layerMask) & (1u << layer)) != 0 : layerMask == ~0;
@@ -30,12 +39,16 @@ bool RayQuery::Takes(const Collider& c) const {
 }
 
 bool RayQuery::process(const btBroadphaseProxy* proxy) {
-    const auto* candidate = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    Consider(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+}
+
+void RayQuery::Consider(const btCollisionObject* candidate) {
     // Trigger volumes (and anything that is not a body of ours) never stop a ray.
-    if (candidate == skip || proxy->m_collisionFilterMask == 0) return true;
-    if (candidate->getUserIndex() != PhysicsGroups::tagBody) return true;
+    if (candidate == skip || candidate->getUserIndex() != PhysicsGroups::tagBody) return;
+    if (candidate->getBroadphaseHandle()->m_collisionFilterMask == 0) return;
     const btCollisionShape* shape = candidate->getCollisionShape();
-    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return true;
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return;
     const auto* compound = static_cast<const btCompoundShape*>(shape);
     const btTransform& pose = candidate->getWorldTransform();
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {
@@ -50,12 +63,11 @@ bool RayQuery::process(const btBroadphaseProxy* proxy) {
         collider = c;
         object = candidate;
     }
-    return true;
 }
 
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     RayQuery query(from, to, ~0, nullptr, chassis);
-    if (!query.Run(world)) return nullptr;
+    if (!query.Run(ground)) return nullptr;
     result.m_hitPointInWorld = from.lerp(to, query.fraction);
     result.m_hitNormalInWorld = query.normal.safeNormalize();
     result.m_distFraction = query.fraction;

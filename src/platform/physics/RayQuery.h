@@ -5,11 +5,13 @@
 
 class Collider;
 class GameObject;
+class WheelGround;
 
 // The nearest collider on the segment from→to: Bullet's broadphase finds the bodies
-// whose bounds the segment crosses, and each collider's shape is then solved exactly
-// (RayShapes). Trigger volumes, colliders outside `layerMask` or on `ignore` (and
-// below it), and the collision object `skip` are passed through.
+// whose bounds the segment crosses (or the wheel ground those around it), and each
+// collider's shape is then solved exactly (RayShapes). Trigger volumes, colliders
+// outside `layerMask` or on `ignore` (and below it), and the collision object `skip`
+// are passed through. Of hits at the same distance the first candidate's counts.
 class RayQuery : public btBroadphaseRayCallback {
 public:
     RayQuery(const btVector3& from, const btVector3& to, int layerMask, const GameObject* ignore,
@@ -17,6 +19,8 @@ public:
 
     // True when something was hit; then the fields below tell what and where.
     bool Run(btCollisionWorld& world);
+    // The same over the bodies the wheel ground finds around the segment.
+    bool Run(const WheelGround& ground);
     bool process(const btBroadphaseProxy* proxy) override;
 
     btScalar fraction = 1;  // of the way from `from` to `to`
@@ -26,6 +30,7 @@ public:
 
 private:
     bool Takes(const Collider& c) const;
+    void Consider(const btCollisionObject* candidate);
 
     btVector3 from, to;
     int layerMask;
@@ -33,14 +38,14 @@ private:
     const btCollisionObject* skip;
 };
 
-// The suspension rays of a vehicle: the same query, so that trigger volumes are not
-// ground, and never the vehicle's own chassis.
+// The suspension rays of a vehicle: the same query over the wheel ground, so that
+// trigger volumes are not ground, and never the vehicle's own chassis.
 class WheelRaycaster : public btVehicleRaycaster {
 public:
-    WheelRaycaster(btCollisionWorld& world, const btCollisionObject* chassis) : world(world), chassis(chassis) {}
+    WheelRaycaster(const WheelGround& ground, const btCollisionObject* chassis) : ground(ground), chassis(chassis) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
 private:
-    btCollisionWorld& world;
+    const WheelGround& ground;
     const btCollisionObject* chassis;
 };

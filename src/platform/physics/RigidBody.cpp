@@ -8,6 +8,8 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <utility>
+
 namespace {
 const auto table = TypeTable<RigidBody>("RigidBody")
                        .Field("mass", &RigidBody::mass)
@@ -24,35 +26,49 @@ const auto table = TypeTable<RigidBody>("RigidBody")
                        .Operation("Halt", &RigidBody::Halt);
 
 // Locked axes keep their velocity at 0.
-glm::vec3 Unlocked(const BodyConstraints& locks, glm::vec3 v, bool rotation) {
+glm::vec3 FreeMotion(const BodyConstraints& locks, glm::vec3 v) {
     for (int axis = 0; axis < 3; ++axis) {
-        if (rotation ? locks.RotationLocked(axis) : locks.PositionLocked(axis)) v[axis] = 0.0f;
+        if (locks.PositionLocked(axis)) v[axis] = 0.0f;
     }
     return v;
 }
+
+glm::vec3 FreeSpin(const BodyConstraints& locks, glm::vec3 w) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (locks.RotationLocked(axis)) w[axis] = 0.0f;
+    }
+    return w;
+}
 }  // namespace
 
+PhysicsBody* RigidBody::Simulated() const {
+    const PhysicsWorld* world = engine().FindService<PhysicsWorld>();
+    return world ? world->BodyOf(*this) : nullptr;
+}
+
 glm::vec3 RigidBody::velocity() const {
+    const PhysicsBody* body = Simulated();
     if (body && body->bullet()) return ToGlm(body->bullet()->getLinearVelocity());
     return storedVelocity;
 }
 
 void RigidBody::SetVelocity(const glm::vec3& v) {
-    storedVelocity = Unlocked(constraints, v, false);
-    if (body && body->IsDynamic()) {
+    storedVelocity = FreeMotion(constraints, v);
+    if (PhysicsBody* body = Simulated(); body && body->IsDynamic()) {
         body->bullet()->setLinearVelocity(ToBt(storedVelocity));
         body->bullet()->activate(true);
     }
 }
 
 glm::vec3 RigidBody::angularVelocity() const {
+    const PhysicsBody* body = Simulated();
     if (body && body->bullet()) return ToGlm(body->bullet()->getAngularVelocity());
     return storedAngularVelocity;
 }
 
 void RigidBody::SetAngularVelocity(const glm::vec3& w) {
-    storedAngularVelocity = Unlocked(constraints, w, true);
-    if (body && body->IsDynamic()) {
+    storedAngularVelocity = FreeSpin(constraints, w);
+    if (PhysicsBody* body = Simulated(); body && body->IsDynamic()) {
         body->bullet()->setAngularVelocity(ToBt(storedAngularVelocity));
         body->bullet()->activate(true);
     }
@@ -62,17 +78,19 @@ float RigidBody::speed() const { return glm::length(velocity()); }
 
 void RigidBody::AddForce(const glm::vec3& newtons) { pendingForce += newtons; }
 
+glm::vec3 RigidBody::TakeForce() { return std::exchange(pendingForce, glm::vec3(0.0f)); }
+
 void RigidBody::Halt() {
     SetVelocity(glm::vec3(0.0f));
     SetAngularVelocity(glm::vec3(0.0f));
     pendingForce = glm::vec3(0.0f);
 }
 
-void RigidBody::OnEnable() { Engine::Current().Service<PhysicsWorld>().Add(*this); }
+void RigidBody::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 
 void RigidBody::OnDisable() {
     // The next time it is enabled it starts from the velocity it had.
     storedVelocity = velocity();
     storedAngularVelocity = angularVelocity();
-    if (PhysicsWorld* world = Engine::Current().FindService<PhysicsWorld>()) world->Remove(*this);
+    if (PhysicsWorld* world = engine().FindService<PhysicsWorld>()) world->Remove(*this);
 }

@@ -31,6 +31,8 @@ public:
 
     // A force (newtons, world) acting at the centre of mass during the next fixed step.
     void AddForce(const glm::vec3& newtons);
+    // The force added since the last step, handed over (the physics world's step takes it).
+    glm::vec3 TakeForce();
     // Stops the body: both velocities 0.
     void Halt();
 
@@ -38,10 +40,10 @@ public:
     void OnDisable() override;
 
 private:
-    friend class PhysicsAccess;
-    glm::vec3 storedVelocity{0.0f};  // used while the body is not in the world
+    // The simulated body, while the physics world has one for this component.
+    PhysicsBody* Simulated() const;
+
+    glm::vec3 storedVelocity{0.0f};  // used while the body is not simulated
     glm::vec3 storedAngularVelocity{0.0f};
     glm::vec3 pendingForce{0.0f};
-    PhysicsBody* body = nullptr;
-    bool registered = false;
 };

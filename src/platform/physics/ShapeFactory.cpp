@@ -64,8 +64,8 @@ std::unique_ptr<btCollisionShape> Make(const Collider& c, const ColliderGeometry
 }
 
 glm::vec3 WorldScale(const GameObject& object) {
-    glm::vec3 scale = object.transform.localScale;
-    for (const GameObject* o = object.parent(); o; o = o->parent()) scale *= o->transform.localScale;
+    glm::vec3 scale = object.transform.localScale();
+    for (const GameObject* o = object.parent(); o; o = o->parent()) scale *= o->transform.localScale();
     return scale;
 }
 

@@ -1,7 +1,6 @@
 #include "TriggerTracker.h"
 
 #include "Collider.h"
-#include "PhysicsAccess.h"
 #include "TriggerEvents.h"
 
 #include <algorithm>
@@ -11,7 +10,8 @@ TriggerTracker::Key TriggerTracker::KeyOf(const TriggerPair& p) {
     return {std::min(x, y), std::max(x, y)};
 }
 
-void TriggerTracker::Update(const std::vector<TriggerPair>& found) {
+void TriggerTracker::Update(const std::vector<TriggerPair>& found,
+                            const std::function<bool(const Collider&)>& inWorld) {
     const std::unordered_set<Key, KeyHash> previousKeys = std::move(currentKeys);
     std::vector<TriggerPair> next;
     std::unordered_set<Key, KeyHash> nextKeys;
@@ -43,7 +43,7 @@ void TriggerTracker::Update(const std::vector<TriggerPair>& found) {
     // Handlers may take colliders out of the world meanwhile (Forget): only pairs of
     // colliders still in it enter.
     for (const TriggerPair& p : enters) {
-        if (!PhysicsAccess::Registered(*p.trigger) || !PhysicsAccess::Registered(*p.other)) continue;
+        if (!inWorld(*p.trigger) || !inWorld(*p.other)) continue;
         if (!currentKeys.insert(KeyOf(p)).second) continue;
         current.push_back(p);
         ++p.trigger->overlapCount;

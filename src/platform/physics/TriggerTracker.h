@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -12,8 +13,9 @@ class TriggerTracker {
 public:
     // Takes this step's overlapping pairs (duplicates and either order allowed):
     // reports an exit for each pair of the previous step that is gone, then an
-    // enter for each new one, in the order they were found.
-    void Update(const std::vector<TriggerPair>& found);
+    // enter for each new one, in the order they were found, if both its colliders are
+    // still `inWorld` by then (handlers may take colliders out).
+    void Update(const std::vector<TriggerPair>& found, const std::function<bool(const Collider&)>& inWorld);
     // `gone` leaves the world: each of its pairs ends with an exit to the other side.
     void Forget(Collider& gone);
 

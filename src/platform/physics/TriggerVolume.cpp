@@ -1,7 +1,6 @@
 #include "TriggerVolume.h"
 
 #include "BulletConvert.h"
-#include "PhysicsAccess.h"
 #include "PhysicsBody.h"
 #include "PhysicsGroups.h"
 #include "ShapeFactory.h"
@@ -25,21 +24,25 @@ Collider* TriggerVolume::ColliderOf(const btCollisionObject* object) {
     return &static_cast<const TriggerVolume*>(object->getUserPointer())->collider;
 }
 
+void TriggerVolume::SetCarrier(RigidBody* body) {
+    if (body == carrier) return;
+    carrier = body;
+    dirty = true;
+}
+
 void TriggerVolume::Rebuild() {
     Remove();
-    const ColliderGeometry g = collider.Geometry();
-    PhysicsAccess::Built(collider) = g;
-    PhysicsAccess::BuiltTrigger(collider) = true;
+    built = collider.Geometry();
     const glm::vec3 scale = ShapeFactory::WorldScale(collider.gameObject());
-    shape = ShapeFactory::Make(collider, g, scale);
-    offset = g.center * scale;
+    shape = ShapeFactory::Make(collider, built, scale);
+    offset = built.center * scale;
     ghostObject = std::make_unique<btPairCachingGhostObject>();
     ghostObject->setCollisionShape(shape.get());
     ghostObject->setCollisionFlags(ghostObject->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     ghostObject->setActivationState(DISABLE_DEACTIVATION);
     ghostObject->setUserPointer(this);
     ghostObject->setUserIndex(PhysicsGroups::tagTrigger);
-    const bool onBody = collider.attachedRigidBody() != nullptr;
+    const bool onBody = carrier != nullptr;
     lastPosition = glm::vec3(std::nanf(""));
     FollowObject();
     world.addCollisionObject(ghostObject.get(), onBody ? PhysicsGroups::bodyTrigger : PhysicsGroups::staticTrigger,

@@ -1,5 +1,6 @@
 #pragma once
 // One trigger collider as a Bullet ghost object. Internal to physics/.
+#include "Collider.h"
 #include "TriggerPair.h"
 
 #include <glm/glm.hpp>
@@ -14,6 +15,7 @@ class btCollisionShape;
 class btDiscreteDynamicsWorld;
 class btPairCachingGhostObject;
 class Collider;
+class RigidBody;
 
 class TriggerVolume {
 public:
@@ -25,6 +27,10 @@ public:
     Collider& collider;
     bool dirty = true;  // shape or group to be made anew
 
+    // The body the volume rides on (null: a static volume); a change means a rebuild.
+    void SetCarrier(RigidBody* body);
+    // The collider's geometry when the ghost was made.
+    const ColliderGeometry& builtGeometry() const { return built; }
     // Makes the ghost anew from the collider's geometry and whether it has a body.
     void Rebuild();
     // Puts the ghost where its collider's object is, when that moved.
@@ -43,6 +49,8 @@ private:
     btDiscreteDynamicsWorld& world;
     std::unique_ptr<btPairCachingGhostObject> ghostObject;
     std::unique_ptr<btCollisionShape> shape;
+    RigidBody* carrier = nullptr;
+    ColliderGeometry built;
     glm::vec3 offset{0.0f};  // the collider's centre, scaled
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -1,7 +1,7 @@
 #include "WheelRig.h"
 
 #include "BulletConvert.h"
-#include "PhysicsAccess.h"
+#include "PhysicsWheel.h"
 #include "RayQuery.h"
 #include "engine/GameObject.h"
 
@@ -28,11 +28,11 @@ void Tune(btWheelInfo& info, const PhysicsWheel& w) {
 }
 }  // namespace
 
-WheelRig::WheelRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, const GameObject& bodyObject,
-                   std::vector<PhysicsWheel*> wheelList)
+WheelRig::WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, btRigidBody& chassis,
+                   const GameObject& bodyObject, std::vector<PhysicsWheel*> wheelList)
     : world(world), chassis(chassis), wheels(std::move(wheelList)) {
     btRaycastVehicle::btVehicleTuning tuning;
-    raycaster = std::make_unique<WheelRaycaster>(world, &chassis);
+    raycaster = std::make_unique<WheelRaycaster>(ground, &chassis);
     vehicle = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster.get());
     vehicle->setCoordinateSystem(0, 1, 2);  // x right, y up, z forward
     const glm::vec3 bodyPosition = bodyObject.transform.position();
@@ -58,6 +58,7 @@ void WheelRig::ApplyInputs(float dt) {
         const int index = static_cast<int>(i);
         btWheelInfo& info = vehicle->getWheelInfo(index);
         Tune(info, w);
+        info.m_rotation = std::remainder(info.m_rotation, glm::two_pi<float>());  // keeps float precision
         const float radius = info.m_wheelsRadius;
         // Bullet drops the brake of a wheel that has drive, so the two torques meet
         // here: a brake at least as strong as the motor holds the wheel with what is
@@ -77,22 +78,22 @@ void WheelRig::ApplyInputs(float dt) {
     // would: then the velocity read between steps is the one the body moves with,
     // not one that still carries the next step's suspension impulse.
     vehicle->updateVehicle(dt);
+    stepped = true;
 }
 
-void WheelRig::UpdatePoses() {
+bool WheelRig::PoseOf(const PhysicsWheel& wheel, WheelPose& pose) const {
+    const auto found = std::find(wheels.begin(), wheels.end(), &wheel);
+    if (!stepped || found == wheels.end()) return false;
     // Bullet's own wheel transform builds matrices we do not need: the centre hangs
     // along the suspension from its mount, and the turn is steering, then spin.
+    const btWheelInfo& info = vehicle->getWheelInfo(static_cast<int>(found - wheels.begin()));
     const btTransform& chassisPose = chassis.getWorldTransform();
-    const glm::quat body = ToGlm(chassisPose.getRotation());
-    for (size_t i = 0; i < wheels.size(); ++i) {
-        btWheelInfo& info = vehicle->getWheelInfo(static_cast<int>(i));
-        info.m_rotation = std::remainder(info.m_rotation, glm::two_pi<float>());  // keeps float precision
-        const btVector3 centre = chassisPose * (info.m_chassisConnectionPointCS +
-                                                info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength);
-        const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
-        const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
-        PhysicsAccess::SetPose(*wheels[i], ToGlm(centre), body * steer * spin, info.m_raycastInfo.m_isInContact);
-    }
+    const btVector3 centre = chassisPose * (info.m_chassisConnectionPointCS +
+                                            info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength);
+    const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
+    const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
+    pose = {ToGlm(centre), ToGlm(chassisPose.getRotation()) * steer * spin, info.m_raycastInfo.m_isInContact};
+    return true;
 }
 
 void WheelRig::ResetSuspension() {

@@ -137,8 +137,9 @@ ScenarioResult Fps(const Args& args, ScenarioContext& context) {
 
 ScenarioResult TimeScale(const Args& args, ScenarioContext& context) {
     double scale = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], scale) || scale < 0) {
-        return ScenarioResult::Bad("usage: timescale X (0 or more)");
+    if (args.size() != 1) return ScenarioResult::Bad("usage: timescale X (0 to 100)");
+    if (!ParseNumber(args[0], scale) || !Clock::ValidTimeScale(scale)) {
+        return ScenarioResult::Bad(std::string(Clock::TimeScaleRange()) + ", got " + args[0]);
     }
     context.engine.clock.timeScale = static_cast<float>(scale);
     return ScenarioResult::Ok();

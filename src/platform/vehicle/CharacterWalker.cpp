@@ -31,13 +31,19 @@ glm::vec3 Flat(glm::vec3 v) {
 
 void CharacterWalker::FixedUpdate() {
     const float dt = Clock::fixedStep;
-    const DriveInput input = Engine::Current().Service<VehicleInput>().Read(gameObject());
-    const float turn = std::isfinite(input.steer) ? std::clamp(input.steer, -1.0f, 1.0f) : 0.0f;
-    const float walk = std::isfinite(input.throttle) ? std::clamp(input.throttle, -1.0f, 1.0f) : 0.0f;
+    if (!input) input = &engine().Service<VehicleInput>();
+    const DriveInput wanted = input->Read(gameObject());
+    const float turn = std::isfinite(wanted.steer) ? std::clamp(wanted.steer, -1.0f, 1.0f) : 0.0f;
+    const float walk = std::isfinite(wanted.throttle) ? std::clamp(wanted.throttle, -1.0f, 1.0f) : 0.0f;
     if (turn != 0.0f) transform().Rotate({0.0f, turn * turnSpeed * dt, 0.0f}, true);
     const float moved = Advance(walk * speed * dt);
     walking = moved > 1e-5f;
     KeepOnGround(dt);
+}
+
+PhysicsWorld& CharacterWalker::World() {
+    if (!world) world = &engine().Service<PhysicsWorld>();
+    return *world;
 }
 
 // Moves along the heading (backwards when `distance` < 0); returns how far it went.
@@ -45,10 +51,9 @@ float CharacterWalker::Advance(float distance) {
     const glm::vec3 heading = Flat(transform().forward()) * (distance < 0.0f ? -1.0f : 1.0f);
     float length = std::abs(distance);
     if (length <= 0.0f || heading == glm::vec3(0.0f)) return 0.0f;
-    PhysicsWorld& world = Engine::Current().Service<PhysicsWorld>();
     RaycastHit hit;
     const glm::vec3 chest = transform().position() + glm::vec3(0, std::max(probeHeight, stepHeight + 0.1f), 0);
-    if (world.Raycast(chest, heading, length + radius, hit, PhysicsWorld::allLayers, &gameObject())) {
+    if (World().Raycast(chest, heading, length + radius, hit, PhysicsWorld::allLayers, &gameObject())) {
         length = std::max(0.0f, std::min(length, hit.distance - radius));
     }
     transform().SetPosition(transform().position() + heading * length);
@@ -56,11 +61,10 @@ float CharacterWalker::Advance(float distance) {
 }
 
 void CharacterWalker::KeepOnGround(float dt) {
-    PhysicsWorld& world = Engine::Current().Service<PhysicsWorld>();
     const glm::vec3 feet = transform().position();
     const float drop = std::max(fallSpeed * dt, 0.0f) + groundSlack;
     RaycastHit hit;
-    if (world.Raycast(feet + glm::vec3(0, stepHeight, 0), {0, -1, 0}, stepHeight + drop, hit, PhysicsWorld::allLayers,
+    if (World().Raycast(feet + glm::vec3(0, stepHeight, 0), {0, -1, 0}, stepHeight + drop, hit, PhysicsWorld::allLayers,
                       &gameObject())) {
         transform().SetPosition({feet.x, hit.point.y, feet.z});
         fallSpeed = 0.0f;

@@ -9,6 +9,9 @@
 // Scene fields: speed (m/s), turnSpeed (degrees/s), radius (m, how far from an
 // obstacle it stops), stepHeight (m, the highest step it climbs).
 // Readings: isWalking.
+class PhysicsWorld;
+class VehicleInput;
+
 class CharacterWalker : public Component {
 public:
     float speed = 2.0f;
@@ -23,6 +26,10 @@ public:
 private:
     float Advance(float distance);
     void KeepOnGround(float dt);
+    PhysicsWorld& World();
+
+    VehicleInput* input = nullptr;  // the engine's services, kept once found
+    PhysicsWorld* world = nullptr;
 
     float fallSpeed = 0.0f;
     bool walking = false;

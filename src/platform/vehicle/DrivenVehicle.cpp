@@ -17,29 +17,30 @@ const auto table = TypeTable<DrivenVehicle>("DrivenVehicle")
 }  // namespace
 
 VehicleController* DrivenVehicle::Controller() {
-    VehicleController* controller = gameObject().GetComponent<VehicleController>();
-    if (!controller && !reported) {
+    VehicleController* found = controllerOnObject.Get(gameObject());
+    if (!found && !reported) {
         DevLog::Error("{}: DrivenVehicle has no VehicleController on its object", gameObject().Path());
         reported = true;
     }
-    return controller;
+    return found;
 }
 
 void DrivenVehicle::ToggleEngine() {
-    if (VehicleController* controller = Controller()) controller->engineOn = !controller->engineOn;
+    if (VehicleController* found = Controller()) found->engineOn = !found->engineOn;
 }
 
 bool DrivenVehicle::engineOn() const {
-    const VehicleController* controller = gameObject().GetComponent<VehicleController>();
-    return controller && controller->engineOn;
+    const VehicleController* found = controllerOnObject.Get(gameObject());
+    return found && found->engineOn;
 }
 
 void DrivenVehicle::SetEngineOn(bool on) {
-    if (VehicleController* controller = Controller()) controller->engineOn = on;
+    if (VehicleController* found = Controller()) found->engineOn = on;
 }
 
 void DrivenVehicle::FixedUpdate() {
-    if (VehicleController* controller = Controller()) {
-        controller->SetInput(Engine::Current().Service<VehicleInput>().Read(gameObject()));
+    if (VehicleController* found = Controller()) {
+        if (!input) input = &engine().Service<VehicleInput>();
+        found->SetInput(input->Read(gameObject()));
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include "engine/CachedComponent.h"
 #include "engine/Component.h"
 
 class VehicleController;
+class VehicleInput;
 
 // The truck the player drives: each fixed step it hands the current input source's
 // throttle, steering and brake (VehicleInput) to the VehicleController on its object,
@@ -19,5 +21,7 @@ public:
 
 private:
     VehicleController* Controller();
+    CachedComponent<VehicleController> controllerOnObject;
+    VehicleInput* input = nullptr;  // the engine's, kept once found
     bool reported = false;
 };

@@ -35,7 +35,7 @@ void FollowCamera::LateUpdate() {
         Snap();
         return;
     }
-    const float dt = Engine::Current().clock.frameTime;
+    const float dt = engine().clock.frameTime;
     Place(1.0f - std::exp(-followSpeed * dt));
 }
 

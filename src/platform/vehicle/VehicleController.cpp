@@ -54,7 +54,7 @@ void VehicleController::SetInput(const DriveInput& input) {
     wanted.brake = Clamp(input.brake, 0.0f, 1.0f);
 }
 
-RigidBody* VehicleController::Body() const { return gameObject().GetComponent<RigidBody>(); }
+RigidBody* VehicleController::Body() const { return bodyOnObject.Get(gameObject()); }
 
 float VehicleController::speedKmh() const {
     const RigidBody* body = Body();

@@ -1,5 +1,6 @@
 #pragma once
 #include "InputSource.h"
+#include "engine/CachedComponent.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -58,6 +59,7 @@ private:
     void Apply(float torque, float brake, float steer);
     void Burn(float throttle);
 
+    CachedComponent<RigidBody> bodyOnObject;
     DriveInput wanted;
     DriveInput given;
     float fuel = 100.0f;

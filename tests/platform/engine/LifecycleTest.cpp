@@ -66,6 +66,32 @@ TEST_F(EngineTest, ComponentEnabledDuringUpdateStartsNextFrameBeforeItsUpdate) {
     EXPECT_EQ(Hooks().back(), "late.Start");
 }
 
+TEST_F(EngineTest, AComponentDisabledBeforeItsStartStartsOnceWhenEnabledAgain) {
+    using Stage = Component::Stage;
+    GameObject* o = scene.CreateObject("A");
+    o->SetActive(false);
+    Recorder* r = Record(o, "a");
+    EXPECT_EQ(r->stage(), Stage::New);
+    o->SetActive(true);
+    EXPECT_EQ(r->stage(), Stage::Starting);
+    r->SetEnabled(false);  // before the frame in which it would have started
+    EXPECT_EQ(r->stage(), Stage::Awake);
+    engine.Frame();
+    r->SetEnabled(true);
+    engine.Frame();
+    EXPECT_EQ(r->stage(), Stage::Running);
+    o->SetActive(false);
+    EXPECT_EQ(r->stage(), Stage::Stopped);
+    o->SetActive(true);
+    engine.Frame();
+    EXPECT_EQ(Hooks(), (Lines{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.OnDisable",
+                              "a.OnEnable"}));
+    engine.Destroy(o);
+    engine.Frame();
+    EXPECT_EQ(Hooks().back(), "a.OnDestroy");
+    EXPECT_EQ(Hooks()[Hooks().size() - 2], "a.OnDisable");
+}
+
 namespace {
 class Early : public Recorder {};
 class Late : public Recorder {};

@@ -4,9 +4,24 @@
 #include "engine/Random.h"
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
 
 namespace {
 bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+
+// The world pose worked out afresh from the local ones, the long way round.
+glm::mat4 ComposedMatrix(const GameObject& o) {
+    const Transform& t = o.transform;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                            glm::scale(glm::mat4(1.0f), t.localScale());
+    return o.parent() ? ComposedMatrix(*o.parent()) * local : local;
+}
+
+glm::quat ComposedRotation(const GameObject& o) {
+    return o.parent() ? ComposedRotation(*o.parent()) * o.transform.localRotation() : o.transform.localRotation();
+}
 }  // namespace
 
 TEST(TransformTest, EulerAnglesApplyZThenXThenYAboutWorldAxes) {
@@ -24,10 +39,10 @@ TEST(TransformTest, EulerAnglesApplyZThenXThenYAboutWorldAxes) {
 
 TEST_F(EngineTest, ChildWorldPoseComposesAndPlacingAtAMarkerCopiesWorldPose) {
     GameObject* parent = scene.CreateObject("P");
-    parent->transform.localPosition = {10, 0, 0};
+    parent->transform.SetLocalPosition({10, 0, 0});
     parent->transform.SetLocalEulerAngles({0, 90, 0});
     GameObject* child = parent->CreateChild("C");
-    child->transform.localPosition = {0, 0, 2};
+    child->transform.SetLocalPosition({0, 0, 2});
     EXPECT_TRUE(Near(child->transform.position(), {12, 0, 0}));
 
     GameObject* truck = scene.CreateObject("Truck");
@@ -38,6 +53,60 @@ TEST_F(EngineTest, ChildWorldPoseComposesAndPlacingAtAMarkerCopiesWorldPose) {
     child->SetParent(nullptr);  // keeps its world pose
     EXPECT_TRUE(Near(child->transform.position(), {12, 0, 0}));
     EXPECT_EQ(child->Path(), "/C");
+}
+
+TEST_F(EngineTest, AWorldPoseReadAfterAnAncestorMovedIsExact) {
+    GameObject* root = scene.CreateObject("Root");
+    GameObject* middle = root->CreateChild("Middle");
+    GameObject* leaf = middle->CreateChild("Leaf");
+    GameObject* other = scene.CreateObject("Other");
+    root->transform.SetLocalPosition({3, 1, -2});
+    middle->transform.SetLocalPosition({0.5f, 0.25f, 4});
+    middle->transform.SetLocalEulerAngles({10, 35, 0});
+    leaf->transform.SetLocalPosition({1, 2, 3});
+    other->transform.SetLocalPosition({-7, 0, 9});
+    other->transform.SetLocalEulerAngles({0, 0, 30});
+
+    struct Move {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Move moves[] = {
+        {"nothing moved", [] {}},
+        {"the root moved", [&] { root->transform.SetLocalPosition({-4, 2, 8}); }},
+        {"the root turned", [&] { root->transform.SetLocalEulerAngles({0, 90, 0}); }},
+        {"the root scaled", [&] { root->transform.SetLocalScale({2, 2, 2}); }},
+        {"the middle placed in the world", [&] { middle->transform.SetPosition({1, 1, 1}); }},
+        {"the middle turned about the world", [&] { middle->transform.Rotate({0, 0, 45}, true); }},
+        {"the middle moved under another parent", [&] { middle->SetParent(other, false); }},
+        {"the middle moved keeping its pose", [&] { middle->SetParent(root); }},
+        {"the new parent moved", [&] { other->transform.Translate({0, 5, 0}); }},
+        {"the middle moved twice, read, and moved again", [&] {
+             middle->transform.SetLocalPosition({2, 0, 0});
+             middle->transform.SetLocalPosition({3, 0, 0});
+             middle->transform.position();
+             middle->transform.SetLocalPosition({4, 0, 1});
+         }},
+        {"the root read, moved, read and moved again", [&] {
+             other->transform.position();
+             other->transform.SetLocalPosition({1, 2, 3});
+             other->transform.position();
+             other->transform.SetLocalScale({1, 3, 1});
+         }},
+        {"the leaf placed at a marker", [&] { leaf->transform.PlaceAt(other->transform); }},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        leaf->transform.position();  // read before the move: the cached pose must not outlive it
+        move.apply();
+        const glm::mat4 expected = ComposedMatrix(*leaf);
+        EXPECT_EQ(leaf->transform.LocalToWorld(), expected);
+        EXPECT_EQ(leaf->transform.position(), glm::vec3(expected[3]));
+        EXPECT_EQ(leaf->transform.rotation(), ComposedRotation(*leaf));
+        const glm::vec3 point(0.5f, -1, 2);
+        EXPECT_EQ(leaf->transform.TransformPoint(point), glm::vec3(expected * glm::vec4(point, 1)));
+        EXPECT_EQ(leaf->transform.InverseTransformPoint(point), glm::vec3(glm::inverse(expected) * glm::vec4(point, 1)));
+    }
 }
 
 TEST(RandomTest, IntegerRangesAreHalfOpenAndSeedsRepeat) {

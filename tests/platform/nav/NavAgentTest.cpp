@@ -167,12 +167,12 @@ TEST_F(NavAgentTest, APushedAgentGoesOnAlongItsWayWithoutANewSearch) {
 
 TEST_F(NavAgentTest, AnObstacleMovedOntoTheWayIsWalkedAround) {
     GameObject* wall = engine.FindByPath("/Wall");
-    wall->transform.localPosition = {12, 1, 0};  // out of the way at first
+    wall->transform.SetLocalPosition({12, 1, 0});  // out of the way at first
     police->SetDestination({5, 0, 0});
     engine.RunFrames(30);
     ASSERT_LT(police->remainingDistance(), 10.0f) << "straight across";
     const long searches = NavWorld::Get().pathSearches();
-    wall->transform.localPosition = {0, 1, 0};
+    wall->transform.SetLocalPosition({0, 1, 0});
     const auto trail = WalkFor(60 * 8);
     ASSERT_TRUE(police->hasArrived());
     EXPECT_EQ(NavWorld::Get().pathSearches(), searches + 1) << "one search, once the way was blocked";
@@ -184,7 +184,7 @@ TEST_F(NavAgentTest, ASurfaceMovedFarFromTheWayLeavesTheAgentOnIt) {
     engine.RunFrames(10);
     const long searches = NavWorld::Get().pathSearches();
     const int builds = NavWorld::Get().buildCount();
-    engine.FindByPath("/Island")->transform.localPosition = {3, 0, 26};
+    engine.FindByPath("/Island")->transform.SetLocalPosition({3, 0, 26});
     WalkFor(60 * 8);
     EXPECT_TRUE(police->hasArrived());
     EXPECT_EQ(NavWorld::Get().buildCount(), builds + 1);
@@ -193,7 +193,7 @@ TEST_F(NavAgentTest, ASurfaceMovedFarFromTheWayLeavesTheAgentOnIt) {
 
 TEST_F(NavAgentTest, TwoAgentsSentToOnePointBothGetThereAndKeepItWhenStopped) {
     GameObject* officer = engine.scenes.activeScene()->CreateObject("Officer");
-    officer->transform.localPosition = {-5, 0, 4};
+    officer->transform.SetLocalPosition({-5, 0, 4});
     auto* second = officer->AddComponent<NavAgent>();
     second->speed = 3.0f;
     police->SetDestination({5, 0, -8});

@@ -41,8 +41,8 @@ TEST_F(WallWorldTest, AMovedSurfaceMovesTheWalkableArea) {
     ASSERT_TRUE(world.NearestPoint({0, 0, 0}, found));
     EXPECT_GT(Flat(found, {0, 0, 0}), 0.8f) << "the floor nearest to the wall's middle is beside it";
 
-    engine.FindByPath("/Island")->transform.localPosition = {0, 0, 40};
-    engine.FindByPath("/Wall")->transform.localPosition = {10, 1, 0};
+    engine.FindByPath("/Island")->transform.SetLocalPosition({0, 0, 40});
+    engine.FindByPath("/Wall")->transform.SetLocalPosition({10, 1, 0});
     engine.Frame();
     EXPECT_FALSE(world.NearestPoint({0, 0, 25}, found)) << "the island left";
     ASSERT_TRUE(world.NearestPoint({0, 0, 40}, found)) << "the island came";
@@ -62,7 +62,7 @@ TEST_F(WallWorldTest, AMovedSurfaceMovesTheWalkableArea) {
 }
 
 TEST_F(WallWorldTest, MarkDirtyShowsAMoveWithinTheSameFrame) {
-    engine.FindByPath("/Island")->transform.localPosition = {0, 0, 40};
+    engine.FindByPath("/Island")->transform.SetLocalPosition({0, 0, 40});
     EXPECT_TRUE(world.NearestPoint({0, 0, 25}, found)) << "this frame's look at the surfaces was before the move";
     world.MarkDirty();
     EXPECT_FALSE(world.NearestPoint({0, 0, 25}, found));

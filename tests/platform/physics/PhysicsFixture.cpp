@@ -16,7 +16,7 @@ PhysicsFixture::PhysicsFixture() : scene(&engine.scenes.CreateScene("physics")) 
 
 GameObject* PhysicsFixture::Object(const std::string& name, const glm::vec3& position, GameObject* parent) {
     GameObject* o = parent ? parent->CreateChild(name) : scene->CreateObject(name);
-    o->transform.localPosition = position;
+    o->transform.SetLocalPosition(position);
     return o;
 }
 

@@ -78,7 +78,7 @@ TEST_F(RigidBodyTest, VelocityReadsAndWritesAndAMoveByCodeTeleports) {
     EXPECT_NEAR(ball->transform().position().x, 3.0f, 0.06f);
     EXPECT_NEAR(ball->velocity().x, 3.0f, 1e-4f);
 
-    ball->transform().localPosition = {0, 0, 50};
+    ball->transform().SetLocalPosition({0, 0, 50});
     Run(0.5);
     EXPECT_NEAR(ball->transform().position().z, 50.0f, 1e-4f);
     EXPECT_NEAR(ball->transform().position().x, 1.5f, 0.06f);  // the velocity was kept

@@ -88,10 +88,10 @@ TEST_F(TriggerTest, AKinematicBodyMovedByCodeEntersAndLeaves) {
     walker->AddComponent<CapsuleCollider>();
     walker->AddComponent<RigidBody>()->isKinematic = true;
     Run(0.1);
-    walker->transform.localPosition = {0, 0, 0};
+    walker->transform.SetLocalPosition({0, 0, 0});
     Run(0.05);
     EXPECT_EQ(zoneLog->entries, (Lines{"enter /Walker"}));
-    walker->transform.localPosition = {-10, 0, 0};
+    walker->transform.SetLocalPosition({-10, 0, 0});
     Run(0.05);
     EXPECT_EQ(zoneLog->entries, (Lines{"enter /Walker", "exit /Walker"}));
 }
@@ -106,7 +106,7 @@ TEST_F(TriggerTest, AColliderOnAChildOfABodyIsReportedToTheChildAndTheBodyObject
     TriggerLog* cabLog = Log(cab);
     TriggerLog* zoneLog = Log(&zone->gameObject());
     Run(0.1);
-    truck->transform.localPosition = {0, 0, 0};  // moved by code: the body jumps there
+    truck->transform.SetLocalPosition({0, 0, 0});  // moved by code: the body jumps there
     Run(0.05);
     EXPECT_EQ(zoneLog->entries, (Lines{"enter /Truck/Cab"}));
     EXPECT_EQ(cabLog->entries, (Lines{"enter /Zone"}));

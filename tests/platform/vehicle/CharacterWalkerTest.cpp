@@ -50,7 +50,7 @@ TEST_F(CharacterWalkerTest, StopsShortOfAWallAndClimbsAStep) {
     Run(4.0);
     EXPECT_NEAR(Feet().z, 4.5f - walker->radius, 0.01f);
 
-    driver->transform.localPosition = {10, 0, 0};
+    driver->transform.SetLocalPosition({10, 0, 0});
     StaticBox("Step", {10, 0.15f, 3}, {4, 0.3f, 2});
     Run(1.5);  // up onto the step
     EXPECT_NEAR(Feet().z, 3.0f, 0.05f);

@@ -35,7 +35,7 @@ TEST_F(FollowCameraTest, ItTakesItsPlaceBehindANewTargetAtOnceAndLooksAtIt) {
 TEST_F(FollowCameraTest, ItTrailsAMovingTargetAndHoldsStillWhilePaused) {
     camera->SetTarget(truck);
     engine.Frame();
-    truck->transform.localPosition = {0, 0, 20};
+    truck->transform.SetLocalPosition({0, 0, 20});
     engine.Frame();
     const float gap = glm::distance(Where(), glm::vec3(0, 4, 10));
     EXPECT_GT(gap, 15.0f);  // eases, does not jump
