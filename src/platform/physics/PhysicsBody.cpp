@@ -3,6 +3,7 @@
 #include "BulletConvert.h"
 #include "RigidBody.h"
 #include "PhysicsGroups.h"
+#include "Prefetch.h"
 #include "ShapeFactory.h"
 #include "WheelRig.h"
 #include "engine/DevLog.h"
@@ -272,3 +273,13 @@ void PhysicsBody::ApplyInputs(float dt) {
 }
 
 
+
+void PhysicsBody::PrefetchInputs() const {
+    Prefetch(rigid.get());
+    Prefetch(owner);
+    Prefetch(rig.get());
+}
+
+void PhysicsBody::PrefetchWheels() const {
+    if (rig) rig->Prefetch();
+}
