@@ -275,8 +275,8 @@ void PhysicsBody::ApplyInputs(float dt) {
 
 
 void PhysicsBody::PrefetchInputs() const {
-    Prefetch(rigid.get());
-    Prefetch(owner);
+    Prefetch(rigid.get(), PrefetchFor::writing);
+    Prefetch(owner, PrefetchFor::writing);
     Prefetch(rig.get());
 }
 

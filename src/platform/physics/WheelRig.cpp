@@ -83,8 +83,9 @@ void WheelRig::ApplyInputs(float dt) {
 }
 
 void WheelRig::Prefetch() const {
-    ::Prefetch(vehicle.get());
-    if (!wheels.empty()) ::Prefetch(&vehicle->getWheelInfo(0), wheels.size() * sizeof(btWheelInfo));
+    ::Prefetch(vehicle.get(), PrefetchFor::writing);
+    if (wheels.empty()) return;
+    ::Prefetch(&vehicle->getWheelInfo(0), wheels.size() * sizeof(btWheelInfo), PrefetchFor::writing);
     for (const PhysicsWheel* w : wheels) ::Prefetch(w);
 }
 
