@@ -43,6 +43,7 @@ screenshots: build
 	mkdir -p docs
 	$(XVFB) $(BUILD)/tanker --scene Demo --seconds 3 --screenshot docs/demo.png
 	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --seconds 1 --screenshot docs/driving.png
+	tools/menus/shots/take.sh $(BUILD)/tanker docs $(XVFB)
 	@# The autoplay's frames: N seconds of game time into a run from a fresh profile.
 	for shot in menu:7.8 showroom:8.4 missions:9.3 intro:20 win:78.2 stop:190.2 traffic:378; do \
 	  $(XVFB) $(BUILD)/tanker --autoplay --screenshot docs/autoplay_$${shot%%:*}.png --seconds $${shot##*:} || exit 1; \

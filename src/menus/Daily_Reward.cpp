@@ -228,7 +228,11 @@ void Daily_Reward::CheckDailyBonus() {
     for (size_t i = 0; i < ref_Get_Daily_Bonus.size(); ++i) {
         const Get_Daily_Bonus& day = ref_Get_Daily_Bonus[i];
         const bool isOffered = static_cast<int>(i) == offered;
-        if (Button* button = DayPart(day.bonus_Button, i, "bonus_Button")) button->interactable = isOffered;
+        if (Button* button = DayPart(day.bonus_Button, i, "bonus_Button")) {
+            button->interactable = isOffered;
+            // The offered day's optional "Offered" mark (a frame and an arrow) shows it without colour.
+            if (GameObject* mark = button->gameObject().FindChild("Offered")) mark->SetActive(isOffered);
+        }
         if (Text* label = DayPart(day.bonus_day_Text, i, "bonus_day_Text")) label->text = day.bonus_day_string;
     }
     changeSprite(offered);
@@ -242,6 +246,8 @@ void Daily_Reward::changeSprite(int offered) {
         Image* look = button ? button->gameObject().GetComponent<Image>() : nullptr;
         if (button && !look) DevLog::Error("Daily_Reward: ref_Get_Daily_Bonus[{}].bonus_Button has no Image", i);
         if (look) look->sprite = claimed ? day.claim_Sprite : day.noraml_Sprite;
+        // A day's optional "Claimed" mark (a tick and a word) tells claimed days apart without colour.
+        if (GameObject* mark = button ? button->gameObject().FindChild("Claimed") : nullptr) mark->SetActive(claimed);
         if (claimed) {
             if (Image* reward = Sequence(*this).Need(&Self::Reward_Image)) reward->sprite = day.reward_Sprite;
         }

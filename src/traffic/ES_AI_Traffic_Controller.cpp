@@ -194,6 +194,12 @@ void ES_AI_Traffic_Controller::OnTriggerExit(Collider& other) {
     if (other.gameObject().tag != "TrafficLight") return;
     capespeed = false;
     m_currenttrafficlight = nullptr;
+    // Only the light's own stage lets go of a red-light brake; a vehicle that slid (or was
+    // pushed) out of the zone while braking would otherwise stand braking for good.
+    if (R_brake_traffic) {
+        ReleaseBrake();
+        R_brake_traffic = false;
+    }
 }
 
 void ES_AI_Traffic_Controller::ApplyMotor() {

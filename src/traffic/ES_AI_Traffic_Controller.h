@@ -33,6 +33,8 @@ class RigidBody;
 // a spawner has no vehicle table (it follows and overtakes nobody), a path without
 // ES_Path_Type keeps its overtaking side, a node without ESExtrudePath has no branches
 // (these two are logged once per vehicle).
+// A vehicle that leaves a light's zone while braking for it red lets go of that brake
+// (0.5 s later, as when the light turns), so that it cannot stand braking for good.
 // An overtaking node that is missing (its vehicle was removed, or the list is shorter
 // than the kept node index) ends the overtake and the vehicle steers back to its path.
 class ES_AI_Traffic_Controller : public Component {

@@ -109,6 +109,22 @@ TEST_F(VehicleRulesTest, RedLightCapsAtTwentyBrakesAtFourteenAndYellowLetsGo) {
     EXPECT_EQ(v->m_currenttrafficlight.Get(), nullptr);
 }
 
+TEST_F(VehicleRulesTest, LeavingARedLightsZoneWhileBrakingForItLetsGoOfTheBrake) {
+    ES_AI_Traffic_Controller* v = Still("Car", {0, 1, 0}, 0);
+    ES_TrafficLight_Controller* light = Light("Light", {0, 1, 10});
+    light->SetEnabled(false);  // red throughout
+    auto* zone = light->gameObject().GetComponent<BoxCollider>();
+    v->OnTriggerEnter(*zone);
+    v->FollowTrafficRules();
+    ASSERT_TRUE(v->R_brake_traffic);
+    v->OnTriggerExit(*zone);  // pushed past the light by a follower
+    EXPECT_FALSE(v->R_brake_traffic);
+    EXPECT_TRUE(v->Isbraking);
+    Run(0.55);
+    EXPECT_FALSE(v->Isbraking) << "released half a second after leaving the zone";
+    EXPECT_FALSE(v->capespeed);
+}
+
 TEST_F(VehicleRulesTest, OvertakesFromTwelveBehindInAZoneWithFreeRoadButNotFromSixteenOrLevel) {
     ES_AI_Traffic_Controller* tracked = Still("Slow", {0, 1, 100}, 2);
     tracked->currentvehicle = 5;  // tracks nobody: the road ahead of it is free

@@ -26,9 +26,10 @@ def dialogue_lines():
 
 
 def scene():
-    objects = registry.build() + world.build() + [traffic.build(), missions.build(dialogue_lines())]
+    objects = registry.build() + world.build() + [missions.build(dialogue_lines())]
     objects += hud.build()
-    return {"scene": "Gameplay", "objects": objects, "templates": {**hud.TEMPLATES, **traffic.TEMPLATES}}
+    templates = {**hud.TEMPLATES, **traffic.build(objects)}  # the traffic goes under /City
+    return {"scene": "Gameplay", "objects": objects, "templates": templates}
 
 
 def road_map():

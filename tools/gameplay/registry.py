@@ -3,11 +3,13 @@ typer, the registry of in-level objects (AllStuff), the player's trucks and driv
 the cast of the cut-scenes and the cameras."""
 from scene import binding, box, comp, obj
 
-TRUCK_MODELS = [  # body colour, tank colour: one per showroom truck
-    ([0.80, 0.12, 0.10, 1], [0.85, 0.85, 0.88, 1]),
-    ([0.10, 0.35, 0.75, 1], [0.92, 0.78, 0.20, 1]),
-    ([0.15, 0.55, 0.25, 1], [0.75, 0.75, 0.78, 1]),
+TRUCK_MODELS = [  # cab paint, tank colour: one per showroom truck (Runner, Hauler, Titan)
+    ([0.85, 0.20, 0.15, 1], [0.82, 0.84, 0.87, 1]),
+    ([0.15, 0.45, 0.85, 1], [0.82, 0.84, 0.87, 1]),
+    ([0.95, 0.70, 0.10, 1], [0.82, 0.84, 0.87, 1]),
 ]
+GLASS = [0.10, 0.14, 0.20, 1]
+STEEL = [0.82, 0.84, 0.87, 1]
 SKIN = [0.87, 0.68, 0.55, 1]
 WHEEL = [0.08, 0.08, 0.08, 1]
 
@@ -60,12 +62,29 @@ def all_stuff():
         objectives_txt="/Canvas/Driving/Objectives")])
 
 
+def shape(name, mesh, size, color, position, rotation=None, materials=None):
+    renderer = comp("MeshRenderer", mesh=mesh, size=size, color=color)
+    if materials:
+        renderer["materials"] = materials
+    return obj(name, [renderer], position=position, rotation=rotation)
+
+
 def truck_body(body_color, tank_color):
-    """The look of a tanker: cab, chassis and tank (no colliders of their own)."""
+    """The look of a tanker as in the showroom: cab with windows, chassis, bumper and a
+    banded tank lying along the truck (no colliders of their own). The tank's material
+    takes the mission's texture."""
+    along = [90, 0, 0]
     return [
-        box("Cab", [2.4, 1.9, 2.2], body_color, [0, 1.6, 2.3], collider=False),
-        box("Chassis", [2.2, 0.5, 7.0], [0.2, 0.2, 0.2, 1], [0, 0.6, 0], collider=False),
-    ], box("Tank", [2.3, 2.0, 4.6], tank_color, [0, 1.9, -1.1], collider=False)
+        shape("Chassis", "Box", [2.2, 0.35, 7.2], [0.16, 0.17, 0.19, 1], [0, 0.6, 0]),
+        shape("Cab", "Box", [2.4, 2.1, 1.9], body_color, [0, 1.75, 2.55]),
+        shape("Windscreen", "Box", [2.1, 0.8, 0.1], GLASS, [0, 2.2, 3.52]),
+        shape("SideWindows", "Box", [2.44, 0.7, 0.9], GLASS, [0, 2.2, 2.9]),
+        shape("Bumper", "Box", [2.4, 0.35, 0.25], STEEL, [0, 0.6, 3.6]),
+    ], obj("Tank", [comp("MeshRenderer", mesh="Cylinder", size=[2.2, 4.8, 2.2], color=tank_color,
+                         materials=["TankPaint"])], [
+        shape("Band1", "Cylinder", [2.26, 0.4, 2.26], body_color, [0, 1.6, 0]),
+        shape("Band2", "Cylinder", [2.26, 0.4, 2.26], body_color, [0, -1.6, 0])],
+        position=[0, 1.9, -1.2], rotation=along)
 
 
 def wheels():

@@ -1,161 +1,317 @@
-"""The city's traffic: AI vehicles circling blocks in the right-hand lane (right turns
-only, so no two paths cross), a light group at one junction, a speed-limit zone, an
-overtaking stretch, and the spawner with its vehicle templates."""
+"""The city's AI traffic, put under /City so that it hides with the city: node paths along
+every lane of the road grid (one path per lane segment and way on at its far junction,
+each ending in a node that hands over to the paths of the segment it leads into), spawn
+nodes, light groups at every junction but the four corners, a few speed-limit and
+overtaking zones, and the spawner with its vehicle templates. The vehicle table starts
+full: the cars stand at segment starts when the scene loads, and the spawner refills the
+slot of any that is removed."""
 import math
 
-from scene import comp, obj
+from scene import box, comp, obj
 from world import LANE, ROAD_X, ROAD_Z
 
-RIDE = 0.55            # height of a vehicle's origin above the road
-STEP = 10.0            # metres between the nodes of a path
-CORNER = 5.0           # radius of a path's rounded corner
-TRAFFIC_LAYER = 8      # the vehicles' layer, the only one their sensors see
-# The blocks the traffic circles, by the indexes of their west and south roads.
-BLOCKS = [(0, 0), (1, 2), (2, 1), (3, 3), (0, 3), (3, 0)]
+ROOT = "/City/Traffic"
+RIDE = 0.55              # a vehicle's origin above the road
+JUNCTION_HALF = 10.0     # junction centre to stop line (the road is 14 m wide)
+TURN_RADIUS = JUNCTION_HALF - LANE
+LANE_STOPS = [10.0, 110.0]  # lane nodes, metres from the junction a segment leaves: start and stop line
+VEHICLES = 14            # the most traffic vehicles alive at once
+VEHICLE_LAYER = 8
+KEEP_CLEAR = 22.0        # no vehicle starts or spawns this near a mission stop or truck pose
+APPROACH_CYCLE = 10.0    # light clock rate: 3 s yellow, 6 s green
+CLEARANCE_CYCLE = 18.0   # the all-red pause between two approaches, 5 s: the last car in clears
+
+# Directions: 0 east (+x), 1 north (+z), 2 west, 3 south.
+STEP = [(1, 0), (0, 1), (-1, 0), (0, -1)]
+SPACING = ROAD_X[1] - ROAD_X[0]
+SIZE = len(ROAD_X)
+
+# Lane segments (junction x index, z index, direction) with a posted limit, and those
+# where passing is allowed: a few of the longer through routes.
+SLOW_SEGMENTS = [(2, 2, 1), (2, 3, 3), (1, 1, 0), (2, 1, 2)]
+OVERTAKE_SEGMENTS = [(0, 2, 0), (1, 2, 2), (3, 2, 0), (4, 2, 2), (1, 3, 1), (1, 4, 3), (3, 0, 1), (3, 1, 3)]
+SLOW_LIMIT, NORMAL_LIMIT = 30, 45
+
+
+def inside(x, z):
+    return 0 <= x < SIZE and 0 <= z < SIZE
+
+
+def ahead(x, z, d):
+    return x + STEP[d][0], z + STEP[d][1]
+
+
+def lane_point(seg, along):
+    """A point of segment seg's lane, `along` metres from the junction it leaves."""
+    x, z, d = seg
+    dx, dz = STEP[d]
+    return (ROAD_X[x] + dx * along + dz * LANE, ROAD_Z[z] + dz * along - dx * LANE)
+
+
+def yaw(d):
+    return 90.0 - 90.0 * d
 
 
 def yaw_to(a, b):
     return math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
 
 
-def straight(a, b):
-    n = max(1, int(math.dist(a, b) // STEP))
-    return [(a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for i in range(n)]
+def segments():
+    return [(x, z, d) for x in range(SIZE) for z in range(SIZE) for d in range(4) if inside(*ahead(x, z, d))]
 
 
-def rounded(corners):
-    """A closed polyline through `corners`, each corner rounded by a quadratic curve."""
-    points = []
-    for i, c in enumerate(corners):
-        a, b = corners[i - 1], corners[(i + 1) % len(corners)]
-        ua = [(a[k] - c[k]) / math.dist(a, c) for k in (0, 1)]
-        ub = [(b[k] - c[k]) / math.dist(b, c) for k in (0, 1)]
-        start = (c[0] + ua[0] * CORNER, c[1] + ua[1] * CORNER)
-        end = (c[0] + ub[0] * CORNER, c[1] + ub[1] * CORNER)
-        for j in range(5):
-            t = j / 4
-            points.append(((1 - t) ** 2 * start[0] + 2 * t * (1 - t) * c[0] + t * t * end[0],
-                           (1 - t) ** 2 * start[1] + 2 * t * (1 - t) * c[1] + t * t * end[1]))
-        following = corners[(i + 1) % len(corners)]
-        points += straight((c[0] + ub[0] * (CORNER + STEP), c[1] + ub[1] * (CORNER + STEP)),
-                           (following[0] - ub[0] * (CORNER + STEP), following[1] - ub[1] * (CORNER + STEP)))
-    return points
+def exits(seg, turn=0):
+    """The ways on at the far end of a segment (left, straight, right, those inside the
+    grid), cycled to four entries so that every drawn decision leaves; `turn` varies which
+    decision goes where from junction to junction."""
+    x, z, d = seg
+    bx, bz = ahead(x, z, d)
+    ways = [w for w in ((d + 1) % 4, d, (d + 3) % 4) if inside(*ahead(bx, bz, w))]
+    return [ways[(i + turn) % len(ways)] for i in range(4)]
 
 
-def block_loop(xi, zi):
-    """Clockwise round block (xi, zi) in the right-hand lane: north on its west road, east
-    on its north road, south on its east road, west on its south road."""
-    x0, x1 = ROAD_X[xi] + LANE, ROAD_X[xi + 1] - LANE
-    z0, z1 = ROAD_Z[zi] + LANE, ROAD_Z[zi + 1] - LANE
-    return rounded([(x0, z0), (x0, z1), (x1, z1), (x1, z0)])
+def path_name(seg, way):
+    x, z, d = seg
+    return f"Lane{x}{z}{'ENWS'[d]}{'ENWS'[way]}"
 
 
-def node(name, p, nxt, branches=(), spawn=False):
-    components = [comp("ESExtrudePath", Extrudedpath=list(branches))]
+def path_ref(seg, way):
+    return f"{ROOT}/Paths/{path_name(seg, way)}"
+
+
+def node(name, p, heading, branches=(), spawn=False):
+    comps = [comp("ESExtrudePath", Extrudedpath=list(branches))]
     if spawn:
-        components += [comp("ES_Assign_Path"), comp("BoxCollider", size=[3, 3, 5], isTrigger=True)]
-    return obj(name, components, position=[p[0], RIDE, p[1]], rotation=[0, yaw_to(p, nxt), 0])
+        comps += [comp("ES_Assign_Path"), comp("BoxCollider", size=[3, 3, 5], isTrigger=True)]
+    return obj(name, comps, position=[p[0], RIDE, p[1]], rotation=[0, heading, 0])
 
 
-def path(name, points, after, branch):
-    """One path of nodes; its last node hands the vehicle on to path `after`."""
+def turn_points(seg, way):
+    """The lane through the far junction onto the next segment, ending on the next
+    segment's first node. A turn is a quarter circle of TURN_RADIUS: a right turn hugs its
+    corner from the stop line, a left turn runs on to 3 m short of the centre first, so
+    that it keeps to its own quarter of the junction and two cars turning left from
+    opposite sides pass each other."""
+    x, z, d = seg
+    jx, jz = ahead(x, z, d)
+    end = lane_point((jx, jz, way), JUNCTION_HALF)
+    if way == d:
+        return [end]
+    fwd, right = STEP[d], (STEP[d][1], -STEP[d][0])
+
+    def world(f, r):
+        return (ROAD_X[jx] + fwd[0] * f + right[0] * r, ROAD_Z[jz] + fwd[1] * f + right[1] * r)
+
+    # In the junction's frame (f ahead, r to the right of the way in): the turn's centre.
+    side = 1 if way == (d + 3) % 4 else -1
+    cf, cr = (-LANE - TURN_RADIUS, LANE + TURN_RADIUS) if side == 1 else (LANE - TURN_RADIUS, LANE - TURN_RADIUS)
+    angles = (45,) if side == 1 else (0, 45, 90)
+    arc = [world(cf + TURN_RADIUS * math.sin(math.radians(a)), cr - side * TURN_RADIUS * math.cos(math.radians(a)))
+           for a in angles]
+    return arc + [end]
+
+
+def lane_path(seg, way, spawn):
+    """Segment seg's lane, then the way `way` through its far junction; the last node
+    hands over to the paths of the segment it leads into."""
+    nxt = (*ahead(seg[0], seg[1], seg[2]), way)
+    pts = [lane_point(seg, a) for a in LANE_STOPS] + turn_points(seg, way)
+    hand_over = [path_ref(nxt, w) for w in exits(nxt, nxt[0] + nxt[1])]
     nodes = []
-    for i, p in enumerate(points):
-        nxt = points[i + 1] if i + 1 < len(points) else p
-        last = i + 1 == len(points)
-        nodes.append(node(f"Node{i}", p, nxt if not last else (2 * p[0] - points[i - 1][0], 2 * p[1] - points[i - 1][1]),
-                          [after] * 4 if last else (), spawn=i == 0 and not branch))
-    return obj(name, [comp("ES_Traffic_Node_Placer", ExtrudedPath=branch, NotSpawnPoint=branch),
-                      comp("ES_Path_Type", m_PathType=1)], nodes)
+    for i, p in enumerate(pts):
+        last = i == len(pts) - 1
+        heading = yaw_to(pts[i - 1], p) if last else yaw_to(p, pts[i + 1])
+        nodes.append(node(f"Node{i}", p, heading, hand_over if last else (), spawn and i == 0))
+    branch = not spawn
+    return obj(path_name(seg, way), [comp("ES_Traffic_Node_Placer", ExtrudedPath=branch, NotSpawnPoint=branch),
+                                     comp("ES_Path_Type", m_PathType=1)], nodes)
 
 
-def loops():
-    """Each block's loop as two paths handing over to each other: the first half spawns."""
-    paths = []
-    for k, (xi, zi) in enumerate(BLOCKS):
-        points = block_loop(xi, zi)
-        half = len(points) // 2
-        a, b = f"Loop{k}A", f"Loop{k}B"
-        paths.append(path(a, points[:half + 1], f"/Traffic/Paths/{b}", False))
-        paths.append(path(b, points[half:] + [points[0]], f"/Traffic/Paths/{a}", True))
-    return obj("Paths", children=paths)
+def clear_of(p, keep_clear):
+    return all(math.dist(p, q) > KEEP_CLEAR for q in keep_clear)
 
 
-def zone(name, tag, p, yaw, size, centre=(0, 1.5, 0), extra=(), children=()):
-    return obj(name, [comp("BoxCollider", size=list(size), center=list(centre), isTrigger=True)] + list(extra),
-               list(children), position=[p[0], 0, p[1]], rotation=[0, yaw, 0], tag=tag)
+def paths(keep_clear):
+    """Every lane segment's paths; the first of each is its spawn path unless its start
+    lies near a mission stop or truck pose."""
+    out = []
+    for seg in segments():
+        ways = list(dict.fromkeys(exits(seg)))
+        spawn = clear_of(lane_point(seg, JUNCTION_HALF), keep_clear)
+        out += [lane_path(seg, way, spawn and i == 0) for i, way in enumerate(ways)]
+    return obj("Paths", children=out)
 
 
-def light(name, p, yaw):
-    lamps = [obj(colour, [comp("MeshRenderer", mesh="Sphere", size=[0.4, 0.4, 0.4], color=rgba)], position=[4, 4, 0])
-             for colour, rgba in (("Red", [1, 0, 0, 1]), ("Yellow", [1, 1, 0, 1]), ("Green", [0, 1, 0, 1]))]
-    path_to = f"/Traffic/Lights/{name}"
-    controller = comp("ES_TrafficLight_Controller", RedLight=f"{path_to}/Red", YellowLight=f"{path_to}/Yellow",
-                      GreenLight=f"{path_to}/Green")
-    # The light stands at the stop line; its zone reaches 30 m back along the lane.
-    return zone(name, "TrafficLight", p, yaw, (7, 3, 30), (0, 1.5, -15), [controller], lamps)
+def lamp_post(name):
+    """Pole, housing and the three lamps, beside the road to the right of the lane."""
+    lamps = [obj(colour, [comp("MeshRenderer", mesh="Sphere", size=[0.34, 0.34, 0.34], color=rgb)],
+                 position=[4.5, 4.6 - 0.42 * i, -0.24])
+             for i, (colour, rgb) in enumerate((("Red", [1, 0.1, 0.05, 1]), ("Yellow", [1, 0.8, 0.05, 1]),
+                                               ("Green", [0.1, 1, 0.2, 1])))]
+    parts = [box("Pole", [0.18, 4.6, 0.18], [0.25, 0.25, 0.27, 1], [4.5, 2.1, 0.1], collider=False),
+             box("Housing", [0.5, 1.35, 0.4], [0.1, 0.1, 0.1, 1], [4.5, 4.18, 0], collider=False)]
+    ctrl = comp("ES_TrafficLight_Controller", CycleSpeed=APPROACH_CYCLE, RedLight=f"{name}/Red",
+                YellowLight=f"{name}/Yellow", GreenLight=f"{name}/Green")
+    return ctrl, parts + lamps
 
 
-def lights():
-    """A light group at the junction (-120, 0): the loops of blocks (0, 1) and (1, 2) meet it."""
-    x, z = ROAD_X[1], ROAD_Z[2]
-    return [obj("Lights", children=[light("NorthBound", (x + LANE, z - 10), 0),
-                                    light("SouthBound", (x - LANE, z + 10), 180)]),
-            obj("LightGroup", [comp("ES_TrafficLight_Manager", m_trafficlightcontroller=[
-                "/Traffic/Lights/NorthBound", "/Traffic/Lights/SouthBound"])])]
+def light_groups():
+    """A group at every junction but the corners (where the two turns never cross): one
+    approach moves at a time, with an all-red pause between approaches."""
+    groups = []
+    for x in range(SIZE):
+        for z in range(SIZE):
+            approaches = [(x - STEP[d][0], z - STEP[d][1], d) for d in range(4) if inside(x - STEP[d][0], z - STEP[d][1])]
+            if len(approaches) < 3:
+                continue
+            group = f"{ROOT}/Lights/Junction{x}{z}"
+            children, order = [], []
+            for seg in approaches:
+                name = f"Approach{'ENWS'[seg[2]]}"
+                ctrl, parts = lamp_post(f"{group}/{name}")
+                p = lane_point(seg, LANE_STOPS[-1])
+                # The light stands at the stop line; its zone reaches 40 m back along the lane.
+                children.append(obj(name, [comp("BoxCollider", size=[5, 3, 40], center=[0, 1.5, -20], isTrigger=True),
+                                           ctrl], parts, position=[p[0], 0, p[1]], rotation=[0, yaw(seg[2]), 0],
+                                    tag="TrafficLight"))
+                children.append(obj(f"Clear{'ENWS'[seg[2]]}", [comp("ES_TrafficLight_Controller",
+                                                                     CycleSpeed=CLEARANCE_CYCLE)]))
+                order += [f"{group}/{name}", f"{group}/Clear{'ENWS'[seg[2]]}"]
+            groups.append(obj(f"Junction{x}{z}", [comp("ES_TrafficLight_Manager", m_trafficlightcontroller=order,
+                                                       m_randomstart=True)], children))
+    return obj("Lights", children=groups)
+
+
+def lane_zone(name, tag, seg, start, end, extra=()):
+    """A trigger volume over one lane from `start` to `end` metres along its segment."""
+    p = lane_point(seg, (start + end) / 2)
+    return obj(name, [comp("BoxCollider", size=[5, 3, end - start], center=[0, 1.5, 0], isTrigger=True)] + list(extra),
+               position=[p[0], 0, p[1]], rotation=[0, yaw(seg[2]), 0], tag=tag)
 
 
 def zones():
-    """A 30 km/h stretch and an overtaking stretch on block (0, 0)'s west road."""
-    x = ROAD_X[0] + LANE
-    return obj("Zones", children=[
-        zone("SlowZone", "SpeedLimit", (x, -200), 0, (7, 3, 30), extra=[comp("ES_SetSpeedLimit", SpeedLimit=30)]),
-        zone("OverTakeStart", "OverTake", (x, -170), 0, (7, 3, 2)),
-        zone("OverTakeEnd", "DoNotOverTake", (x, -140), 0, (7, 3, 2))])
+    out = []
+    for i, seg in enumerate(SLOW_SEGMENTS):
+        out.append(lane_zone(f"Slow{i}", "SpeedLimit", seg, 14, 100, [comp("ES_SetSpeedLimit", SpeedLimit=SLOW_LIMIT)]))
+        out.append(lane_zone(f"EndSlow{i}", "SpeedLimit", seg, 103, 105,
+                             [comp("ES_SetSpeedLimit", SpeedLimit=NORMAL_LIMIT)]))
+    for i, seg in enumerate(OVERTAKE_SEGMENTS):
+        out.append(lane_zone(f"Pass{i}", "OverTake", seg, 15, 17))
+        out.append(lane_zone(f"EndPass{i}", "DoNotOverTake", seg, 61, 63))
+    return obj("Zones", children=out)
 
 
-def vehicle(name, mass, box, track, base, radius, torque, brake, speed, apart, pass_within, overtake_speed, colour):
+def speed_zone_refs():
+    return [f"{ROOT}/Zones/Slow{i}" for i in range(len(SLOW_SEGMENTS))]
+
+
+# The vehicle templates: (name, colour, mass kg, collider box, track, wheelbase, wheel
+# radius, motor and brake torque N·m, cruising speed, following gap, passing reach). Cars
+# are never passed (reach 0); the slower van lets followers close to 10 m and passes
+# those within 18 m.
+KINDS = [
+    ("sedan", [0.72, 0.12, 0.10, 1], 1200, (1.8, 1.2, 4.2), 1.6, 2.6, 0.35, 300, 1200, 45, 20, 0),
+    ("hatch", [0.16, 0.36, 0.70, 1], 1000, (1.7, 1.3, 3.6), 1.5, 2.3, 0.33, 260, 1000, 45, 18, 0),
+    ("van", [0.90, 0.90, 0.86, 1], 2200, (2.0, 2.0, 5.2), 1.8, 3.2, 0.40, 550, 2200, 36, 10, 18),
+]
+GLASS = [0.16, 0.2, 0.26, 1]
+TYRE = [0.08, 0.08, 0.08, 1]
+
+
+def overtaking_nodes(side, half):
+    """The nodes a follower drives along to pass this vehicle: out beside it, towards the
+    centre line for the left side, and back in ahead of it."""
+    s = -1 if side == "Left" else 1
+    pts = [(3.0 * s, -half - 1), (3.0 * s, half + 4), (1.5 * s, half + 11), (0, half + 17)]
+    return obj("OverTake" + side, children=[obj(f"Node{i}", position=[x, 0, z]) for i, (x, z) in enumerate(pts)])
+
+
+def vehicle(kind, name=None, position=None, heading=0.0, path=None):
+    """A vehicle template, or with a name and a path one standing in the scene (whose
+    references name it by its full path, where a template's start with "./")."""
+    label, colour, mass, size, track, base, radius, torque, brake, speed, apart, reach = kind
+    w, h, length = size
     wheels, meshes = [], []
-    for label, x, z in (("FL", -track / 2, base / 2), ("FR", track / 2, base / 2),
-                        ("RL", -track / 2, -base / 2), ("RR", track / 2, -base / 2)):
-        wheels.append(obj("Wheel" + label, [comp("PhysicsWheel", radius=radius, suspensionDistance=0.3)],
+    for tag, x, z in (("FL", -track / 2, base / 2), ("FR", track / 2, base / 2),
+                      ("RL", -track / 2, -base / 2), ("RR", track / 2, -base / 2)):
+        wheels.append(obj("Wheel" + tag, [comp("PhysicsWheel", radius=radius, suspensionDistance=0.3)],
                           position=[x, 0, z]))
-        meshes.append(obj("Mesh" + label, [comp("MeshRenderer", mesh="Cylinder", size=[0.3, radius * 2, radius * 2],
-                                                color=[0.08, 0.08, 0.08, 1])], position=[x, 0, z]))
-    half = box[2] / 2
-
-    def over(side):
-        s = -1 if side == "Left" else 1
-        points = [(3.8 * s, -half - 1), (3.8 * s, half + 4), (1.9 * s, half + 11), (0, half + 17)]
-        return obj("OverTake" + side, children=[obj(f"Node{i}", position=[x, 0, z]) for i, (x, z) in enumerate(points)])
-
+        tyre = obj("Tyre", [comp("MeshRenderer", mesh="Cylinder", size=[radius * 2, 0.3, radius * 2], color=TYRE)],
+                   rotation=[0, 0, 90])
+        meshes.append(obj("Mesh" + tag, children=[tyre], position=[x, 0, z]))
+    cabin_length = length * (0.9 if label == "van" else 0.5)
+    body = [box("Body", [w, h * 0.55, length], colour, [0, h * 0.1, 0], collider=False),
+            box("Cabin", [w * 0.9, h * 0.45, cabin_length], GLASS, [0, h * 0.6, -length * 0.04], collider=False)]
+    me = f"{ROOT}/Vehicles/{name}/" if path else "./"
     ai = comp("ES_AI_Traffic_Controller",
-              m_wheelsettings={"m_frontwheel": {"m_frontwheelcollider": ["./WheelFL", "./WheelFR"],
-                                                "m_frontwheelmeshes": ["./MeshFL", "./MeshFR"]},
-                               "m_rearwheel": {"m_rearwheelcollider": ["./WheelRL", "./WheelRR"],
-                                               "m_rearwheelmeshes": ["./MeshRL", "./MeshRR"]}},
+              m_wheelsettings={"m_frontwheel": {"m_frontwheelcollider": [me + "WheelFL", me + "WheelFR"],
+                                                "m_frontwheelmeshes": [me + "MeshFL", me + "MeshFR"]},
+                               "m_rearwheel": {"m_rearwheelcollider": [me + "WheelRL", me + "WheelRR"],
+                                               "m_rearwheelmeshes": [me + "MeshRL", me + "MeshRR"]}},
               m_MotorTorque=torque, m_BrakeTorque=brake, m_turnspeed=6, m_maxsteerangle=32,
-              overTakeSpeed=overtake_speed, overtaketorque=torque * 1.6, startspeed=speed, distnaceapartAI=apart,
-              overtakingdist=pass_within, distanceapart=8, distapartovertakenodes=4.5, mask=1 << TRAFFIC_LAYER,
-              OverPathParent_Left="./OverTakeLeft", OverPathParent_Right="./OverTakeRight")
-    return obj(name, [comp("RigidBody", mass=mass), comp("BoxCollider", size=list(box), center=[0, box[1] / 2 - 0.2, 0]),
-                      comp("MeshRenderer", mesh="Box", size=list(box), color=colour), ai],
-               wheels + meshes + [over("Left"), over("Right")], position=[0, RIDE, 0], tag="TrafficAIVehicle",
-               layer=TRAFFIC_LAYER)
+              overTakeSpeed=speed + 15, overtaketorque=torque * 1.6, startspeed=speed, distnaceapartAI=apart,
+              overtakingdist=reach, distanceapart=5, distapartovertakenodes=4.5, maxsidedot=2.5, skinwidth=1.2,
+              sharpanglespeed=15, mask=1 << VEHICLE_LAYER,
+              OverPathParent_Left=me + "OverTakeLeft", OverPathParent_Right=me + "OverTakeRight")
+    if path:
+        ai["path"] = path
+        ai["m_speedregulator"] = f"{ROOT}/SpawnPoint"
+    return obj(name or label.capitalize(), [
+        comp("RigidBody", mass=mass),
+        comp("BoxCollider", size=list(size), center=[0, h / 2 - 0.2, 0]),
+        ai, comp("ES_Destroy_AI")],
+        wheels + meshes + body + [overtaking_nodes("Left", length / 2), overtaking_nodes("Right", length / 2)],
+        position=position if position is None else [position[0], RIDE, position[1]],
+        rotation=[0, heading, 0], tag="TrafficAIVehicle", layer=VEHICLE_LAYER)
 
 
-# Followers keep 20 m behind a car and never pass it; a truck lets them within 8 m and
-# is passed from 15 m.
-TEMPLATES = {
-    "truck": vehicle("TrafficTruck", 3000, (2.2, 2.0, 6.0), 2.0, 4.0, 0.45, 700, 2500, 22, 8, 15, 45,
-                     [0.55, 0.35, 0.2, 1]),
-    "car": vehicle("TrafficCar", 1200, (1.8, 1.2, 4.2), 1.6, 2.6, 0.35, 300, 1200, 40, 20, 0, 60,
-                   [0.2, 0.45, 0.7, 1]),
-}
+def starting_vehicles(keep_clear):
+    """One car at the start of a lane segment that lies clear of the missions (every
+    other one first), each on one of that segment's paths, until the table is full."""
+    starts = [seg for seg in segments() if clear_of(lane_point(seg, JUNCTION_HALF), keep_clear)]
+    chosen = (starts[::2] + starts[1::2])[:VEHICLES]
+    out = []
+    for k, seg in enumerate(chosen):
+        ways = list(dict.fromkeys(exits(seg)))
+        out.append(vehicle(KINDS[k % len(KINDS)], f"Car{k}", lane_point(seg, JUNCTION_HALF), yaw(seg[2]),
+                           path_ref(seg, ways[k % len(ways)])))
+    return obj("Vehicles", children=out)
 
 
-def build():
-    return obj("Traffic", children=[
-        obj("SpawnPoint", [comp("ES_AI_Speed_regulator", Amount=len(BLOCKS) * 2, spawndelay=3,
-                                SpwanVehiclePrefab=["truck", "car"])]),
-        loops(), zones()] + lights())
+def mission_points(objects):
+    """Where the missions stop or pose the truck: every stop and marker under /Missions
+    (their parents are unrotated groups at the origin, so positions simply add up)."""
+    points = []
+
+    def walk(o, offset):
+        p = o.get("position", [0, 0, 0])
+        at = (offset[0] + p[0], offset[1] + p[2])
+        if "position" in o:
+            points.append(at)
+        for child in o.get("children", []):
+            walk(child, at)
+
+    for o in objects:
+        if o["name"] == "Missions":
+            walk(o, (0, 0))
+    return points
+
+
+def build(objects):
+    """Puts the traffic under the /City object of `objects`, clear of every mission's stops
+    and truck poses; returns the vehicle templates for the scene's template table."""
+    keep_clear = mission_points(objects)
+    vehicles = starting_vehicles(keep_clear)
+    table = [f"{ROOT}/Vehicles/{v['name']}" for v in vehicles["children"]]
+    lights = light_groups()
+    spawner = obj("SpawnPoint", [comp("ES_AI_Speed_regulator", Amount=VEHICLES, spawndelay=5,
+                                      SpwanVehiclePrefab=[k[0] for k in KINDS],
+                                      m_trafficcontroller=table, Spawnvehicle=table)])
+    watch = obj("Watch", [comp("TrafficWatch", spawner=f"{ROOT}/SpawnPoint",
+                               roads=[f"/City/Roads/Road{i}" for i in range(len(ROAD_X) + len(ROAD_Z))],
+                               lights=[f"{ROOT}/Lights/{g['name']}/{c['name']}" for g in lights["children"]
+                                       for c in g["children"] if c["name"].startswith("Approach")],
+                               speedZones=speed_zone_refs())], active=False)
+    city = next(o for o in objects if o["name"] == "City")
+    city["children"].append(obj("Traffic", children=[spawner, paths(keep_clear), lights, zones(), vehicles, watch]))
+    return {k[0]: vehicle(k) for k in KINDS}

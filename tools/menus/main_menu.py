@@ -8,7 +8,7 @@ DAILY = "/Canvas/DailyReward"
 
 def top_bar():
     tb = lambda name: [bind(TOPBAR, "TopBar.ButtonClicked", name)]
-    right = lambda x, w=100: at(x, -15, w, 60, anchor=(1, 1))
+    right = lambda x, w=120: at(x, -15, w, 60, anchor=(1, 1))
     return obj("TopBar", [
         L(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 90)), image("top_bar", DARK),
         {"type": "TopBar", "MainCanvas": "/Canvas", "mainMenu": MENU, "TruckSelection": SHOWROOM,
@@ -17,15 +17,12 @@ def top_bar():
          "countingSound": clip("coins_counting", 1.2),
          "developerPageLink": "https://play.google.com/store/apps/developer?id=Tanker+Games"},
         {"type": "AudioPlayer", "playOnAwake": False}], [
-        label_button("BackButton", at(20, -15, 140, 60, anchor=(0, 1)), "Back", tb("Back"), active=False),
+        label_button("BackButton", at(20, -15, 140, 60, anchor=(0, 1)), "< Back", tb("Back"), active=False),
         label_button("ExitButton", at(20, -15, 140, 60, anchor=(0, 1)), "Exit", tb("Exit")),
-        obj("Coin", [right(-20, 220), image("coin_box")], [
-            obj("Icon", [at(10, 0, 48, 48, anchor=(0, 0.5)), image("coin")]),
-            obj("Value", [L(amin=(0, 0), amax=(1, 1), size=(-70, 0), offset=(30, 0)), text("0", 32, WHITE)]),
-        ]),
-        label_button("GiftButton", right(-260), "Gift", tb("Gift"), sprite="gift"),
-        label_button("VideoButton", right(-380), "+300", tb("Ad"), sprite="video"),
-        label_button("HotGameButton", right(-500), "Games", tb("HotGame"), sprite="games"),
+        coin_box(),
+        label_button("GiftButton", right(-260), "Gift", tb("Gift"), sprite="gift", size=24),
+        label_button("VideoButton", right(-395), "\u25b6 +300", tb("Ad"), sprite="video", size=24),
+        label_button("HotGameButton", right(-530), "Games", tb("HotGame"), sprite="games", size=24),
     ])
 
 def main_menu():
@@ -35,22 +32,42 @@ def main_menu():
         fill(), {"type": "MainMenu", "storeLinkPrefix": "https://play.google.com/store/apps/details?id=",
                  "developerPageLink": "https://play.google.com/store/apps/developer?id=Tanker+Games"},
         panel_events("MenuScreenOpen", "MenuScreenClose")], [
-        obj("Title", [at(0, -130, 900, 120, anchor=(0.5, 1)), text("TANKER", 96, WHITE)]),
-        label_button("PlayButton", at(0, 0, 320, 110), "Play", [mm("Play")], sprite="play"),
-        label_button("RateButton", at(-130, -120, 220, 70), "Rate us", [fb("RateUs_BtnClick"), mm("Rate")]),
-        label_button("MoreButton", at(130, -120, 220, 70), "More games", [fb("MoreApps_BtnClick"), mm("More")]),
-        label_button("PrivacyButton", at(20, 20, 200, 56, anchor=(0, 0)), "Privacy",
-                     [fb("PrivacyBtnClick"), bind("/Consent", "UserConsentManager.ShowTermsPanel")], active=False),
+        *shadowed("Title", at(0, -98, 900, 84, anchor=(0.5, 1), pivot=(0.5, 1)), "TANKER", 76),
+        *shadowed("Tagline", at(0, -180, 900, 36, anchor=(0.5, 1), pivot=(0.5, 1)), "Fuel runs across town", 26),
+        label_button("PlayButton", at(0, 30, 340, 104, anchor=(0.5, 0), pivot=(0.5, 0)), "PLAY", [mm("Play")],
+                     sprite="play", size=44),
+        label_button("RateButton", at(-320, 44, 220, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "Rate us",
+                     [fb("RateUs_BtnClick"), mm("Rate")]),
+        label_button("MoreButton", at(320, 44, 220, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "More games",
+                     [fb("MoreApps_BtnClick"), mm("More")]),
+        label_button("PrivacyButton", at(24, 20, 150, 50, anchor=(0, 0)), "Privacy",
+                     [fb("PrivacyBtnClick"), bind("/Consent", "UserConsentManager.ShowTermsPanel")], sprite="settings",
+                     active=False, size=22),
     ])
+
+TRUCKS = [  # name on the card, price in gold (None: owned from the start), paint
+    ("Runner", None, [0.85, 0.2, 0.15, 1]), ("Hauler", 1000, [0.15, 0.45, 0.85, 1]),
+    ("Titan", 2500, [0.95, 0.7, 0.1, 1])]
 
 def showroom():
     def truck_button(i):
-        return obj("Truck%d" % (i + 1), [at(-260 + 260 * i, 40, 220, 120, anchor=(0.5, 0), pivot=(0.5, 0)),
-                                         image("truck_%d_icon" % i),
-                                         button(bind(SHOWROOM, "Truck_Selection.Get_Car_Id", i),
-                                                bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Truck%d" % (i + 1)))], [
-            obj("Border", [fill(), image("border")], active=False),
-            obj("Lock", [at(-10, -10, 44, 44, anchor=(1, 1)), image("lock")]),
+        name, price, paint = TRUCKS[i]
+        card = at(30 + 230 * i, 24, 210, 150, anchor=(0, 0), pivot=(0, 0))
+        lock = obj("Lock", [fill(), image("panel", [0.05, 0.07, 0.1, 0.55], sized(card))], [
+            obj("Padlock", [at(0, 6, 46, 46), image("lock", WHITE)]),
+            obj("Price", [at(0, 8, 200, 34, anchor=(0.5, 0), pivot=(0.5, 0)),
+                          text("%d gold" % price if price else "Locked", 24, [1, 0.85, 0.3, 1])]),
+        ])
+        return obj("Truck%d" % (i + 1), shaped(card, "panel", NAVY)
+                   + [button(bind(SHOWROOM, "Truck_Selection.Get_Car_Id", i),
+                             bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Truck%d" % (i + 1)))], [
+            obj("Name", [at(0, -8, 200, 36, anchor=(0.5, 1), pivot=(0.5, 1)), text(name, 26, WHITE)]),
+            mini_truck(paint),
+            lock,
+            obj("Border", [L(amin=(0, 0), amax=(1, 1), size=(8, 8)), image("border", AMBER, (218, 158))], [
+                obj("Tick", [at(-8, -8, 34, 34, anchor=(1, 1), pivot=(1, 1)), image("coin", GREEN)], [
+                    obj("Mark", [fill(), text("\u2713", 24, WHITE)])]),
+            ], active=False),
         ])
     return obj("Showroom", [
         fill(),
@@ -67,44 +84,77 @@ def showroom():
         {"type": "AudioPlayer", "playOnAwake": False},
         panel_events("TruckSelectionOpen", "TruckSelectionClose")], [
         obj("DragArea", [L(amin=(0, 0), amax=(1, 1), size=(0, -320), offset=(0, 40)), {"type": "MouseDragRotate"}]),
+        *shadowed("Title", at(0, -104, 900, 64, anchor=(0.5, 1)), "Choose your truck", 48),
+        obj("Hint", [at(0, -172, 600, 32, anchor=(0.5, 1), pivot=(0.5, 1)), text("Drag to turn the truck", 22, WHITE)]),
         truck_button(0), truck_button(1), truck_button(2),
-        label_button("SelectButton", at(-40, 60, 240, 80, anchor=(1, 0), pivot=(1, 0)), "Select",
-                     [bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Select")], sprite="select"),
-        obj("PurchaseButton", [at(-40, 60, 240, 80, anchor=(1, 0), pivot=(1, 0)), image("purchase"),
-                               button(bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Purchase"))], [
-            obj("PriceTag", [fill(), image()]),
+        label_button("SelectButton", at(-30, 34, 280, 96, anchor=(1, 0), pivot=(1, 0)), "Select", 
+                     [bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Select")], sprite="select", size=34),
+        # The price stands on the card; the tag picture stays clear until its art exists.
+        obj("PurchaseButton", shaped(at(-30, 34, 280, 96, anchor=(1, 0), pivot=(1, 0)), "purchase")
+            + [button(bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Purchase"))], [
+            obj("PriceTag", [at(24, 3, 44, 44, anchor=(0, 0.5), pivot=(0, 0.5)), image(None, [1, 1, 1, 0])]),
+            obj("Icon", [at(24, 3, 44, 44, anchor=(0, 0.5), pivot=(0, 0.5)), image("coin")]),
+            obj("Label", [L(amin=(0, 0), amax=(1, 1), size=(-60, -6), offset=(30, 3)), text("Buy", 34)]),
         ], active=False),
-        obj("InstructionPanel", [at(0, 190, 900, 80, anchor=(0.5, 0), pivot=(0.5, 0)), image("message_panel")], [
+        obj("InstructionPanel", shaped(at(0, 190, 900, 80, anchor=(0.5, 0), pivot=(0.5, 0)), "message_panel"), [
             obj("Text", [L(amin=(0, 0), amax=(1, 1), size=(-40, -20)), text("")]),
         ], active=False),
     ], active=False)
 
+SHADE = [0.03, 0.05, 0.08, 0.6]  # what a dialog lays over the screen behind its card
+
+def by_card(x, y, w, h, edge, half_height):
+    """A rectangle `y` reference pixels inside the top or bottom edge of a card centred on the
+    screen, `half_height` reference pixels from its middle to either edge."""
+    if edge == "top":
+        return at(x, half_height + y, w, h, pivot=(0.5, 1))
+    return at(x, -half_height + y, w, h, pivot=(0.5, 0))
+
 def exit_screen():
-    return obj("ExitScreen", [at(0, 0, 640, 320), image("panel"),
-                              panel_events("Exit_Panel_Opened", "Exit_Panel_Closed")], [
-        obj("Question", [at(0, -50, 560, 120, anchor=(0.5, 1)), text("Do you really want to leave the road?")]),
-        label_button("YesButton", at(-130, 40, 200, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "Yes",
+    """The leave question on a card over the dimmed menu."""
+    edge = lambda x, y, w, h, side: by_card(x, y, w, h, side, 160)
+    return obj("ExitScreen", [fill(), image(None, SHADE), panel_events("Exit_Panel_Opened", "Exit_Panel_Closed")], [
+        obj("Card", shaped(at(0, 0, 640, 320), "panel")),
+        obj("Question", [edge(0, -40, 560, 120, "top"), text("Do you really want to\nleave the road?", 32)]),
+        label_button("YesButton", edge(-130, 40, 200, 70, "bottom"), "Yes",
                      [bind("/FireBase", "FireBaseListener.Exit_Panel_Yes_BtnClick"),
                       bind(TOPBAR, "TopBar.ButtonClicked", "EndGame")]),
-        label_button("NoButton", at(130, 40, 200, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "No",
+        label_button("NoButton", edge(130, 40, 200, 70, "bottom"), "No",
                      [bind("/FireBase", "FireBaseListener.Exit_Panel_No_BtnClick"),
-                      bind(TOPBAR, "TopBar.ButtonClicked", "BackToMenu")]),
+                      bind(TOPBAR, "TopBar.ButtonClicked", "BackToMenu")], sprite="play"),
     ], active=False)
 
 DAYS = [  # gold, kind
     (100, "Coins"), (150, "Coins"), (200, "Cash"), (250, "Coins"), (300, "Gems"), (400, "Cash"), (500, "Coins")]
+
+def reward_picture(kind):
+    """Gold coins, a green note or a blue gem, with a symbol so the kinds differ without colour."""
+    pictures = {"Coins": ("coin", "reward_coins", "G"), "Cash": ("button", "reward_cash", "$"),
+                "Gems": ("coin", "reward_gems", "\u25c6")}
+    sprite, colour_of, symbol = pictures[kind]
+    layout = at(0, 4, 80, 80) if sprite == "coin" else at(0, 4, 84, 56)
+    return obj("Reward", [layout, image(sprite, COLOURS[colour_of], sized(layout))],
+               [obj("Symbol", [fill(), text(symbol, 34, [0.35, 0.25, 0.05, 1] if kind == "Coins" else WHITE)])])
 
 def daily_reward():
     days = []
     records = []
     for i, (gold, kind) in enumerate(DAYS):
         path = DAILY + "/Days/Day%d" % (i + 1)
-        days.append(obj("Day%d" % (i + 1), [at(-480 + 160 * i, 0, 140, 180), image("day_normal"),
+        days.append(obj("Day%d" % (i + 1), [at(-480 + 160 * i, 0, 140, 200), image("day_normal"),
                                             button(bind(DAILY, "Daily_Reward.ButtonId", i),
                                                    bind(DAILY, "Daily_Reward.StartCounter", 24))], [
-            obj("Label", [at(0, -10, 130, 40, anchor=(0.5, 1), pivot=(0.5, 1)), text("")]),
-            obj("Reward", [at(0, 0, 80, 80), image("reward_%s" % kind.lower())]),
-            obj("Amount", [at(0, 10, 130, 40, anchor=(0.5, 0), pivot=(0.5, 0)), text(str(gold))]),
+            obj("Label", [at(0, -10, 130, 40, anchor=(0.5, 1), pivot=(0.5, 1)), text("", 26)]),
+            reward_picture(kind),
+            obj("Amount", [at(0, 12, 130, 40, anchor=(0.5, 0), pivot=(0.5, 0)), text("%d gold" % gold, 24)]),
+            obj("Offered", [L(amin=(0, 0), amax=(1, 1), size=(10, 10)), image("border", AMBER, (150, 210))], [
+                obj("Arrow", [at(0, 4, 60, 40, anchor=(0.5, 1), pivot=(0.5, 0)), text("\u25bc", 34, [0.9, 0.55, 0.05, 1])]),
+            ], active=False),
+            obj("Claimed", [L(amin=(0, 0), amax=(1, 1), size=(0, -56), offset=(0, -28)),
+                            image(None, [0.22, 0.26, 0.32, 0.94])], [
+                obj("Tick", [at(0, 16, 64, 64), image("coin", GREEN)], [obj("Mark", [fill(), text("\u2713", 40, WHITE)])]),
+                obj("Text", [at(0, 12, 130, 36, anchor=(0.5, 0), pivot=(0.5, 0)), text("Claimed", 24, WHITE)]),
+            ], active=False),
         ]))
         records.append({"selected_Item": kind, "bonus_Quantity": gold, "bonus_Button": path,
                         "bonus_day_string": "Day %d" % (i + 1), "bonus_day_Text": path + "/Label",
@@ -112,7 +162,7 @@ def daily_reward():
                         "reward_Sprite": {"name": "reward_%s" % kind.lower()}})
     dialog = DAILY + "/RewardDialog"
     return obj("DailyReward", [
-        at(0, -30, 1180, 600), image("panel"),
+        at(0, -45, 1280, 630), image("panel"),  # the whole screen under the top bar
         {"type": "Daily_Reward", "ref_Get_Daily_Bonus": records, "Daily_Bonus_Dialouge": DAILY,
          "Reward_Dialouge": dialog,
          "Congrats_Reward_Text_Heading": dialog + "/CongratsHeading",
@@ -132,34 +182,46 @@ def daily_reward():
         label_button("ClaimBadge", at(-30, -20, 160, 60, anchor=(1, 1), pivot=(1, 1)), "Ready!",
                      [bind(DAILY, "Daily_Reward.ButtonClicked", "Claim")], sprite="badge", active=False),
         label_button("BackButton", at(30, -20, 140, 60, anchor=(0, 1), pivot=(0, 1)), "Back",
-                     [bind(DAILY, "Daily_Reward.ButtonClicked", "Back")]),
-        obj("RewardDialog", [at(0, 0, 640, 440), image("panel")], [
-            obj("Glow", [at(0, 40, 260, 260), image("reward_glow")]),
-            obj("RewardImage", [at(0, 40, 160, 160), image("reward_coins"),
+                     [bind(DAILY, "Daily_Reward.ButtonClicked", "Back")], sprite="settings"),
+        # The result dims the whole panel behind its card; parts sit by the card's top or bottom edge.
+        obj("RewardDialog", [fill(), image(None, SHADE)], [
+            obj("Card", shaped(at(0, 0, 640, 440), "panel", NAVY)),
+            obj("Glow", [at(0, 40, 220, 220), image("reward_glow")]),
+            obj("RewardImage", [at(0, 40, 140, 140), image("reward_coins"),
                                 {"type": "AudioPlayer", "clip": clip("reward_jingle", 1.5), "playOnAwake": True}]),
-            obj("CongratsHeading", [at(0, -20, 600, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Congratulations!", 40)]),
-            obj("CongratsDescription", [at(0, 110, 600, 60, anchor=(0.5, 0), pivot=(0.5, 0)),
-                                        text("Your daily gold is in the bank.\nCome back tomorrow for the next day.", 22)]),
-            obj("FailedHeading", [at(0, -20, 600, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Not yet!", 40)]),
-            obj("FailedDescription", [at(0, 110, 600, 60, anchor=(0.5, 0), pivot=(0.5, 0)),
-                                      text("Your next reward is still on its way:\nthe timer shows when.", 22)]),
-            label_button("OkButton", at(0, 25, 200, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "Ok",
-                         [bind(DAILY, "Daily_Reward.ButtonClicked", "Ok")]),
+            obj("CongratsHeading", [by_card(0, -20, 600, 60, "top", 220), text("Congratulations!", 40, WHITE)]),
+            obj("CongratsDescription", [by_card(0, 105, 600, 60, "bottom", 220),
+                                        text("Your daily gold is in the bank.\nCome back tomorrow for the next day.", 22, WHITE)]),
+            obj("FailedHeading", [by_card(0, -20, 600, 60, "top", 220), text("Not yet!", 40, WHITE)]),
+            obj("FailedDescription", [by_card(0, 105, 600, 60, "bottom", 220),
+                                      text("Your next reward is still on its way:\nthe timer shows when.", 22, WHITE)]),
+            label_button("OkButton", by_card(0, 25, 200, 70, "bottom", 220), "Ok", [bind(DAILY, "Daily_Reward.ButtonClicked", "Ok")]),
         ], active=False),
     ], active=False)
 
+def truck_model(paint, active):
+    """A tanker of boxes and cylinders, facing +z, its wheels on the floor."""
+    part = lambda name, mesh, size, colour, position, rotation=None: obj(
+        name, [{"type": "MeshRenderer", "mesh": mesh, "size": size, "color": colour}], position=position,
+        **({"rotation": rotation} if rotation else {}))
+    dark, steel, glass = [0.16, 0.17, 0.19, 1], [0.82, 0.84, 0.87, 1], [0.1, 0.14, 0.2, 1]
+    axles = [(x, z) for z in (3.0, -1.6, -3.0) for x in (-1.12, 1.12)]
+    wheels = [part("Wheel%d" % (i + 1), "Cylinder", [1.1, 0.5, 1.1], dark, [x, -0.35, z], [0, 0, 90])
+              for i, (x, z) in enumerate(axles)]
+    return obj("Model", [{"type": "MeshRenderer", "mesh": "Box", "size": [2.2, 0.35, 8.4], "color": dark}], [
+        part("Cab", "Box", [2.5, 2.3, 2.0], paint, [0, 1.3, 3.1]),
+        part("Windscreen", "Box", [2.2, 0.9, 0.1], glass, [0, 1.85, 4.12]),
+        part("SideWindows", "Box", [2.54, 0.8, 1.0], glass, [0, 1.85, 3.45]),
+        part("Bumper", "Box", [2.5, 0.4, 0.25], steel, [0, 0.1, 4.15]),
+        part("Tank", "Cylinder", [2.3, 5.6, 2.3], steel, [0, 1.4, -1.1], [90, 0, 0]),
+        part("Band1", "Cylinder", [2.36, 0.5, 2.36], paint, [0, 1.4, -2.9], [90, 0, 0]),
+        part("Band2", "Cylinder", [2.36, 0.5, 2.36], paint, [0, 1.4, 0.7], [90, 0, 0]),
+    ] + wheels, position=[0, 0.9, 0], active=active)
+
 def display():
-    colours = [[0.85, 0.2, 0.15, 1], [0.15, 0.45, 0.85, 1], [0.95, 0.7, 0.1, 1]]
-    trucks = []
-    for i, colour in enumerate(colours):
-        trucks.append(obj("Truck%d" % i, None, [
-            obj("Model", [{"type": "MeshRenderer", "mesh": "Box", "size": [2.5, 2.2, 3], "color": colour}], [
-                obj("Cab", [{"type": "MeshRenderer", "mesh": "Box", "size": [2.5, 2.4, 2.2], "color": colour}],
-                    position=[0, 0.2, 3]),
-                obj("Tank", [{"type": "MeshRenderer", "mesh": "Cylinder", "size": [2.3, 6, 2.3],
-                              "color": [0.8, 0.82, 0.85, 1]}], position=[0, 0.6, -2.5], rotation=[90, 0, 0]),
-            ], position=[0, 1.2, 0], active=i == 0),
-        ], active=i == 0))
+    # Turned so the camera sees the cab's front three-quarters.
+    trucks = [obj("Truck%d" % i, None, [truck_model(paint, i == 0)], active=i == 0, rotation=[0, 188, 0])
+              for i, (_, _, paint) in enumerate(TRUCKS)]
     return obj("Display", None, [
         obj("Floor", [{"type": "MeshRenderer", "mesh": "Plane", "size": [30, 1, 30], "color": [0.3, 0.32, 0.35, 1]}]),
     ] + trucks)
@@ -169,7 +231,7 @@ def build():
     return "Main_Menu", [
         firebase(),  # first: the last destroyed, so panels closing with the scene still reach it
         sound_manager(),
-        obj("ShowroomCamera", [{"type": "Camera"}], position=[-9, 4.5, -9], rotation=[15, 45, 0]),
+        obj("ShowroomCamera", [{"type": "Camera"}], position=[-8.2, 4.0, -8.2], rotation=[13, 45, 0]),
         display(),
         obj("Typer", [{"type": "Level_Instruction", "instructionText": SHOWROOM + "/InstructionPanel/Text"},
                       {"type": "AudioPlayer", "playOnAwake": False}]),

@@ -11,6 +11,7 @@
 #include "engine/TypeInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const char* const pointerOperations[] = {"OnPointerDown", "OnPointerUp", "OnMouseDrag", "OnDrag"};
@@ -32,14 +33,32 @@ bool WantsPointerCalls(const GameObject& object) {
     return false;
 }
 
-bool TakesPointer(const GameObject& object) {
-    if (object.GetComponent<Button>() || object.GetComponent<Slider>() || object.GetComponent<ScrollView>() ||
-        object.GetComponent<LinkText>()) {
-        return true;
+bool HasDragOperation(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c->isActiveAndEnabled() && (OperationOf(*c, "OnMouseDrag", 1) || OperationOf(*c, "OnDrag", 2))) return true;
     }
+    return false;
+}
+
+bool ActsOnPointer(const GameObject& object) {
+    return object.GetComponent<Button>() || object.GetComponent<Slider>() || object.GetComponent<ScrollView>() ||
+           object.GetComponent<LinkText>() || WantsPointerCalls(object);
+}
+
+bool TakesPointer(const GameObject& object) {
+    if (ActsOnPointer(object)) return true;
     const Image* image = object.GetComponent<Image>();
-    if (image && image->enabled() && image->color.a > 0.01f) return true;
-    return WantsPointerCalls(object);
+    return image && image->enabled() && image->color.a > 0.01f;
+}
+
+// A picture on a button (its icon, badge or padlock) hands the pointer to the nearest
+// ancestor that acts on it, so tapping a button's icon presses the button; a picture
+// with no such ancestor (a dialog's shade) keeps the pointer and so blocks what is behind.
+GameObject* Receiver(GameObject& hit) {
+    for (GameObject* o = &hit; o; o = o->parent()) {
+        if (ActsOnPointer(*o)) return o;
+    }
+    return &hit;
 }
 
 // Calls operation `name` on every enabled component of `object` that has it.
@@ -67,7 +86,7 @@ GameObject* PointerInput::HitTest(glm::vec2 at) {
     ForEachUiObject(engine, screenSize, [&](GameObject& object, const ScreenRect& rect) {
         if (rect.Contains(at) && TakesPointer(object)) top = &object;
     });
-    return top;
+    return top ? Receiver(*top) : nullptr;
 }
 
 void PointerInput::Down(glm::vec2 at) {
@@ -77,6 +96,7 @@ void PointerInput::Down(glm::vec2 at) {
         GameObject* hit = HitTest(at);
         SetHovered(hit);
         pressed = hit;
+        swiped = 0.0f;
         if (hit) DeliverDown(*hit);
     });
 }
@@ -100,7 +120,7 @@ void PointerInput::Up(glm::vec2 at) {
         current = at;
         GameObject* held = pressed.Get();
         pressed = nullptr;
-        if (held) DeliverUp(*held, HitTest(at) == held);
+        if (held) DeliverUp(*held, HitTest(at) == held && swiped <= swipeSlop);
         SetHovered(HitTest(at));
     });
 }
@@ -133,6 +153,22 @@ void PointerInput::DeliverDrag(GameObject& object, glm::vec2 delta) {
     }
     CallOnAll(object, "OnMouseDrag", {Value(delta.x)});
     CallOnAll(object, "OnDrag", {Value(delta.x), Value(delta.y)});
+    if (!object.GetComponent<Slider>() && !object.GetComponent<ScrollView>() && !HasDragOperation(object)) {
+        SwipeList(object, delta);
+    }
+}
+
+void PointerInput::SwipeList(GameObject& object, glm::vec2 delta) {
+    for (GameObject* o = object.parent(); o; o = o->parent()) {
+        ScrollView* scroll = o->GetComponent<ScrollView>();
+        if (!scroll || !scroll->isActiveAndEnabled()) continue;
+        const std::optional<ScreenRect> rect = UILayout::ScreenRectOf(*o, screenSize);
+        if (!rect) return;
+        scroll->SetHorizontalPosition(scroll->horizontalPosition() - delta.x / std::max(rect->width, 1.0f));
+        swiped += std::abs(delta.x) + std::abs(delta.y);
+        if (Button* button = object.GetComponent<Button>(); button && swiped > swipeSlop) button->pressed = false;
+        return;
+    }
 }
 
 void PointerInput::DeliverUp(GameObject& object, bool inside) {

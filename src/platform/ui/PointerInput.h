@@ -36,7 +36,8 @@ public:
     void HoldOn(GameObject& object);
     void ReleaseFrom(GameObject& object);
 
-    // The topmost object under `position` that takes the pointer; null over nothing.
+    // The topmost object under `position` that takes the pointer, or the nearest ancestor of
+    // that object that acts on it (a button under its own icon); null over nothing.
     GameObject* HitTest(glm::vec2 position);
     GameObject* pressedObject() const { return pressed.Get(); }
     // Where the pointer is as of the UI phase that has run.
@@ -49,10 +50,15 @@ private:
     void DeliverDown(GameObject& object);
     void DeliverDrag(GameObject& object, glm::vec2 delta);
     void DeliverUp(GameObject& object, bool inside);
+    // A drag on a list's item that does not drag by itself scrolls the list; past
+    // `swipeSlop` window pixels of travel the press is a swipe and clicks nothing.
+    void SwipeList(GameObject& object, glm::vec2 delta);
 
     Engine& engine;
     glm::vec2 current{-1.0f};
     glm::vec2 handed{-1.0f};
     Ref<GameObject> pressed;
     Ref<GameObject> hovered;
+    float swiped = 0.0f;  // window pixels the pointer has swiped a list since it went down
+    static constexpr float swipeSlop = 8.0f;
 };

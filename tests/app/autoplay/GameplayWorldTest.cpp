@@ -57,9 +57,9 @@ TEST_F(GameplayWorldTest, EveryStopAndFinishLiesOnARoadTheBotCanPlanAlong) {
 }
 
 TEST_F(GameplayWorldTest, TheTrafficFillsItsSlotsAndDrivesOnTheRoads) {
-    const auto* spawner = engine.FindByPath("/Traffic/SpawnPoint")->GetComponent<ES_AI_Speed_regulator>();
+    const auto* spawner = engine.FindByPath("/City/Traffic/SpawnPoint")->GetComponent<ES_AI_Speed_regulator>();
     ASSERT_NE(spawner, nullptr);
-    engine.RunFrames(60 * 60);  // a minute: every slot filled at a spawn every 3 s
+    engine.RunFrames(60 * 60);  // a minute: the cars that stood at segment starts are under way
     // The path each vehicle drives over the next minute, sampled twice a second.
     std::vector<glm::vec3> last(static_cast<size_t>(spawner->Amount));
     std::vector<float> travelled(last.size(), 0.0f);
@@ -76,7 +76,12 @@ TEST_F(GameplayWorldTest, TheTrafficFillsItsSlotsAndDrivesOnTheRoads) {
         }
         engine.RunFrames(30);
     }
-    // Round its block at town speed, slowed by corners, lights and the one ahead.
-    for (size_t i = 0; i < travelled.size(); ++i) EXPECT_GT(travelled[i], 150.0f) << "slot " << i;
+    // Along the grid at town speed, slowed by corners, lights and the one ahead: no light
+    // holds a car for the whole minute (a junction's round is under 60 s), and the usual
+    // car covers most of a block and more.
+    for (size_t i = 0; i < travelled.size(); ++i) EXPECT_GT(travelled[i], 15.0f) << "slot " << i;
+    std::vector<float> sorted = travelled;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_GT(sorted[sorted.size() / 2], 100.0f) << "the median distance in a minute";
 }
 }  // namespace

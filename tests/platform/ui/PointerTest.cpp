@@ -67,6 +67,13 @@ TEST_F(PointerTest, ATapAtAButtonsScreenPositionClicksItInTheNextFrame) {
     EXPECT_EQ(Log(), "played");
 }
 
+TEST_F(PointerTest, ATapOnAButtonsIconPressesTheButton) {
+    const glm::vec2 icon{560, 360};  // the picture drawn over Play's left end
+    EXPECT_EQ(pointer.HitTest(icon), engine.FindByPath("/UI/Play"));
+    Tap(icon);
+    EXPECT_EQ(Log(), "played");
+}
+
 TEST_F(PointerTest, TheButtonUnderThePointerTakesTheHighlightTint) {
     Button& play = Get<Button>("/UI/Play");
     pointer.Move({600, 340});
@@ -112,6 +119,23 @@ TEST_F(PointerTest, SlidersFollowThePointerAndScrollViewsScrollWithTheDrag) {
     pointer.Up({540, 70});
     engine.Frame();
     EXPECT_FLOAT_EQ(list.horizontalPosition(), 0.75f);
+}
+
+TEST_F(PointerTest, ASwipeStartingOnAListsItemScrollsTheListAndClicksNothing) {
+    ScrollView& list = Get<ScrollView>("/UI/List");
+    const glm::vec2 item{490, 70};  // on the item at the list's left end while the list is at 0
+    pointer.Down(item);
+    pointer.Move(item - glm::vec2(100, 0));
+    pointer.Up(item - glm::vec2(100, 0));
+    engine.Frame();
+    EXPECT_FLOAT_EQ(list.horizontalPosition(), 0.25f);  // 100 of the view's 400 pixels
+    EXPECT_EQ(Log(), "");
+    list.SetHorizontalPosition(0.0f);
+    pointer.Down(item);
+    pointer.Move(item + glm::vec2(3, 2));  // a finger's wobble is still a tap
+    pointer.Up(item + glm::vec2(3, 2));
+    engine.Frame();
+    EXPECT_EQ(Log(), "item");
 }
 
 TEST_F(PointerTest, ComponentsWithPointerOperationsGetDownDragAndUp) {
