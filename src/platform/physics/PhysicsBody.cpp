@@ -272,8 +272,6 @@ void PhysicsBody::ApplyInputs(float dt) {
     if (rig) rig->ApplyInputs(dt);
 }
 
-
-
 void PhysicsBody::PrefetchInputs() const {
     Prefetch(rigid.get(), PrefetchFor::writing);
     Prefetch(owner, PrefetchFor::writing);
