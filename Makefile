@@ -15,7 +15,14 @@ PACKAGES := cmake g++ make pkg-config ccache \
 	xvfb xauth libgl1-mesa-dri \
 	python3 espeak-ng sox
 
-.PHONY: deps configure build run test bench screenshots bench-frames clean
+# The checked builds live beside the normal one.
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD     ?= build-fuzz
+FUZZ_SECONDS   ?= 60
+SOAK_SEED      ?= 1
+CTEST_ARGS     ?=
+
+.PHONY: deps configure build run test bench screenshots bench-frames clean test-sanitize fuzz soak
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -33,6 +40,26 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every test and scenario again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@test -f $(SANITIZE_BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKER_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
+	  ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# Each fuzz target searches for FUZZ_SECONDS (clang and libFuzzer).
+fuzz: deps
+	tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
+# The store crash test with 1,000 kills, then the monkey soak: a million fixed steps of
+# seeded random play on the gameplay fixtures, and on the game's own gameplay scene.
+soak: build
+	cd $(BUILD) && TANKER_STORE_KILLS=1000 ./tanker_tests --gtest_filter='StoreCrashTest.*'
+	$(BUILD)/tanker_soak --steps 1000000 --seed $(SOAK_SEED) --content tests/fixtures/driving --scene DrivingGameplay
+	$(BUILD)/tanker_soak --steps 1000000 --seed $(SOAK_SEED) --content content --scene Gameplay
 
 bench: build
 	$(BUILD)/tanker_bench

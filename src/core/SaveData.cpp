@@ -47,8 +47,8 @@ std::shared_ptr<SaveData> SaveData::Load(const std::string& path, const std::str
 
     std::string text;
     if (!SceneFile::ReadText(path, text, error)) return nullptr;
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) return (error = path + ": not JSON", nullptr);
+    nlohmann::ordered_json json;
+    if (!ParseJson(text, json, error)) return (error = path + ": " + error, nullptr);
     auto data = std::make_shared<SaveData>();
     if (!ReadAsset(FromJson(json), *data, data->assetSave, error)) {
         error = path + ": " + error;
@@ -66,7 +66,9 @@ bool FieldTraits<SaveDataRef>::Read(const Value& v, SaveDataRef& out, const Reso
         return true;
     }
     if (!v.IsString()) return FieldDetail::Mismatch(v, Name(), error);
-    SaveDataRef data = SaveData::Load(ctx.AssetPath(v.AsString()), v.AsString(), error);
+    const std::string path = ctx.AssetFile(v.AsString(), "settings file", error);
+    if (path.empty()) return false;
+    SaveDataRef data = SaveData::Load(path, v.AsString(), error);
     if (!data) return false;
     out = std::move(data);
     return true;

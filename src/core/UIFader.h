@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/FieldTraits.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
@@ -14,7 +15,9 @@ class Image;
 // game time, so a fade (delay and progress) stands still while the game is paused.
 class UIFader : public Component {
 public:
-    enum FADE { FadeIn = 0, FadeOut = 1 };
+    // Held as an int so that any number cast to it is a value (and does nothing);
+    // scenes, bindings and scenarios may only give 0 or 1 (EnumRange below).
+    enum FADE : int { FadeIn = 0, FadeOut = 1 };
 
     // The cover. Only its alpha is animated; red, green and blue stay as the scene set them.
     Ref<Image> img;
@@ -31,4 +34,10 @@ public:
 
 private:
     Routine FadeSequence(float From, float To, float Duration, float StartDelay, bool DisableOnFinish);
+};
+
+template <>
+struct EnumRange<UIFader::FADE> {
+    static constexpr int first = UIFader::FadeIn;
+    static constexpr int last = UIFader::FadeOut;
 };

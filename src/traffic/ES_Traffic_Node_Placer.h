@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FieldTraits.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -12,6 +13,10 @@
 
 // Axis the node-placing tool aligns nodes along (editing tool only).
 enum class AlignAxis { Zaxis = 0, Xaxis = 1 };
+template <>
+struct EnumRange<AlignAxis> {
+    static constexpr int first = 0, last = 1;
+};
 
 // On every path object; the path's nodes are the objects below it in hierarchy order.
 // Every frame it loads its assets ("Path/node", "Mesh/Sphere", "Material/MeshMat" and

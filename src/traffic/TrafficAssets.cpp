@@ -28,8 +28,8 @@ const Found& Cached(std::string_view kind, std::string_view name, Load load) {
 }
 
 bool Exists(const ResolveContext& context, const std::string& file) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(context.AssetPath(file), error);
+    std::string error;
+    return !context.AssetFile(file, "asset file", error).empty();
 }
 }  // namespace
 
@@ -47,9 +47,10 @@ Template TrafficAssets::LoadTemplate(std::string_view name) {
 // The JSON object in asset file `name`.json, or null.
 Value ReadAsset(const ResolveContext& context, std::string_view name) {
     std::string text, error;
-    if (!SceneFile::ReadText(context.AssetPath(std::string(name) + ".json"), text, error)) return Value();
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    return json.is_discarded() || !json.is_object() ? Value() : FromJson(json);
+    const std::string path = context.AssetFile(std::string(name) + ".json", "asset file", error);
+    if (path.empty() || !SceneFile::ReadText(path, text, error)) return Value();
+    nlohmann::ordered_json json;
+    return !ParseJson(text, json, error) || !json.is_object() ? Value() : FromJson(json);
 }
 
 std::string TrafficAssets::LoadMesh(std::string_view name) {

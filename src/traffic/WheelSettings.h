@@ -9,6 +9,10 @@ class PhysicsWheel;
 
 // Which wheels of a traffic vehicle get motor torque.
 enum class DriveType { four = 0, front = 1, rear = 2 };
+template <>
+struct EnumRange<DriveType> {
+    static constexpr int first = 0, last = 2;
+};
 
 // The front physics wheels and their visible meshes, same length and order.
 struct FrontWheel {

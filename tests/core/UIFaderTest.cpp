@@ -151,3 +151,18 @@ TEST_F(UIFaderTest, ImageDestroyedMidFadeEndsTheFadeQuietly) {
     EXPECT_EQ(fader->img.Get(), nullptr);
     EXPECT_TRUE(fader->co.State() == nullptr || !fader->co.IsRunning());
 }
+
+TEST_F(UIFaderTest, BindingsAndScenariosMayNameOnlyFadeInOrFadeOut) {
+    const OperationInfo* fade = fader->typeInfo()->FindOperation("Fade");
+    ASSERT_NE(fade, nullptr);
+    std::string error;
+    for (double direction : {2.0, -1.0, 0.5, 1e10}) {
+        EXPECT_FALSE(fade->call(fader, {Value(direction), Value(1), Value(0)}, ResolveContext::Runtime(), error));
+        EXPECT_NE(error.find("argument 1: expected integer from 0 to 1, got number"), std::string::npos) << error;
+    }
+    engine.RunFrames(10);
+    EXPECT_FALSE(image->enabled());
+    EXPECT_TRUE(fade->call(fader, {Value(1), Value(0), Value(0)}, ResolveContext::Runtime(), error)) << error;
+    engine.RunFrames(3);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+}

@@ -28,6 +28,13 @@ void AnalyticsService::LogEvent(std::string_view name) {
     if (!out) DevLog::Error("Analytics: event \"{}\" could not be appended to {}", name, path);
 }
 
+namespace {
+const bool logOwned = [] {
+    Profile::OwnFiles({AnalyticsService::fileName});
+    return true;
+}();
+}  // namespace
+
 std::string AnalyticsService::LogPath() { return Profile::Folder() + "/" + fileName; }
 
 std::vector<std::string> AnalyticsService::ReadNames(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -19,6 +20,13 @@ std::string Check(const std::string& address) {
     }
     for (unsigned char c : address) {
         if (c < 0x20 || c == 0x7f || c == ' ') return "web address with spaces or control characters: " + address;
+    }
+    // The game opens store and privacy-policy pages only: no files, scripts or app handlers.
+    std::string scheme = address.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if ((scheme != "http" && scheme != "https") || address.compare(colon, 3, "://") != 0 ||
+        address.size() == colon + 3) {
+        return "only http and https web addresses are opened: " + address;
     }
     return {};
 }

@@ -4,9 +4,10 @@
 
 // Hands a web address to the desktop's browser: `xdg-open ADDRESS`, started with
 // fork/exec and an argument vector, never through a shell, so no character of the
-// address can run a command. Only addresses with a scheme ("https://...",
-// "market://...", "mailto:...") are handed over; anything else (an address starting
-// with "-" that xdg-open would take for an option, control characters) is refused.
+// address can run a command. Only web pages ("https://...", "http://...") are handed
+// over; anything else (another scheme such as file:, javascript: or an app handler,
+// an address starting with "-" that xdg-open would take for an option, control
+// characters) is refused.
 namespace WebOpener {
 
 // Empty when `address` may be opened, otherwise why not.

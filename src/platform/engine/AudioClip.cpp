@@ -54,7 +54,8 @@ bool FieldTraits<AudioClipRef>::Read(const Value& v, AudioClipRef& out, const Re
         out = nullptr;
         return true;
     }
-    if (const Value* length = v.Find("length"); length && length->IsNumber() && length->AsNumber() >= 0) {
+    if (const Value* length = v.Find("length");
+        length && length->IsNumber() && length->AsNumber() >= 0 && FieldDetail::FitsFloat<float>(length->AsNumber())) {
         auto clip = std::make_shared<AudioClip>();
         clip->name = v.Find("name") && v.Find("name")->IsString() ? v.Find("name")->AsString() : "clip";
         clip->length = static_cast<float>(length->AsNumber());
@@ -62,7 +63,9 @@ bool FieldTraits<AudioClipRef>::Read(const Value& v, AudioClipRef& out, const Re
         return true;
     }
     if (!v.IsString()) return FieldDetail::Mismatch(v, "WAV path or {\"length\": seconds}", error);
-    auto clip = AudioClip::Load(ctx.AssetPath(v.AsString()), v.AsString(), error);
+    const std::string path = ctx.AssetFile(v.AsString(), "WAV file", error);
+    if (path.empty()) return false;
+    auto clip = AudioClip::Load(path, v.AsString(), error);
     if (!clip) return false;
     out = clip;
     return true;

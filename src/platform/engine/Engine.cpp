@@ -205,6 +205,8 @@ void Engine::FinalizeDestroy(GameObject& object) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
+    // Stopped here in one pass: object by object, every root would walk every routine.
+    routines.StopInScene(scene);
     while (!scene.rootObjects.empty()) FinalizeDestroy(*scene.rootObjects.back());
 }
 

@@ -17,6 +17,7 @@ bool ReadVector(const Value& v, float* out, int count, std::string& error) {
     for (int i = 0; i < count; ++i) {
         const Value& item = v.AsList()[static_cast<size_t>(i)];
         if (!item.IsNumber()) return Mismatch(v, expected, error);
+        if (!FitsFloat<float>(item.AsNumber())) return OutOfRange(v, expected + ", each finite", error);
         out[i] = static_cast<float>(item.AsNumber());
     }
     return true;

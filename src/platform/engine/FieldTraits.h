@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -26,6 +27,28 @@ inline bool Mismatch(const Value& v, const std::string& expected, std::string& e
     error = "expected " + expected + ", got " + v.KindName() + " " + v.ToText();
     return false;
 }
+inline bool OutOfRange(const Value& v, const std::string& range, std::string& error) {
+    error = "out of range: " + v.ToText() + " (expected " + range + ")";
+    return false;
+}
+// True when the whole number `n` is a value of the integer type T.
+template <class T>
+bool FitsInteger(double n) {
+    // Both bounds are exact in a double: the minimum is a power of two, the maximum + 1 too.
+    constexpr double low = static_cast<double>(std::numeric_limits<T>::min());
+    constexpr double highPlusOne = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+    return n >= low && n < highPlusOne;
+}
+// True when `n` is finite in the floating type T.
+template <class T>
+bool FitsFloat(double n) {
+    return std::isfinite(n) && std::abs(n) <= static_cast<double>(std::numeric_limits<T>::max());
+}
+template <class T>
+std::string IntegerRange() {
+    return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+           std::to_string(std::numeric_limits<T>::max());
+}
 bool ReadVector(const Value& v, float* out, int count, std::string& error);
 Value WriteVector(const float* in, int count);
 std::string SplitTypeSuffix(std::string_view reference, std::string& typeName);
@@ -42,25 +65,42 @@ struct FieldTraits<bool> {
     static Value Write(const bool& in) { return Value(in); }
 };
 
+// Numbers must fit the field: integers are whole and within the type's range, floating
+// fields finite in their own precision (1e300 is no float). Out-of-range content would
+// otherwise turn into INT_MIN, infinity or undefined behaviour further on.
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static std::string Name() { return std::is_integral_v<T> ? "integer" : "number"; }
     static bool Read(const Value& v, T& out, const ResolveContext&, std::string& error) {
         if (!v.IsNumber()) return FieldDetail::Mismatch(v, Name(), error);
         const double n = v.AsNumber();
-        if (std::is_integral_v<T> && n != std::floor(n)) return FieldDetail::Mismatch(v, Name(), error);
+        if constexpr (std::is_integral_v<T>) {
+            if (n != std::floor(n)) return FieldDetail::Mismatch(v, Name(), error);
+            if (!FieldDetail::FitsInteger<T>(n)) return FieldDetail::OutOfRange(v, FieldDetail::IntegerRange<T>(), error);
+        } else if (!FieldDetail::FitsFloat<T>(n)) {
+            return FieldDetail::OutOfRange(v, "a finite number", error);
+        }
         out = static_cast<T>(n);
         return true;
     }
     static Value Write(const T& in) { return Value(static_cast<double>(in)); }
 };
 
+// The integer values an enum field accepts: specialise beside the enum,
+//   template <> struct EnumRange<UIFader::FADE> { static constexpr int first = 0, last = 1; };
+// Any other number is refused, so no field ever holds a value the enum does not have.
+template <class E>
+struct EnumRange;
+
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static std::string Name() { return "integer"; }
+    static std::string Name() {
+        return "integer from " + std::to_string(EnumRange<E>::first) + " to " + std::to_string(EnumRange<E>::last);
+    }
     static bool Read(const Value& v, E& out, const ResolveContext& ctx, std::string& error) {
         int n = 0;
-        if (!FieldTraits<int>::Read(v, n, ctx, error)) return false;
+        if (!FieldTraits<int>::Read(v, n, ctx, error)) return FieldDetail::Mismatch(v, Name(), error);
+        if (n < EnumRange<E>::first || n > EnumRange<E>::last) return FieldDetail::Mismatch(v, Name(), error);
         out = static_cast<E>(n);
         return true;
     }

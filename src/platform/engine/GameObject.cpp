@@ -7,9 +7,24 @@
 #include <algorithm>
 #include <cassert>
 
-GameObject::GameObject(std::string name, Scene& scene) : name(std::move(name)), ownerScene(&scene) {}
+GameObject::GameObject(std::string name, Scene& scene) : name(std::move(name)), ownerScene(&scene) {
+    ++scene.objectCount;
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { --ownerScene->objectCount; }
+
+void GameObject::JoinScene(Scene& target) {
+    if (ownerScene == &target) return;  // descendants always share their root's scene
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        --o->ownerScene->objectCount;
+        o->ownerScene = &target;
+        ++target.objectCount;
+        for (auto& child : o->childObjects) stack.push_back(child.get());
+    }
+}
 
 Engine& GameObject::engine() const { return ownerScene->engine(); }
 
@@ -59,7 +74,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
     std::unique_ptr<GameObject> self = DetachFromOwner();
     parentObject = newParent;
     if (newParent) {
-        ownerScene = newParent->ownerScene;
+        JoinScene(*newParent->ownerScene);
         newParent->childObjects.push_back(std::move(self));
     } else {
         ownerScene->rootObjects.push_back(std::move(self));
@@ -80,13 +95,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
 void GameObject::MoveTo(Scene& target, GameObject* newParent) {
     const bool was = activeInTree;
     std::unique_ptr<GameObject> self = DetachFromOwner();
-    std::vector<GameObject*> stack{this};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        o->ownerScene = &target;
-        for (auto& child : o->childObjects) stack.push_back(child.get());
-    }
+    JoinScene(target);
     parentObject = newParent;
     (newParent ? newParent->childObjects : target.rootObjects).push_back(std::move(self));
     transform.ParentChanged();

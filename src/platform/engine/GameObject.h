@@ -100,6 +100,8 @@ private:
         }
     }
     void RefreshActiveInTree(bool parentActive);
+    // This object and its descendants now belong to `target` (and count there).
+    void JoinScene(Scene& target);
     std::unique_ptr<GameObject> DetachFromOwner();
 
     std::vector<std::unique_ptr<Component>> componentList;

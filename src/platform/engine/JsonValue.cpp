@@ -1,5 +1,43 @@
 #include "JsonValue.h"
 
+#include <algorithm>
+
+namespace {
+// The deepest nesting of [ and { outside strings; stops counting past `limit`.
+int Nesting(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+}  // namespace
+
+bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
+    // Checked on the text first: the parser would build the whole deep value before we saw it.
+    if (Nesting(text, maxJsonDepth) > maxJsonDepth) {
+        error = "nested deeper than " + std::to_string(maxJsonDepth) + " levels";
+        return false;
+    }
+    out = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        error = "not JSON";
+        return false;
+    }
+    return true;
+}
+
 Value FromJson(const nlohmann::ordered_json& json) {
     switch (json.type()) {
         case nlohmann::ordered_json::value_t::boolean: return Value(json.get<bool>());

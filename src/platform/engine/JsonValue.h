@@ -5,5 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <string_view>
+
+// The deepest nesting of lists and objects a JSON text may have: far more than any
+// scene needs, and shallow enough that reading, copying and printing a value never
+// run out of stack.
+constexpr int maxJsonDepth = 100;
+
+// Parses JSON text; false with `error` set ("not JSON", "nested deeper than 100
+// levels") when the text is malformed or too deeply nested.
+bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error);
+
+// `json` as parsed by ParseJson, so no deeper than maxJsonDepth.
 Value FromJson(const nlohmann::ordered_json& json);
 nlohmann::ordered_json ToJson(const Value& value);

@@ -13,6 +13,7 @@ struct State {
     std::string folder;
     std::vector<std::function<void(bool)>> resetListeners;
     std::vector<std::function<void()>> folderListeners;
+    std::vector<std::string> ownedNames;
     bool temporary = false;
 
     ~State() {
@@ -62,12 +63,32 @@ bool UseTemporaryFolder() {
     return true;
 }
 
+void OwnFiles(std::vector<std::string> names) {
+    auto& owned = Get().ownedNames;
+    owned.insert(owned.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+}
+
+bool Owns(const std::string& name) {
+    for (const std::string& owned : Get().ownedNames) {
+        const bool pattern = owned.ends_with('*');
+        if (pattern ? name.starts_with(std::string_view(owned).substr(0, owned.size() - 1)) : name == owned) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Reset() {
     State& s = Get();
     const std::string& folder = Folder();
     for (auto& listener : s.resetListeners) listener(true);
     std::error_code ec;
-    for (auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
+    std::vector<fs::path> doomed;
+    for (auto& entry : fs::directory_iterator(folder, ec)) {
+        if (Owns(entry.path().filename().string()) && !entry.is_directory(ec)) doomed.push_back(entry.path());
+    }
+    // Removed after the listing: removing while iterating a folder skips entries.
+    for (const fs::path& path : doomed) fs::remove(path, ec);
     for (auto& listener : s.resetListeners) listener(false);
 }
 

@@ -15,7 +15,15 @@ bool SetFolder(const std::string& folder);
 bool UseTemporaryFolder();
 // The default folder, from the environment.
 std::string DefaultFolder();
-// Empties the folder: every listener closes its files first, then reopens.
+// Files that services keep in the folder, by name; a name ending in '*' stands for
+// every name that starts with the rest ("prefs.sqlite3.corrupt-*"). Declared once,
+// at start-up, by each service that writes there.
+void OwnFiles(std::vector<std::string> names);
+// True when `name` is a file some service declared as its own.
+bool Owns(const std::string& name);
+// Empties the profile: removes the declared files and nothing else (the folder may be
+// one the player also uses: `--profile ~`). Every listener closes its files first,
+// then reopens.
 void Reset();
 // Called before the folder is emptied (`closing`) and after (`!closing`).
 void OnReset(std::function<void(bool closing)> listener);

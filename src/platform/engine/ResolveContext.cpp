@@ -5,6 +5,8 @@
 #include "Scene.h"
 #include "SceneFile.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 GameObject* ResolveContext::ResolveObject(std::string_view path) const {
@@ -29,7 +31,11 @@ std::shared_ptr<const ObjectDef> ResolveContext::ResolveTemplate(std::string_vie
     }
     // Template files are read once and shared by every scene that names them.
     static std::map<std::string, std::shared_ptr<const ObjectDef>> cache;
-    const std::string path = AssetPath(name);
+    const std::string path = AssetFile(name, "template file", error);
+    if (path.empty()) {
+        error = "dangling reference: " + error;
+        return nullptr;
+    }
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::string text;
     if (!SceneFile::ReadText(path, text, error)) {
@@ -47,8 +53,33 @@ std::shared_ptr<const ObjectDef> ResolveContext::ResolveTemplate(std::string_vie
     return shared;
 }
 
-std::string ResolveContext::AssetPath(std::string_view asset) const {
-    return contentDir + "/" + std::string(asset);
+std::string ResolveContext::AssetFile(std::string_view asset, std::string_view kind, std::string& error) const {
+    namespace fs = std::filesystem;
+    const std::string path = contentDir + "/" + std::string(asset);
+    const fs::path relative = fs::path(asset).lexically_normal();
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(contentDir, ec);
+    const fs::path target = fs::weakly_canonical(path, ec);
+    const auto [end, inside] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    if (asset.empty() || relative.is_absolute() || relative.begin()->string() == ".." || ec ||
+        end != folder.end()) {
+        error = std::string(kind) + " " + std::string(asset) + " is outside the content folder " + contentDir;
+        return {};
+    }
+    const fs::file_status status = fs::status(target, ec);
+    if (!fs::exists(status)) {
+        error = "no " + std::string(kind) + " " + path;
+        return {};
+    }
+    if (!fs::is_regular_file(status)) {
+        error = std::string(kind) + " " + path + " is not a regular file";
+        return {};
+    }
+    if (fs::file_size(target, ec) > maxAssetBytes) {
+        error = std::string(kind) + " " + path + " is larger than " + std::to_string(maxAssetBytes >> 20) + " MB";
+        return {};
+    }
+    return path;
 }
 
 ResolveContext ResolveContext::Runtime() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,8 +21,12 @@ public:
 
     GameObject* ResolveObject(std::string_view path) const;
     std::shared_ptr<const ObjectDef> ResolveTemplate(std::string_view name, std::string& error) const;
-    // The full path of an asset under the content folder.
-    std::string AssetPath(std::string_view asset) const;
+    // Assets are files a scene names by their path under the content folder.
+    static constexpr uintmax_t maxAssetBytes = uintmax_t{256} << 20;
+    // The full path of asset `asset` ("audio/horn.wav"), a `kind` ("image file") for
+    // messages. Empty with `error` set unless the path is relative, stays inside the
+    // content folder (links followed) and names a regular file of at most maxAssetBytes.
+    std::string AssetFile(std::string_view asset, std::string_view kind, std::string& error) const;
 
     // The context for reading values at run time (scenarios, bindings).
     static ResolveContext Runtime();

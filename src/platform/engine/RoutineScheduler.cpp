@@ -121,23 +121,41 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Component& owner) {
+    Pass pass(passes);
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i]->owner == &owner) StopState(*entries[i]);
     }
 }
 
 void RoutineScheduler::StopUnder(const GameObject& root) {
+    Pass pass(passes);
     for (size_t i = 0; i < entries.size(); ++i) {
         RoutineState& s = *entries[i];
         if (!s.done && s.owner->gameObject().IsSelfOrDescendantOf(root)) StopState(s);
     }
 }
 
+void RoutineScheduler::StopInScene(const Scene& scene) {
+    {
+        Pass pass(passes);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            RoutineState& s = *entries[i];
+            if (!s.done && &s.owner->gameObject().scene() == &scene) StopState(s);
+        }
+    }
+    // The stopped ones go at once, so the objects' own unloading (StopUnder, once per
+    // object) does not walk them all again.
+    if (passes == 0) std::erase_if(entries, [](const auto& s) { return s->done && !s->running; });
+}
+
 void RoutineScheduler::ResumeDue() {
-    const size_t count = entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> s = entries[i];
-        if (!s->done && IsDue(*s)) Step(*s);
+    {
+        Pass pass(passes);
+        const size_t count = entries.size();
+        for (size_t i = 0; i < count; ++i) {
+            std::shared_ptr<RoutineState> s = entries[i];
+            if (!s->done && IsDue(*s)) Step(*s);
+        }
     }
     std::erase_if(entries, [](const std::shared_ptr<RoutineState>& s) { return s->done && !s->running; });
 }

@@ -5,6 +5,7 @@
 
 class Clock;
 class GameObject;
+class Scene;
 
 // Runs every started routine. Routines resume in the order they were started; a
 // routine that waits on another resumes in the same frame, right after that other
@@ -20,6 +21,8 @@ public:
     void StopOwnedBy(const Component& owner);
     // Stops the routines of every component on `root` and below it.
     void StopUnder(const GameObject& root);
+    // Every routine run by a component of `scene`, in one pass (a scene unload).
+    void StopInScene(const Scene& scene);
 
     // The routine phase of a frame: resumes every routine whose wait is over.
     void ResumeDue();
@@ -35,6 +38,15 @@ private:
     void Finish(RoutineState& s, bool completed);
     void StopState(RoutineState& s);
 
+    // Passes over `entries` under way (they may nest: a stopped routine's waiters run
+    // game code); finished entries are dropped only when none is.
+    struct Pass {
+        explicit Pass(int& depth) : depth(++depth) {}
+        ~Pass() { --depth; }
+        int& depth;
+    };
+
     const Clock& clock;
     std::vector<std::shared_ptr<RoutineState>> entries;
+    int passes = 0;
 };

@@ -33,11 +33,23 @@ public:
     // Templates (prefabs) declared by the scene file, by name.
     std::map<std::string, std::shared_ptr<const ObjectDef>> templates;
 
+    // How many objects the scene holds, at every depth, inactive ones too.
+    size_t ObjectCount() const { return objectCount; }
+
+    // What templates instantiated into this scene during one frame (see Template).
+    struct InstantiatedInFrame {
+        long frame = -1;
+        size_t objects = 0;
+        bool refusalLogged = false;
+    };
+    InstantiatedInFrame instantiated;
+
 private:
     friend class GameObject;
     friend class Engine;
     friend class SceneManager;
 
+    size_t objectCount = 0;  // before the objects: they count themselves out as they go
     std::vector<std::unique_ptr<GameObject>> rootObjects;
     Engine& owningEngine;
     bool live = false;

@@ -1,14 +1,17 @@
 #include "SceneFile.h"
 
+#include "FieldTraits.h"
 #include "JsonValue.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace SceneFile {
 namespace {
 
 using Json = nlohmann::ordered_json;
+// Layers are bits of a 32-bit mask.
+constexpr uint64_t maxLayer = 31;
 
 struct Reader {
     const std::string& file;
@@ -19,12 +22,11 @@ struct Reader {
     }
 
     bool ReadVec3(const Json& json, const std::string& where, const char* field, glm::vec3& out) {
-        if (!json.is_array() || json.size() != 3 || !json[0].is_number() || !json[1].is_number() ||
-            !json[2].is_number()) {
-            Fail(where, field, "expected a list of 3 numbers, got " + json.dump());
+        std::string error;
+        if (!FieldDetail::ReadVector(FromJson(json), &out[0], 3, error)) {
+            Fail(where, field, error);
             return false;
         }
-        out = {json[0].get<float>(), json[1].get<float>(), json[2].get<float>()};
         return true;
     }
 
@@ -57,7 +59,7 @@ struct Reader {
             if (key == "name") continue;
             if (key == "tag" && value.is_string()) {
                 def.tag = value.get<std::string>();
-            } else if (key == "layer" && value.is_number_integer()) {
+            } else if (key == "layer" && value.is_number_unsigned() && value.get<uint64_t>() <= maxLayer) {
                 def.layer = value.get<int>();
             } else if (key == "active" && value.is_boolean()) {
                 def.active = value.get<bool>();
@@ -71,7 +73,9 @@ struct Reader {
                 for (auto& c : value) def.components.push_back(ReadComponent(c, where));
             } else if (key == "children" && value.is_array()) {
                 for (auto& c : value) def.children.push_back(ReadObject(c, where));
-            } else if (key == "tag" || key == "layer" || key == "active" || key == "components" || key == "children") {
+            } else if (key == "layer") {
+                Fail(where, key, "expected a layer from 0 to " + std::to_string(maxLayer) + ", got " + value.dump());
+            } else if (key == "tag" || key == "active" || key == "components" || key == "children") {
                 Fail(where, key, "wrong value type: " + value.dump());
             } else {
                 Fail(where, key, "unknown field");
@@ -82,9 +86,9 @@ struct Reader {
 };
 
 bool Parse(const std::string& file, const std::string& text, std::vector<std::string>& errors, Json& json) {
-    json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        errors.push_back(file + ": /: (file): not a JSON object");
+    std::string error;
+    if (!ParseJson(text, json, error) || !json.is_object()) {
+        errors.push_back(file + ": /: (file): " + (error.empty() || error == "not JSON" ? "not a JSON object" : error));
         return false;
     }
     return true;
@@ -93,14 +97,30 @@ bool Parse(const std::string& file, const std::string& text, std::vector<std::st
 }  // namespace
 
 bool ReadText(const std::string& path, std::string& text, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    // A FIFO or a device would block or never end: only regular files are read.
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        error = path + ": not a regular file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read";
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    // Read in pieces and stopped past the limit, so a file that grows meanwhile is caught too.
+    text.clear();
+    std::vector<char> piece(size_t{1} << 16);
+    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+        text.append(piece.data(), static_cast<size_t>(in.gcount()));
+        if (text.size() > maxTextBytes) {
+            error = path + ": larger than " + std::to_string(maxTextBytes >> 20) + " MB";
+            text.clear();
+            return false;
+        }
+    }
     return true;
 }
 

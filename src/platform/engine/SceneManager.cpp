@@ -33,8 +33,8 @@ bool SceneManager::SetContentDir(const std::string& dir, std::string* error) {
         if (error) *error = problem;
         return false;
     }
-    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
+    nlohmann::ordered_json json;
+    if (!ParseJson(text, json, problem) || !json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
         if (error) *error = file + ": expected {\"scenes\": [{\"name\": ..., \"path\": ...}, ...]}";
         return false;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 class GameObject;
+class Scene;
 
 // A template (prefab) a scene file declares, or a template file under the content
 // folder. Scene fields name it: "coin" (declared by the scene) or "templates/coin.json".
@@ -15,9 +16,18 @@ struct Template {
 
     explicit operator bool() const { return static_cast<bool>(def); }
 
+    // Objects templates may add to one scene in one frame, and objects a scene may
+    // hold for a template to add more: a template that copies itself grows no further.
+    static constexpr size_t maxObjectsPerFrame = 10000;
+    static constexpr size_t maxObjectsPerScene = 100000;
+
     // Creates a copy in the current scene, under `parent` when given. Its fields are
-    // set before its Awake runs. Returns null (and logs) when it cannot be built.
+    // set before its Awake runs. Returns null (and logs) when it cannot be built or
+    // when the copy would go over either budget.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
+
+private:
+    bool WithinBudget(Scene& target, size_t count, long frame) const;
 };
 
 template <>

@@ -45,14 +45,21 @@ std::string Value::ToText() const {
         std::string text = "{";
         const Map& map = AsMap();
         for (size_t i = 0; i < map.keys.size(); ++i) {
-            text += (i ? ", " : "") + nlohmann::json(map.keys[i]).dump() + ": " + map.values[i].ToText();
+            text += (i ? ", " : "") + Value(map.keys[i]).ToText() + ": " + map.values[i].ToText();
         }
         return text + "}";
     }
-    return ToJson(*this).dump();
+    // Text that is not UTF-8 (a stored value, a file name) is shown with U+FFFD, never thrown over.
+    return ToJson(*this).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 bool Value::Parse(std::string_view text, Value& out) {
+    std::string error;
+    return Parse(text, out, error);
+}
+
+bool Value::Parse(std::string_view text, Value& out, std::string& error) {
+    error = "malformed value";
     if (text.empty()) return false;
     const char first = text.front();
     const bool looksJson = first == '"' || first == '[' || first == '{' || first == '-' ||
@@ -61,8 +68,12 @@ bool Value::Parse(std::string_view text, Value& out) {
         out = Value(std::string(text));
         return true;
     }
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) return false;
+    nlohmann::ordered_json json;
+    if (!ParseJson(text, json, error)) {
+        if (error == "not JSON") error = "malformed value";
+        return false;
+    }
+    error.clear();
     out = FromJson(json);
     return true;
 }

@@ -48,8 +48,10 @@ public:
     std::string ToText() const;
 
     // Reads a scenario literal: JSON (number, "string", true, [1, 2], {...}) or a
-    // bare word, which is taken as a string. False when the text is malformed.
+    // bare word, which is taken as a string. False when the text is malformed (or
+    // nested too deeply), with `error` saying which.
     static bool Parse(std::string_view text, Value& out);
+    static bool Parse(std::string_view text, Value& out, std::string& error);
 
     bool operator==(const Value&) const = default;
 

@@ -24,13 +24,22 @@ bool ReadValue(const Value& v, AnimatorParameter& p, std::string& error) {
         p.value = v.AsBool() ? 1.0 : 0.0;
         return true;
     }
-    if (!flag && v.IsNumber() && (p.kind == Kind::Float || v.AsNumber() == std::floor(v.AsNumber()))) {
-        p.value = v.AsNumber();
-        return true;
+    if (flag) {
+        error = p.name + ": expected boolean, got " + std::string(v.KindName()) + " " + v.ToText();
+        return false;
     }
-    error = p.name + ": expected " + (flag ? "boolean" : p.kind == Kind::Int ? "integer" : "number") + ", got " +
-            v.KindName() + " " + v.ToText();
-    return false;
+    // Int parameters must fit an int and float ones a float, as the setters take them.
+    std::string problem;
+    int whole = 0;
+    float real = 0.0f;
+    const bool fits = p.kind == Kind::Int ? FieldTraits<int>::Read(v, whole, ResolveContext{}, problem)
+                                          : FieldTraits<float>::Read(v, real, ResolveContext{}, problem);
+    if (!fits) {
+        error = p.name + ": " + problem;
+        return false;
+    }
+    p.value = v.AsNumber();
+    return true;
 }
 
 Value WriteValue(const AnimatorParameter& p) {

@@ -2,16 +2,15 @@
 
 #include "engine/ResolveContext.h"
 
-#include <filesystem>
 
 namespace {
 bool ReadTexture(const Value& v, std::string& out, const ResolveContext& ctx, std::string& error) {
     if (!FieldTraits<std::string>::Read(v, out, ctx, error)) return false;
     if (out.empty()) return true;
     // Textures are not decoded headless, but a path that names no file is a broken scene.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(ctx.AssetPath(out), ec)) {
-        error = "dangling reference: no texture file " + ctx.AssetPath(out);
+    std::string problem;
+    if (ctx.AssetFile(out, "texture file", problem).empty()) {
+        error = "dangling reference: " + problem;
         return false;
     }
     return true;

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -19,6 +22,14 @@ bool ParseNumber(const std::string& word, double& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && end == word.data() + word.size();
 }
+
+// What `frames` and `wait` may run in one command: frame counts are ints.
+constexpr int maxFrames = std::numeric_limits<int>::max();
+constexpr double minFps = 3.0;  // frames of at most Clock::maxFrameTime
+constexpr double maxFps = 10000.0;
+
+// A whole number of frames that one command may run (NaN and infinity are not).
+bool FrameCount(double count) { return count >= 0 && count <= maxFrames && count == std::floor(count); }
 
 ScenarioResult NeedArgs(const Args& args, size_t count, const char* usage) {
     if (args.size() == count) return ScenarioResult::Ok();
@@ -50,6 +61,25 @@ bool NearlyEqual(const Value& a, const Value& b) {
     return a == b;
 }
 
+// `~`: within 0.01 (and a hair for the decimal-to-binary rounding of both sides).
+constexpr double nearBy = 0.01 + 1e-9;
+
+// `~` on lists of numbers (positions, Euler angles): each element within 0.01.
+bool Within(const Value& actual, const Value& expected, std::string& bad) {
+    const auto& a = actual.AsList();
+    const auto& e = expected.AsList();
+    const auto number = [](const Value& v) { return v.IsNumber(); };
+    if (!std::all_of(a.begin(), a.end(), number) || !std::all_of(e.begin(), e.end(), number)) {
+        bad = "operator ~ needs numbers or lists of numbers, got " + actual.ToText() + " and " + expected.ToText();
+        return false;
+    }
+    if (a.size() != e.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::abs(a[i].AsNumber() - e[i].AsNumber()) > nearBy) return false;
+    }
+    return true;
+}
+
 // Compares `actual OP expected`; false with `bad` set when OP does not apply.
 bool Compare(const Value& actual, const std::string& op, const Value& expected, std::string& bad) {
     static const std::vector<std::string> operators{"==", "!=", "<", "<=", ">", ">=", "~"};
@@ -59,20 +89,25 @@ bool Compare(const Value& actual, const std::string& op, const Value& expected, 
     }
     if (op == "==") return NearlyEqual(actual, expected);
     if (op == "!=") return !NearlyEqual(actual, expected);
+    if (op == "~" && actual.IsList() && expected.IsList()) return Within(actual, expected, bad);
     if (!actual.IsNumber() || !expected.IsNumber()) {
         bad = "operator " + op + " needs numbers, got " + actual.ToText() + " and " + expected.ToText();
         return false;
     }
     const double a = actual.AsNumber(), e = expected.AsNumber();
-    if (op == "~") return std::abs(a - e) <= 0.01 + 1e-9;
+    if (op == "~") return std::abs(a - e) <= nearBy;
     if (op == "<") return a < e;
     if (op == "<=") return a <= e;
     if (op == ">") return a > e;
     return a >= e;
 }
 
+// A long word (a value nested thousands deep) is shown by its start only.
+std::string Shortened(const std::string& word) { return word.size() <= 80 ? word : word.substr(0, 80) + "..."; }
+
 ScenarioResult ParseValue(const std::string& word, Value& out) {
-    if (!Value::Parse(word, out)) return ScenarioResult::Bad("malformed value " + word);
+    std::string error;
+    if (!Value::Parse(word, out, error)) return ScenarioResult::Bad(error + " " + Shortened(word));
     return ScenarioResult::Ok();
 }
 
@@ -112,26 +147,32 @@ ScenarioResult ExpectScene(const Args& args, ScenarioContext& context) {
 
 ScenarioResult Frames(const Args& args, ScenarioContext& context) {
     double count = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], count) || count < 0 || count != std::floor(count)) {
-        return ScenarioResult::Bad("usage: frames N (a whole number)");
+    if (args.size() != 1 || !ParseNumber(args[0], count) || !FrameCount(count)) {
+        return ScenarioResult::Bad("usage: frames N (a whole number from 0 to " + std::to_string(maxFrames) + ")");
     }
     context.RunFrames(static_cast<int>(count));
     return ScenarioResult::Ok();
 }
 
+// Exactly round(S x fps) frames, so that `wait 0.06` at 100 fps is 6 frames, not 7.
 ScenarioResult WaitSeconds(const Args& args, ScenarioContext& context) {
     double seconds = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], seconds) || seconds < 0) {
-        return ScenarioResult::Bad("usage: wait SECONDS");
+    if (args.size() != 1 || !ParseNumber(args[0], seconds) || seconds < 0 ||
+        !FrameCount(std::round(seconds * context.fps))) {
+        return ScenarioResult::Bad("usage: wait SECONDS (0 or more, at most " + std::to_string(maxFrames) +
+                                   " frames)");
     }
-    context.RunSeconds(seconds);
+    context.RunFrames(static_cast<int>(std::round(seconds * context.fps)));
     return ScenarioResult::Ok();
 }
 
+// Frames longer than the clock's cap (1/3 s) would not advance time by 1/fps.
 ScenarioResult Fps(const Args& args, ScenarioContext& context) {
     double fps = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], fps) || fps <= 0) return ScenarioResult::Bad("usage: fps N");
-    context.frameSeconds = static_cast<float>(1.0 / fps);
+    if (args.size() != 1 || !ParseNumber(args[0], fps) || !(fps >= minFps && fps <= maxFps)) {
+        return ScenarioResult::Bad(fmt::format("usage: fps N (from {} to {})", minFps, maxFps));
+    }
+    context.fps = fps;
     return ScenarioResult::Ok();
 }
 

@@ -9,7 +9,9 @@ class TypeInfo;
 struct FieldInfo;
 
 // Reads, writes and calls `Component.member` on a scenario target: an object path
-// ("/Canvas/Timer") or a process-wide object ("@GameController"). A member may
+// ("/Canvas/Timer") or a process-wide object ("@GameController"); `Transform.member`
+// is the object's own transform (position, rotation, localPosition, localRotation,
+// localScale; rotations as Euler degrees). A member may
 // index a list: `Level.ref_Level[2]`, or name one entry of a field that reads as a
 // map: `Animator.param.IsTalking`. Every failure comes back as a message.
 class MemberAccess {

@@ -7,15 +7,9 @@
 GameObject* ScenarioContext::FindObject(std::string_view path) const { return engine.FindByPath(path); }
 
 void ScenarioContext::RunFrames(int count) {
-    const float seconds = frameSeconds;
+    const float seconds = static_cast<float>(1.0 / fps);
     engine.frameSource = [seconds] { return seconds; };
     engine.RunFrames(count);
-}
-
-void ScenarioContext::RunSeconds(double seconds) {
-    const float frame = frameSeconds;
-    engine.frameSource = [frame] { return frame; };
-    engine.RunSeconds(seconds);
 }
 
 namespace ScenarioCommands {
@@ -60,7 +54,15 @@ std::string Unquote(std::string_view word) {
     if (word.size() < 2 || word.front() != '"' || word.back() != '"') return std::string(word);
     std::string text;
     for (size_t i = 1; i + 1 < word.size(); ++i) {
-        if (word[i] == '\\' && i + 2 < word.size()) ++i;
+        if (word[i] == '\\' && i + 2 < word.size()) {
+            const char next = word[++i];
+            // Any other backslash stays as written.
+            if (next == 'n') text += '\n';
+            else if (next == 't') text += '\t';
+            else if (next == '"' || next == '\\') text += next;
+            else text += std::string{'\\', next};
+            continue;
+        }
         text += word[i];
     }
     return text;

@@ -25,14 +25,13 @@ class ScenarioContext {
 public:
     explicit ScenarioContext(Engine& engine) : engine(engine) {}
     Engine& engine;
-    float frameSeconds = 1.0f / 60.0f;  // `fps` changes it
-    size_t logCursor = 0;               // `log-expect` searches the log from here
+    double fps = 60.0;    // fixed frames of 1/fps s; `fps` changes it
+    size_t logCursor = 0;  // `log-expect` searches the log from here
 
     // An object by absolute path: the current scene first, then the surviving objects.
     GameObject* FindObject(std::string_view path) const;
+    // Runs `count` fixed frames of 1/fps s.
     void RunFrames(int count);
-    // Runs frames until `seconds` of unscaled time have passed.
-    void RunSeconds(double seconds);
 };
 
 // Scenario commands, one a line. Services add theirs by registering a handler under
@@ -49,7 +48,8 @@ const Handler* Find(std::string_view command);
 // quoted words keep their quotes.
 // False when a quote is left open.
 bool Split(std::string_view line, std::vector<std::string>& words);
-// The text of a word without its surrounding quotes.
+// The text of a word without its surrounding quotes; inside them \n is a line feed,
+// \t a tab, \" a quote and \\ a backslash.
 std::string Unquote(std::string_view word);
 
 }  // namespace ScenarioCommands

@@ -30,6 +30,13 @@ void OpenFile(Backend& b) {
     b.store.OpenInMemory();
 }
 
+// The store file, SQLite's journal files beside it, and copies set aside as unreadable.
+const bool storeFilesOwned = [] {
+    const std::string name = PlayerPrefs::fileName;
+    Profile::OwnFiles({name, name + "-wal", name + "-shm", name + "-journal", name + ".corrupt-*"});
+    return true;
+}();
+
 void Listen(Backend& b) {
     if (b.listening) return;
     b.listening = true;

@@ -2,7 +2,6 @@
 
 #include "engine/ResolveContext.h"
 
-#include <filesystem>
 
 bool FieldTraits<Sprite>::Read(const Value& v, Sprite& out, const ResolveContext& ctx, std::string& error) {
     if (v.IsNull() || (v.IsString() && v.AsString().empty())) {
@@ -15,9 +14,9 @@ bool FieldTraits<Sprite>::Read(const Value& v, Sprite& out, const ResolveContext
     }
     if (!v.IsString()) return FieldDetail::Mismatch(v, "image path or {\"name\": text}", error);
     // Pictures are not decoded headless, but a path that names no file is a broken scene.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(ctx.AssetPath(v.AsString()), ec)) {
-        error = "dangling reference: no image file " + ctx.AssetPath(v.AsString());
+    std::string problem;
+    if (ctx.AssetFile(v.AsString(), "image file", problem).empty()) {
+        error = "dangling reference: " + problem;
         return false;
     }
     out = {v.AsString(), false};

@@ -41,6 +41,13 @@ bool ReadSection(const nlohmann::json& json, const char* section, InputBindings&
 
 const char* InputBindings::ActionName(Action action) { return names[action]; }
 
+namespace {
+const bool bindingsOwned = [] {
+    Profile::OwnFiles({"input.json", "input.json.new"});
+    return true;
+}();
+}  // namespace
+
 std::string InputBindings::FilePath() { return Profile::Folder() + "/input.json"; }
 
 InputBindings InputBindings::Defaults() {

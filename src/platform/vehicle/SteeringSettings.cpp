@@ -51,10 +51,9 @@ void Load(State& s) {
         DevLog::Error("Steering settings: {}; using the defaults", error);
         return;
     }
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    nlohmann::ordered_json json;
     State read = s;
-    if (json.is_discarded()) error = "not JSON";
-    if (!error.empty() || !ReadSettings(FromJson(json), read, error)) {
+    if (!ParseJson(text, json, error) || !ReadSettings(FromJson(json), read, error)) {
         DevLog::Error("Steering settings: {}: {} (it holds {{\"steeringInputMode\": 0..3, \"tiltSensitivity\": 0 or "
                       "more}}); using the defaults",
                       path, error);
@@ -103,6 +102,7 @@ const auto table = TypeTable<SteeringSettings>("SteeringSettings")
 const bool registered = [] {
     GlobalObjects::Register("SteeringSettings",
                             [] { return GlobalObjects::Target{&handle, TypeInfo::Find("SteeringSettings")}; });
+    Profile::OwnFiles({"steering.json", "steering.json.new"});
     // A new or emptied profile folder holds other settings (or none): read them again.
     Profile::OnFolderChanged([] { Get().loaded = false; });
     Profile::OnReset([](bool closing) {

@@ -57,8 +57,18 @@ TEST(WebOpenerTest, AddressesWithoutASchemeOrWithControlCharactersAreRefused) {
         EXPECT_FALSE(WebOpener::Launch(address, error)) << address;
         EXPECT_FALSE(error.empty());
     }
-    for (const char* address : {"https://example.org", "market://details?id=com.tanker.game", "mailto:dev@x.org"}) {
+    for (const char* address : {"https://example.org", "http://example.org/privacy", "HTTPS://example.org"}) {
         EXPECT_EQ(WebOpener::Check(address), "") << address;
+    }
+}
+
+TEST(WebOpenerTest, OnlyHttpAndHttpsPagesAreOpened) {
+    for (const char* address : {"market://details?id=com.tanker.game", "mailto:dev@x.org", "file:///etc/passwd",
+                                "javascript:alert(1)", "steam://run/1", "https:", "https://", "http:example.org",
+                                "httpss://example.org"}) {
+        EXPECT_EQ(WebOpener::Check(address), std::string("only http and https web addresses are opened: ") + address);
+        std::string error;
+        EXPECT_FALSE(WebOpener::Launch(address, error)) << address;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "../engine/Probe.h"
 #include "engine/DevLog.h"
+#include "scenario/ScenarioCommands.h"
 #include "scenario/ScenarioRunner.h"
 
 namespace {
@@ -90,4 +91,99 @@ TEST_F(ScenarioRunnerTest, BadInputIsReportedWithItsLine) {
         EXPECT_EQ(Run(c.script), ScenarioRunner::badInput) << c.script;
         EXPECT_NE(runner.LastMessage().find(c.message), std::string::npos) << c.script << " gave " << runner.LastMessage();
     }
+}
+
+TEST_F(ScenarioRunnerTest, TimeAdvancesOnlyByFrameCountsThatFit) {
+    const std::string frames = "usage: frames N (a whole number from 0 to 2147483647)";
+    const std::string wait = "usage: wait SECONDS (0 or more, at most 2147483647 frames)";
+    const std::string fps = "usage: fps N (from 3 to 10000)";
+    const std::pair<const char*, std::string> cases[] = {
+        {"frames 3e9", frames}, {"frames 2147483648", frames}, {"frames 1.5", frames}, {"frames inf", frames},
+        {"frames nan", frames}, {"wait inf", wait},           {"wait nan", wait},     {"wait 1e300", wait},
+        {"wait -1", wait},      {"fps 0", fps},               {"fps nan", fps},       {"fps inf", fps},
+        {"fps 2", fps},         {"fps 20000", fps},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_EQ(Run(std::string("scene First\n") + script), ScenarioRunner::badInput) << script;
+        EXPECT_EQ(runner.LastMessage(), "t.scenario:2: " + message) << script;
+    }
+}
+
+TEST_F(ScenarioRunnerTest, WaitRunsExactlyTheRoundedNumberOfFrames) {
+    const char* script = R"(
+scene First
+fps 100
+wait 0.06
+expect @Time Time.frameCount 7
+wait 1.0
+expect @Time Time.frameCount 107
+wait 0.004
+expect @Time Time.frameCount 107
+wait 0.005
+expect @Time Time.frameCount 108
+fps 30
+wait 0.1
+expect @Time Time.frameCount 111
+)";
+    EXPECT_EQ(Run(script), ScenarioRunner::passed) << runner.LastMessage();
+}
+
+TEST_F(ScenarioRunnerTest, QuotedStringsTakeEscapes) {
+    const char* script = R"(
+scene First
+set /Probe TestProbe.title "two\nlines, \"quoted\", a back\\slash # and no comment"
+expect /Probe TestProbe.title "two\nlines, \"quoted\", a back\\slash # and no comment"   # a comment
+)";
+    ASSERT_EQ(Run(script), ScenarioRunner::passed) << runner.LastMessage();
+    EXPECT_EQ(engine.FindByPath("/Probe")->GetComponent<Probe>()->title,
+              "two\nlines, \"quoted\", a back\\slash # and no comment");
+    EXPECT_EQ(ScenarioCommands::Unquote(R"("a\nb\tc\"d\\e\qf")"), "a\nb\tc\"d\\e\\qf");
+    EXPECT_EQ(Run("scene First\nexpect /Probe TestProbe.title \"two\\nlines\""), ScenarioRunner::failed);
+}
+
+TEST_F(ScenarioRunnerTest, TextThatIsNotUtf8IsBadInput) {
+    for (const char* bad : {"\xff", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82", "a\x80"}) {
+        EXPECT_EQ(Run(std::string("scene First\nexpect @Time Time.frameCount ") + bad), ScenarioRunner::badInput);
+        EXPECT_EQ(runner.LastMessage(), "t.scenario:2: not UTF-8 text");
+    }
+    EXPECT_EQ(Run("scene First\nset /Probe TestProbe.title \"h\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x9a\x9a\"\n"
+                  "expect /Probe TestProbe.title \"h\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x9a\x9a\""),
+              ScenarioRunner::passed)
+        << runner.LastMessage();
+}
+
+TEST_F(ScenarioRunnerTest, ValuesNestedTooDeeplyAreBadInput) {
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    EXPECT_EQ(Run("scene First\nset /Probe TestProbe.list " + deep), ScenarioRunner::badInput);
+    EXPECT_NE(runner.LastMessage().find("t.scenario:2: nested deeper than 100 levels [[[["), std::string::npos)
+        << runner.LastMessage().substr(0, 200);
+    EXPECT_LT(runner.LastMessage().size(), 200u);
+    EXPECT_EQ(Run("scene First\nset @Time Time.timeScale " + deep), ScenarioRunner::badInput);
+}
+
+TEST_F(ScenarioRunnerTest, TransformsReadAndPlaceInWorldAndLocalSpace) {
+    const char* script = R"(
+scene First
+expect /Probe Transform.position ~ [1, 2, 3]
+expect /Probe Transform.localPosition [1, 2, 3]
+expect /Probe Transform.localScale [1, 1, 1]
+set /A Transform.position [10, 0, 0]
+set /A Transform.rotation [0, 90, 0]
+set /A/A1 Transform.localPosition [0, 0, 1]
+expect /A/A1 Transform.position ~ [11, 0, 0]
+expect /A/A1 Transform.rotation ~ [0, 90, 0]
+expect /A/A1 Transform.localRotation ~ [0, 0, 0]
+set /A/A1 Transform.rotation [0, 0, 0]
+expect /A/A1 Transform.localRotation ~ [0, 270, 0]
+expect /A/A1 Transform.position[0] ~ 11
+)";
+    ASSERT_EQ(Run(script), ScenarioRunner::passed) << runner.LastMessage();
+    EXPECT_EQ(Run("expect /A/A1 Transform.position ~ [12.5, 0, 40]"), ScenarioRunner::failed);
+    EXPECT_EQ(runner.LastMessage().rfind("t.scenario:1: expected Transform.position ~ [12.5, 0, 40], got [11, 0, ", 0),
+              0u)
+        << runner.LastMessage();
+    EXPECT_EQ(Run("expect /A Transform.position ~ [\"x\", 0, 0]"), ScenarioRunner::badInput);
+    EXPECT_EQ(Run("expect /A Transform.nope 1"), ScenarioRunner::badInput);
+    EXPECT_EQ(runner.LastMessage(), "t.scenario:1: Transform has no field nope");
+    EXPECT_EQ(Run("set /A Transform.position [1, 2]"), ScenarioRunner::badInput);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -172,4 +173,30 @@ TEST_F(PlayerPrefsTest, ScenarioCommandsSetAndCheckBothKinds) {
         EXPECT_EQ(runner.RunText("t", c.script), c.code) << runner.LastMessage();
         EXPECT_NE(runner.LastMessage().find(c.message), std::string::npos) << runner.LastMessage();
     }
+}
+
+TEST_F(PlayerPrefsTest, FreshRemovesOnlyTheFilesTheGameOwns) {
+    // A folder the player also uses, as with `--profile ~`.
+    for (const char* name : {"notes.txt", "prefs.sqlite3.backup", "steering.json.old", "prefs.sqlite3.corrupt-1",
+                             "steering.json"}) {
+        std::ofstream(folder.File(name)) << "kept?";
+    }
+    std::filesystem::create_directory(folder.File("photos"));
+    std::ofstream(folder.File("photos/prefs.sqlite3")) << "the player's";
+    UseFolder(folder);
+    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 250));
+
+    Engine engine;
+    ScenarioRunner runner(engine);
+    ASSERT_EQ(runner.RunText("t.scenario", "fresh\npref expect Gold 0\npref set Gold 3\n"), ScenarioRunner::passed)
+        << runner.LastMessage();
+    const auto files = folder.Files();
+    EXPECT_EQ(std::count(files.begin(), files.end(), "prefs.sqlite3"), 1) << "the store opened again";
+    EXPECT_EQ(std::count(files.begin(), files.end(), "prefs.sqlite3.corrupt-1"), 0);
+    EXPECT_EQ(std::count(files.begin(), files.end(), "steering.json"), 0);
+    for (const char* kept : {"notes.txt", "prefs.sqlite3.backup", "steering.json.old", "photos"}) {
+        EXPECT_EQ(std::count(files.begin(), files.end(), kept), 1) << kept;
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.File("photos/prefs.sqlite3")));
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 3);
 }
