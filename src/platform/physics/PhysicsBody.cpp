@@ -3,6 +3,7 @@
 #include "BulletConvert.h"
 #include "RigidBody.h"
 #include "PhysicsGroups.h"
+#include "Prefetch.h"
 #include "ShapeFactory.h"
 #include "WheelRig.h"
 #include "engine/DevLog.h"
@@ -271,4 +272,12 @@ void PhysicsBody::ApplyInputs(float dt) {
     if (rig) rig->ApplyInputs(dt);
 }
 
+void PhysicsBody::PrefetchInputs() const {
+    Prefetch(rigid.get(), PrefetchFor::writing);
+    Prefetch(owner, PrefetchFor::writing);
+    Prefetch(rig.get());
+}
 
+void PhysicsBody::PrefetchWheels() const {
+    if (rig) rig->Prefetch();
+}

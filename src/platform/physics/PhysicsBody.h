@@ -70,6 +70,10 @@ public:
     void WriteBack();
     // Hands the RigidBody's accumulated force to Bullet and the wheels their inputs.
     void ApplyInputs(float dt);
+    // Starts loading what ApplyInputs reads, in two rounds a few bodies apart: first
+    // the Bullet body and the wheel rig, then (those being there) the rig's wheels.
+    void PrefetchInputs() const;
+    void PrefetchWheels() const;
 
 private:
     struct Motion {

@@ -4,6 +4,7 @@
 #include "Collider.h"
 #include "PhysicsBody.h"
 #include "PhysicsWorldImpl.h"
+#include "Prefetch.h"
 #include "RayQuery.h"
 #include "TriggerVolume.h"
 #include "WheelRig.h"
@@ -63,13 +64,24 @@ bool PhysicsWorld::Impl::Reported(const TriggerPair& p) const {
 void PhysicsWorld::Impl::Step(float dt) {
     Sync();
     RefreshWheelGround();
-    for (auto& body : bodies) body->ApplyInputs(dt);
+    ApplyInputs(dt);
     world.stepSimulation(dt, 1, dt);
     for (auto& body : bodies) body->WriteBack();
     // Ray casts until the next step see the bodies where they are now.
     world.updateAabbs();
     for (auto& volume : volumes) volume->FollowObject();  // those riding on bodies moved
     DeliverTriggers();
+}
+
+void PhysicsWorld::Impl::ApplyInputs(float dt) {
+    constexpr size_t ahead = 4;  // bodies: enough for memory to arrive, few enough to stay in cache
+    const size_t count = bodies.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 3 * ahead < count) Prefetch(bodies[i + 3 * ahead].get());
+        if (i + 2 * ahead < count) bodies[i + 2 * ahead]->PrefetchInputs();
+        if (i + ahead < count) bodies[i + ahead]->PrefetchWheels();
+        bodies[i]->ApplyInputs(dt);
+    }
 }
 
 void PhysicsWorld::Impl::DeliverTriggers() {

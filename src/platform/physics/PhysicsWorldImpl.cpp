@@ -21,6 +21,10 @@ void PhysicsWorld::Impl::SkipTriggers(btBroadphasePair& pair, btCollisionDispatc
 
 PhysicsWorld::Impl::Impl() {
     broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
+    // A moving body's broadphase bounds reach ahead in the direction it moves, so
+    // a body driving along is put back into the tree every few steps, not every step
+    // (the pairs it finds are only candidates: contacts are still worked out exactly).
+    broadphase.setVelocityPrediction(1.0f);
     world.setGravity(btVector3(0, -9.81f, 0));
     // Static colliders are moved by FollowObject, which updates their bounds itself.
     world.setForceUpdateAllAabbs(false);

@@ -62,6 +62,9 @@ private:
     void DestroyBody(PhysicsBody* body);
     void DestroyVolume(ColliderRecord& record);
     void DeliverTriggers();
+    // Hands every body its inputs for the coming step, asking for the memory of the
+    // bodies a few places ahead while it works on one.
+    void ApplyInputs(float dt);
     // Bins the bodies for this step's wheel rays (when any vehicle has wheels).
     void RefreshWheelGround();
     bool Reported(const TriggerPair& pair) const;

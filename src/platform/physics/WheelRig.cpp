@@ -2,6 +2,7 @@
 
 #include "BulletConvert.h"
 #include "PhysicsWheel.h"
+#include "Prefetch.h"
 #include "RayQuery.h"
 #include "engine/GameObject.h"
 
@@ -79,6 +80,13 @@ void WheelRig::ApplyInputs(float dt) {
     // not one that still carries the next step's suspension impulse.
     vehicle->updateVehicle(dt);
     stepped = true;
+}
+
+void WheelRig::Prefetch() const {
+    ::Prefetch(vehicle.get(), PrefetchFor::writing);
+    if (wheels.empty()) return;
+    ::Prefetch(&vehicle->getWheelInfo(0), wheels.size() * sizeof(btWheelInfo), PrefetchFor::writing);
+    for (const PhysicsWheel* w : wheels) ::Prefetch(w);
 }
 
 bool WheelRig::PoseOf(const PhysicsWheel& wheel, WheelPose& pose) const {

@@ -35,6 +35,8 @@ public:
     // Hands each wheel's torques, steering and tuning to Bullet and lets the wheels
     // push the chassis, for the coming step of `dt` seconds.
     void ApplyInputs(float dt);
+    // Starts loading the wheels' Bullet state and settings that ApplyInputs reads.
+    void Prefetch() const;
     // Where the wheel stands after the last step (its chassis as it is now); false
     // before the rig's first step. Worked out when asked: most are never read.
     bool PoseOf(const PhysicsWheel& wheel, WheelPose& pose) const;
