@@ -3,6 +3,7 @@
 #include "ContentValidator.h"
 #include "HeadlessRunner.h"
 #include "WindowRunner.h"
+#include "app/AppServices.h"
 #include "autoplay/Autoplay.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
@@ -115,6 +116,9 @@ int Play(const Options& o) {
     WindowRunner window(engine);
     if (!o.screenshot.empty()) return window.Screenshot(scene, o.seconds, o.screenshot);
     if (o.benchFrames > 0) return window.Bench(scene, o.benchFrames);
+    // A person playing in the window follows the game's links (rate, more games,
+    // privacy policy) to the desktop's browser.
+    AppServices::Get().useBrowser = true;
     return window.Play(scene);
 }
 
