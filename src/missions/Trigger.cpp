@@ -3,10 +3,10 @@
 #include "StopSequence.h"
 #include "core/AllStuff.h"
 #include "driving/PlayerSelection.h"
-#include "driving/Timer.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level1.h"
+#include "levels/LevelScript.h"
 #include "menus/DriverSelection.h"
 
 namespace {
@@ -46,13 +46,7 @@ Routine Trigger::SwitchControll() {
     s.Hide(&Level1::dummySelectedTruck, &Level1::dummySelectedArrow);
     s.MapFollows(&PlayerSelection::activePlayer);
     s.Show(&Level1::endPoint);
-    // The countdown starts as StartTimer(levelTime) would start it.
-    const float* levelTime = s.Value(&Level1::levelTime);
-    Timer* timer = levelTime ? s.Need<Timer>() : nullptr;
-    if (timer) {
-        timer->stop = false;
-        timer->timeLeft = timer->totalTime = *levelTime;
-    }
+    if (const float* levelTime = s.Value(&Level1::levelTime)) LevelScript::StartTimer(s, *levelTime);
     s.BonusObjectives(speedRewardSeconds, speedRewardGold, crashRewardSeconds, crashRewardGold);
     s.Finish();
 }

@@ -15,15 +15,6 @@ namespace {
 
 class ChainedStopsTest : public StopsTest {
 protected:
-    // Runs frames until `done` holds (at most `seconds`); false if it never did.
-    template <class Predicate>
-    bool RunUntil(Predicate done, float seconds) {
-        for (int frame = 0; frame < std::lround(seconds * 60.0f); ++frame) {
-            if (done()) return true;
-            engine.Frame();
-        }
-        return done();
-    }
     float ArmAngle() {
         const float x = Object("/Targets/Barrier/Arm").transform.localEulerAngles().x;
         return x > 180.0f ? x - 360.0f : x;
@@ -34,18 +25,18 @@ protected:
 TEST_F(ChainedStopsTest, TollPlazaPlaysItsThreeLinesThenOpensTheBarrierAndReleasesTheTruck) {
     Register<Level_2>("/Scripts/Level_2");
     auto& stop = Activate<TollPlazaStop>("/Stops/Toll");
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop);
     EXPECT_TRUE(Frozen());
     EXPECT_FALSE(Shown("/Canvas/Driving/Controls"));
-    Run(1.25f);
+    Advance(1.25f);
     EXPECT_TRUE(Shown("/Cast/PoliceMan"));
     EXPECT_TRUE(stop.walking);
     EXPECT_TRUE(Get<Animator>("/Cast/PoliceMan").GetBool("IsWalking"));
     EXPECT_GT(LogCount("Working"), 0);
     const float startZ = Object("/Cast/PoliceMan").transform.position().z;
 
-    Run(4.5f);
+    Advance(4.5f);
     EXPECT_FALSE(stop.walking);
     EXPECT_GT(Object("/Cast/PoliceMan").transform.position().z, startZ + 1.0f) << "walked toward his destination";
     EXPECT_FLOAT_EQ(Music(), 0.1f);
@@ -61,7 +52,7 @@ TEST_F(ChainedStopsTest, TollPlazaPlaysItsThreeLinesThenOpensTheBarrierAndReleas
     EXPECT_TRUE(Shown("/Targets/Arrow"));
     EXPECT_TRUE(Shown("/Canvas/Driving/PauseButton")) << "the toll plaza never hides the pause button";
 
-    Run(4.8f);
+    Advance(4.8f);
     EXPECT_NEAR(ArmAngle(), -70.0f, 0.01f);
     EXPECT_EQ(stop.dialogueIdex, 4);
     EXPECT_EQ(TaskPoints(), 30);
@@ -72,14 +63,14 @@ TEST_F(ChainedStopsTest, TollPlazaPlaysItsThreeLinesThenOpensTheBarrierAndReleas
 TEST_F(ChainedStopsTest, TollPlazaPausedWhileTheBarrierTurnsFinishesOnRealTimeWithTheArmStill) {
     Register<Level_2>("/Scripts/Level_2");
     auto& stop = Activate<TollPlazaStop>("/Stops/Toll");
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop);
     ASSERT_TRUE(RunUntil([&] { return stop.clearPath; }, 30.0f));
-    Run(0.5f);
+    Advance(0.5f);
     Pause(true);
     const float angle = ArmAngle();
     EXPECT_NEAR(angle, -25.0f, 1.0f);  // half a second at 50 degrees a second
-    Run(5.0f);
+    Advance(5.0f);
     EXPECT_FLOAT_EQ(ArmAngle(), angle);
     EXPECT_EQ(TaskPoints(), 30) << "the real-time waits ran on";
     EXPECT_FALSE(Shown("/Stops/Toll"));
@@ -90,7 +81,7 @@ TEST_F(ChainedStopsTest, ALineThatIsNotTheStopsOwnDoesNothingWhileItsCursorIsZer
     auto& toll = Activate<TollPlazaStop>("/Stops/Toll");
     auto& accident = Activate<AccidentPoint>("/Stops/Accident");
     Level_Instruction::typerHandler.Invoke();
-    Run(1.0f);
+    Advance(1.0f);
     EXPECT_EQ(toll.dialogueIdex, 0);
     EXPECT_EQ(accident.dialogueIdex, 0);
     EXPECT_FALSE(Shown("/Cast/PoliceMan"));
@@ -101,14 +92,14 @@ TEST_F(ChainedStopsTest, AccidentSiteArmsAfterFiveSecondsAndPlaysItsFourLines) {
     Register<Level_5>("/Scripts/Level_5");
     auto& stop = Activate<AccidentPoint>("/Stops/Accident");
     const float engineSound = Truck().engineVolumeCap;
-    Run(4.0f);
+    Advance(4.0f);
     Enter(stop);
     EXPECT_FALSE(Frozen()) << "armed only after 5 s";
-    Run(1.1f);
+    Advance(1.1f);
     Enter(stop);
     EXPECT_TRUE(Frozen());
     EXPECT_FALSE(Shown("/Stops/Accident/Marker"));
-    Run(1.25f + 3.05f);
+    Advance(1.25f + 3.05f);
     EXPECT_TRUE(Shown("/Cast/PoliceCar"));
     EXPECT_TRUE(Shown("/Cast/Mobiles/Mobile0"));
     EXPECT_EQ(stop.dialogueIdex, 1);
@@ -134,7 +125,7 @@ TEST_F(ChainedStopsTest, TollPlazaWithoutTheOfficersPartsOrTheArmSaysSoOnceAndPl
     level.policeManDestination = nullptr;
     Get<AllStuff>("/Stuff").policeMan = Object("/Cast").CreateChild("Officer");  // no animator, no agent
     auto& stop = Activate<TollPlazaStop>("/Stops/Toll");
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop);
     ASSERT_TRUE(RunUntil([&] { return !Shown("/Stops/Toll"); }, 60.0f));
     EXPECT_EQ(LogCount("TollPlazaStop: Animator of /Cast/Officer is absent"), 1);
@@ -150,7 +141,7 @@ TEST_F(ChainedStopsTest, AccidentSiteWithAPoliceCarWithoutItsAnimationSaysSoAndP
     Register<Level_5>("/Scripts/Level_5");
     Get<AllStuff>("/Stuff").policeCar = Object("/Cast").CreateChild("Car");
     auto& stop = Activate<AccidentPoint>("/Stops/Accident");
-    Run(5.0f);
+    Advance(5.0f);
     Enter(stop);
     ASSERT_TRUE(RunUntil([&] { return !Shown("/Stops/Accident"); }, 60.0f));
     EXPECT_EQ(LogCount("AccidentPoint: Animator of /Cast/Car is absent"), 1);

@@ -35,7 +35,7 @@ protected:
     template <class Finish>
     Finish& Arrive(const char* path, const char* tag = "Truck") {
         auto& finish = Activate<Finish>(path);
-        Run(2.0f);
+        Advance(2.0f);
         Enter(finish, tag);
         return finish;
     }
@@ -55,7 +55,7 @@ protected:
         Arrive<Finish>(finish);
         EXPECT_EQ(Frozen(), frozenAtEntry);
         EXPECT_FALSE(Get<Timer>("/Timer").stop) << "the countdown runs on until the black screen";
-        Run(1.25f);
+        Advance(1.25f);
         ExpectWon(finish, script);
         EXPECT_FALSE(Shown("/Trucks/Truck0"));
     }
@@ -122,7 +122,7 @@ TEST_F(FinishesTest, AClockRunningOutUnderTheFinishesBlackScreenLeavesTheWinStan
     auto& timer = Get<Timer>("/Timer");
     timer.StartTimer(3.0f);
     Arrive<Level3_End>("/Stops/End3");  // two seconds of arming: one second left
-    Run(4.0f);
+    Advance(4.0f);
     EXPECT_TRUE(Get<LevelManager>("/Level").GameWin());
     EXPECT_FALSE(Get<LevelManager>("/Level").GameOver());
     EXPECT_TRUE(Shown("/Canvas/Win"));
@@ -153,14 +153,14 @@ TEST_F(FinishesTest, EndPointTakesTheTruckBackAndPlaysTheReversingDummy) {
     auto& finish = Arrive<EndPoint>("/Stops/EndPoint", "TruckBack");
     EXPECT_TRUE(Frozen());
     EXPECT_TRUE(Shown("/Stops/EndPoint/Marker")) << "its marker goes only under the black screen";
-    Run(1.25f);
+    Advance(1.25f);
     EXPECT_TRUE(Shown("/Cast/DummyTrucks/Dummy0"));
     EXPECT_TRUE(Shown("/Cast/DummyTrailers/DummyTrailer0"));
     EXPECT_FALSE(Shown("/Stops/EndPoint/Marker"));
     EXPECT_TRUE(Get<Animator>("/Cast/DummyTrucks/Dummy0").enabled());
     EXPECT_TRUE(Get<Timer>("/Timer").stop);
     EXPECT_FALSE(Shown("/Canvas/Win"));
-    Run(5.0f + 1.25f);
+    Advance(5.0f + 1.25f);
     ExpectWon("/Stops/EndPoint", "/Scripts/Level1");
     EXPECT_FALSE(Shown("/Cast/DummyTrucks/Dummy0"));
     EXPECT_FALSE(finish.anim->enabled());
@@ -169,10 +169,10 @@ TEST_F(FinishesTest, EndPointTakesTheTruckBackAndPlaysTheReversingDummy) {
 TEST_F(FinishesTest, Level2EndWalksTheDriverThreePointOneUnitsAndPaysHim) {
     Register<Level_2>("/Scripts/Level_2");
     auto& finish = Arrive<Level2_End>("/Stops/End2");
-    Run(1.25f);  // the driver is placed at driverPos2
+    Advance(1.25f);  // the driver is placed at driverPos2
     GameObject& driver = Object("/Cast/DriverContainer/Drivers/Driver0");
     const float startX = driver.transform.position().x;
-    Run(0.1f);
+    Advance(0.1f);
     EXPECT_TRUE(finish.addForce);
     int frames = 0;
     for (; finish.addForce && frames < 600; ++frames) engine.Frame();
@@ -180,7 +180,7 @@ TEST_F(FinishesTest, Level2EndWalksTheDriverThreePointOneUnitsAndPaysHim) {
     EXPECT_NEAR(driver.transform.position().x - startX, 3.1f, 0.01f);
     EXPECT_EQ(finish.dialogueIdex, 1);
     EXPECT_TRUE(Shown("/Canvas/Dialogue"));
-    for (int i = 0; i < 60 * 40 && Shown("/Stops/End2"); ++i) engine.Frame();
+    RunUntil([&] { return !Shown("/Stops/End2"); }, 40.0f);
     ExpectWon("/Stops/End2", "/Scripts/Level_2");
     EXPECT_TRUE(Shown("/Cast/Dollars/Dollar0"));
 }
@@ -211,14 +211,14 @@ TEST_F(FinishesTest, Level4EndNamesEveryColliderAndParksADummyForTheFirstThreeMo
         auto& finish = Arrive<Level4_End>("/Stops/End4");
         EXPECT_EQ(LogCount("Truck0"), named + 1);
         EXPECT_FALSE(Frozen()) << "the player keeps control while the screen darkens";
-        Run(1.25f);
+        Advance(1.25f);
         EXPECT_TRUE(Frozen());
         EXPECT_FALSE(Shown("/Trucks/Truck0"));
         for (int m = 0; m < 4; ++m) EXPECT_EQ(stuff.dummyTrucks[m]->activeSelf(), m == model && model < 3);
         EXPECT_FALSE(stuff.dummyTruckContainer[model]->activeSelf());
         ASSERT_EQ(finish.original_M.size(), 2u);
         EXPECT_EQ(finish.original_M[1].mainTexture, "textures/tank_blue.png");
-        Run(4.5f + 1.25f);
+        Advance(4.5f + 1.25f);
         ExpectWon("/Stops/End4", "/Scripts/Level_4");
         EXPECT_FALSE(stuff.dummyTrucks[model]->activeSelf());
 
@@ -237,15 +237,15 @@ TEST_F(FinishesTest, Level2EndWithoutItsCastSaysSoOnceAndStillPays) {
     Register<Level_2>("/Scripts/Level_2");
     Get<AllStuff>("/Stuff").employee = Object("/Cast").CreateChild("Cashier");  // no animator
     auto& finish = Arrive<Level2_End>("/Stops/End2");
-    Run(1.25f);
+    Advance(1.25f);
     Get<DriverSelection>("/Cast/DriverContainer/Drivers").activeDriver = nullptr;  // gone before he walks
     const long said = LogCount("DriverSelection: activeDriver is absent");
-    Run(0.1f + 6.2f);
+    Advance(0.1f + 6.2f);
     EXPECT_FALSE(finish.addForce);
     EXPECT_EQ(LogCount("DriverSelection: activeDriver is absent"), said + 1)
         << "said by the step that sets him walking, not every frame of the walk";
     EXPECT_EQ(LogCount("Level2_End: Animator of /Cast/Cashier is absent"), 1);
-    for (int i = 0; i < 60 * 40 && Shown("/Stops/End2"); ++i) engine.Frame();
+    RunUntil([&] { return !Shown("/Stops/End2"); }, 40.0f);
     ExpectWon("/Stops/End2", "/Scripts/Level_2");
 }
 
@@ -253,7 +253,7 @@ TEST_F(FinishesTest, EndPointWithADummyTruckThatCannotReverseSaysSoAndWins) {
     auto& level = Register<Level1>("/Scripts/Level1");
     level.dummySelectedTruck = Object("/Cast").CreateChild("StillDummy");  // no animator
     Arrive<EndPoint>("/Stops/EndPoint");
-    Run(1.25f + 5.0f + 1.25f);
+    Advance(1.25f + 5.0f + 1.25f);
     EXPECT_EQ(LogCount("EndPoint: Animator of /Cast/StillDummy is absent"), 1);
     ExpectWon("/Stops/EndPoint", "/Scripts/Level1");
 }
@@ -267,7 +267,7 @@ TEST_F(FinishesTest, WithoutAWinClipTheMissionsMusicPlaysOnAndTheClipIsNamed) {
     music.Play();
     Register<Level_3>("/Scripts/Level_3");
     Arrive<Level3_End>("/Stops/End3");
-    Run(1.25f);
+    Advance(1.25f);
     EXPECT_EQ(LogCount("AllStuff: gamwWinClip is absent"), 1);
     EXPECT_EQ(music.clip, drive);
     EXPECT_TRUE(music.loop);

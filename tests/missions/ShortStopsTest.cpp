@@ -24,12 +24,12 @@ TEST_F(StopsTest, FuelStationPlaysItsFourStepsAndScoresOnce) {
     EXPECT_EQ(Get<MeasureDistance>("/Readout").endPoint.Get(), &Object("/Stops/Fuel"));  // pointed at itself
     const bool engineWasOn = EngineOn();
 
-    Run(1.5f);
+    Advance(1.5f);
     Enter(stop);  // not armed yet: ignored
     EXPECT_FALSE(stop.playOneTime);
     EXPECT_TRUE(Shown("/Stops/Fuel/Marker"));
 
-    Run(0.6f);
+    Advance(0.6f);
     Enter(stop);
     EXPECT_TRUE(stop.playOneTime);
     EXPECT_FALSE(Shown("/Stops/Fuel/Marker"));
@@ -39,19 +39,19 @@ TEST_F(StopsTest, FuelStationPlaysItsFourStepsAndScoresOnce) {
     EXPECT_NE(EngineOn(), engineWasOn);
     EXPECT_EQ(Truck().engineVolumeCap, 0.0f);
 
-    Run(1.25f);  // 1.2 s of black, then the line
+    Advance(1.25f);  // 1.2 s of black, then the line
     EXPECT_TRUE(Shown("/Canvas/Dialogue"));
     EXPECT_TRUE(Frozen());
-    Run(0.5f);
+    Advance(0.5f);
     EXPECT_FALSE(Frozen()) << "the player drives on half a second into the line";
     EXPECT_EQ(EngineOn(), engineWasOn);
     EXPECT_FLOAT_EQ(Truck().engineVolumeCap, 0.1f);
     EXPECT_TRUE(Shown("/Targets/Drop1"));
     EXPECT_TRUE(Shown("/Canvas/Dialogue"));
 
-    Run(1.0f);
+    Advance(1.0f);
     Enter(stop);  // armed again, but latched
-    Run(3.1f);
+    Advance(3.1f);
     EXPECT_FALSE(Shown("/Canvas/Dialogue"));
     EXPECT_TRUE(Shown("/Canvas/Driving/PauseButton"));
     EXPECT_FLOAT_EQ(Truck().topSpeedKmh, 100.0f);
@@ -60,7 +60,7 @@ TEST_F(StopsTest, FuelStationPlaysItsFourStepsAndScoresOnce) {
     EXPECT_EQ(TaskPoints(), 30);
     EXPECT_FALSE(Shown("/Stops/Fuel"));
     EXPECT_EQ(Readout(), "0") << "until the next stop points the readout at itself";
-    Run(6.0f);
+    Advance(6.0f);
     EXPECT_EQ(TaskPoints(), 30);
 }
 
@@ -70,9 +70,9 @@ TEST_F(StopsTest, FuelStationWithoutBoostLeavesTheTruckAndArrowAlone) {
     auto& stop = Activate<FuelStation>("/Stops/Fuel");
     stop.boostSpeed = false;
     const float topSpeed = Truck().topSpeedKmh;
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop);
-    Run(6.0f);
+    Advance(6.0f);
     EXPECT_EQ(TaskPoints(), 30);
     EXPECT_TRUE(Shown("/Targets/Arrow"));
     EXPECT_FLOAT_EQ(Truck().topSpeedKmh, topSpeed);
@@ -81,18 +81,18 @@ TEST_F(StopsTest, FuelStationWithoutBoostLeavesTheTruckAndArrowAlone) {
 TEST_F(StopsTest, GasStationLetsTheTruckMoveWhileTheScreenDarkens) {
     Register<Level_5>("/Scripts/Level_5");
     auto& stop = Activate<Level5_GasStation>("/Stops/Gas");
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop);
-    Run(1.15f);
+    Advance(1.15f);
     EXPECT_FALSE(Frozen());
     EXPECT_TRUE(Shown("/Canvas/Driving/PauseButton"));
-    Run(0.1f);
+    Advance(0.1f);
     EXPECT_TRUE(Frozen());
     EXPECT_FALSE(Shown("/Canvas/Driving/PauseButton"));
-    Run(1.0f + 0.5f);
+    Advance(1.0f + 0.5f);
     EXPECT_FALSE(Frozen());
     EXPECT_TRUE(Shown("/Targets/Drop1"));  // lvl5_EndPoint[clipNum + 1]
-    Run(4.0f);
+    Advance(4.0f);
     EXPECT_EQ(TaskPoints(), 30);
     EXPECT_FALSE(Shown("/Stops/Gas"));
 }
@@ -100,18 +100,18 @@ TEST_F(StopsTest, GasStationLetsTheTruckMoveWhileTheScreenDarkens) {
 TEST_F(StopsTest, PoliceStationRealTimeWaitRunsOutDuringAPauseWhileGameTimeWaitsHold) {
     Register<Level_6>("/Scripts/Level_6");
     auto& stop = Activate<PoliceStation>("/Stops/Police");
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop);
     Pause(true);
-    Run(5.0f);
+    Advance(5.0f);
     EXPECT_FALSE(Shown("/Canvas/Dialogue")) << "the 1.2 s of game time stand still";
     Pause(false);
-    Run(1.2f + 1.5f + 0.55f);
+    Advance(1.2f + 1.5f + 0.55f);
     EXPECT_FALSE(Frozen());
     EXPECT_TRUE(Shown("/Targets/Drop1"));
     EXPECT_TRUE(Shown("/Canvas/Dialogue"));
     Pause(true);
-    Run(7.1f);
+    Advance(7.1f);
     EXPECT_FALSE(Shown("/Canvas/Dialogue")) << "7 s of real time ran out in the pause";
     EXPECT_EQ(TaskPoints(), 30);
     EXPECT_FALSE(Shown("/Stops/Police"));
@@ -121,11 +121,11 @@ TEST_F(StopsTest, NextDestinationShowsTheMissionsNextTarget) {
     Register<Level_8>("/Scripts/Level_8");
     auto& stop = Activate<NextDestination>("/Stops/Destination");
     stop.boostspeed = true;
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop);
-    Run(1.25f + 0.5f);
+    Advance(1.25f + 0.5f);
     EXPECT_TRUE(Shown("/Targets/Drop1"));
-    Run(4.0f);
+    Advance(4.0f);
     EXPECT_FLOAT_EQ(Truck().topSpeedKmh, 100.0f);
     EXPECT_EQ(TaskPoints(), 30);
 }
@@ -134,12 +134,12 @@ TEST_F(StopsTest, HelpingPointSwapsTheContainersWithoutALatch) {
     Register<Level_8>("/Scripts/Level_8");
     Object("/Cast/DummyTrucks/Dummy0").SetActive(true);
     auto& stop = Activate<HelpingPoint>("/Stops/Help");
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop);
     EXPECT_TRUE(Frozen());
     EXPECT_FALSE(Shown("/Targets/Oil1"));  // arrow2
     Pause(true);
-    Run(1.25f);  // a real-time wait
+    Advance(1.25f);  // a real-time wait
     EXPECT_FALSE(Frozen());
     EXPECT_FALSE(Shown("/Targets/Oil0"));  // the level's container of model 0
     EXPECT_FALSE(Shown("/Cast/DummyTrucks/Dummy0"));
@@ -156,12 +156,12 @@ TEST_F(StopsTest, BoardingTriggerTakesOnlyTheWalkingDriverAndHandsOverTheTruck) 
     Object("/Cast/DummyTrucks/Dummy0").SetActive(true);
     auto& stop = Activate<Trigger>("/Stops/Boarding");
     const std::string readout = Readout();
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop, "Truck");
-    Run(1.5f);
+    Advance(1.5f);
     EXPECT_TRUE(Shown("/Stops/Boarding/Marker")) << "a truck does not board";
     Enter(stop, "Player");
-    Run(1.25f);
+    Advance(1.25f);
     EXPECT_FALSE(Shown("/Stops/Boarding/Marker"));
     EXPECT_TRUE(Shown("/Targets/End1"));
     EXPECT_FALSE(Shown("/Cast/DummyTrucks/Dummy0"));
@@ -181,9 +181,9 @@ TEST_F(StopsTest, BoardingTriggerTakesOnlyTheWalkingDriverAndHandsOverTheTruck) 
 
 TEST_F(StopsTest, MissingLevelContentIsReportedAndTheStopGoesOn) {
     auto& stop = Activate<FuelStation>("/Stops/Fuel");  // no Level_3 registered
-    Run(2.0f);
+    Advance(2.0f);
     Enter(stop);
-    Run(6.0f);
+    Advance(6.0f);
     EXPECT_GE(LogCount("GameController: ref_Level_3 is absent"), 1);
     EXPECT_EQ(TaskPoints(), 30);
     EXPECT_FALSE(Frozen());

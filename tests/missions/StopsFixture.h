@@ -46,8 +46,18 @@ protected:
         truck.tag = "Truck";
     }
 
-    // Runs `seconds` of frames at the fixed 1/60 s (game time while unpaused).
-    void Run(float seconds) { engine.RunFrames(static_cast<int>(std::lround(seconds * 60.0f))); }
+    // Runs `seconds` of frames at the fixed 1/60 s: real time, and game time too unless
+    // paused (the fixture's `Run` counts game time, so it would never end in a pause).
+    void Advance(float seconds) { engine.RunFrames(static_cast<int>(std::lround(seconds * 60.0f))); }
+    // Runs frames until `done` holds (at most `seconds` of them); false if it never did.
+    template <class Predicate>
+    bool RunUntil(Predicate done, float seconds) {
+        for (int frame = 0; frame < std::lround(seconds * 60.0f); ++frame) {
+            if (done()) return true;
+            engine.Frame();
+        }
+        return done();
+    }
     void Pause(bool paused) { engine.clock.timeScale = paused ? 0.0f : 1.0f; }
 
     bool Frozen() { return Get<RigidBody>("/Trucks/Truck0").constraints.bits == BodyConstraints::FreezeAll; }
