@@ -234,6 +234,7 @@ bool PhysicsBody::FollowObject() {
     world.updateSingleAabb(rigid.get());
     lastPosition = position;
     lastRotation = rotation;
+    if (rig) rig->PoseWheels();
     return true;
 }
 
@@ -255,7 +256,9 @@ void PhysicsBody::PlaceAndHalt() {
 }
 
 void PhysicsBody::WriteBack() {
-    if (!IsDynamic() || !rigid->isActive()) return;
+    if (!IsDynamic()) return;
+    if (rig) rig->PoseWheels();
+    if (!rigid->isActive()) return;
     const btTransform& pose = rigid->getWorldTransform();
     object.transform.SetPosition(ToGlm(pose.getOrigin()));
     object.transform.SetRotation(ToGlm(pose.getRotation()));

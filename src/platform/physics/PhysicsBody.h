@@ -66,7 +66,7 @@ public:
     void Place();
     // Puts it there and stops it: velocities and pending force 0, suspension at rest.
     void PlaceAndHalt();
-    // Writes a moving body's pose to its object.
+    // Writes a moving body's pose to its object, and its wheels' poses to them.
     void WriteBack();
     // Hands the RigidBody's accumulated force to Bullet and the wheels their inputs.
     void ApplyInputs(float dt);

@@ -1,7 +1,6 @@
 #include "PhysicsWheel.h"
 
 #include "PhysicsWorld.h"
-#include "WheelRig.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -23,32 +22,16 @@ const auto table = TypeTable<PhysicsWheel>("PhysicsWheel")
                        .Property<bool>("isGrounded", [](const PhysicsWheel& w) { return w.isGrounded(); });
 }
 
-bool PhysicsWheel::Posed(WheelPose& pose) const {
-    const PhysicsWorld* world = engine().FindService<PhysicsWorld>();
-    return world && world->PoseOf(*this, pose);
-}
+glm::vec3 PhysicsWheel::worldPosition() const { return posed ? pose.position : transform().position(); }
 
-glm::vec3 PhysicsWheel::worldPosition() const {
-    WheelPose pose;
-    return Posed(pose) ? pose.position : transform().position();
-}
-
-glm::quat PhysicsWheel::worldRotation() const {
-    WheelPose pose;
-    return Posed(pose) ? pose.rotation : transform().rotation();
-}
+glm::quat PhysicsWheel::worldRotation() const { return posed ? pose.rotation : transform().rotation(); }
 
 void PhysicsWheel::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
-    WheelPose pose;
-    const bool posed = Posed(pose);
-    position = posed ? pose.position : transform().position();
-    rotation = posed ? pose.rotation : transform().rotation();
+    position = worldPosition();
+    rotation = worldRotation();
 }
 
-bool PhysicsWheel::isGrounded() const {
-    WheelPose pose;
-    return Posed(pose) && pose.grounded;
-}
+bool PhysicsWheel::isGrounded() const { return posed && pose.grounded; }
 
 void PhysicsWheel::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 

@@ -1,10 +1,6 @@
 #pragma once
+#include "WheelPose.h"
 #include "engine/Component.h"
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
-struct WheelPose;
 
 // A wheel simulated by the physics world as a suspension ray under the nearest
 // RigidBody at or above its object. The wheel's object marks the top of the
@@ -44,6 +40,9 @@ public:
     void OnDisable() override;
 
 private:
-    // Where the physics world's last step left the wheel; false before its first step.
-    bool Posed(WheelPose& pose) const;
+    friend class WheelRig;
+    // Where the physics world's last step left the wheel, while `posed` (its rig
+    // keeps it up to date and clears `posed` when it goes).
+    WheelPose pose;
+    bool posed = false;
 };

@@ -46,11 +46,6 @@ void PhysicsWorld::Remove(PhysicsWheel& w) { impl->Remove(w); }
 RigidBody* PhysicsWorld::AttachedBody(const Collider& c) const { return impl->AttachedBody(c); }
 PhysicsBody* PhysicsWorld::BodyOf(const RigidBody& b) const { return impl->BodyOf(b); }
 
-bool PhysicsWorld::PoseOf(const PhysicsWheel& w, WheelPose& pose) const {
-    const PhysicsBody* carrier = impl->CarrierOf(w);
-    return carrier && carrier->wheelRig() && carrier->wheelRig()->PoseOf(w, pose);
-}
-
 // Reports go to pairs in which one side is a trigger and either side has a body,
 // never between colliders of one body or of one object.
 bool PhysicsWorld::Impl::Reported(const TriggerPair& p) const {

@@ -11,7 +11,6 @@ class GameObject;
 class PhysicsBody;
 class PhysicsWheel;
 class RigidBody;
-struct WheelPose;
 
 // The physics of one engine (`engine.Service<PhysicsWorld>()`), on Bullet. Each fixed
 // step of the engine it takes in the colliders, bodies and wheels enabled since the
@@ -68,7 +67,6 @@ public:
     // has not taken them in, or not yet simulated them).
     RigidBody* AttachedBody(const Collider& collider) const;
     PhysicsBody* BodyOf(const RigidBody& body) const;
-    bool PoseOf(const PhysicsWheel& wheel, WheelPose& pose) const;
 
     class Impl;
 

@@ -46,11 +46,6 @@ PhysicsBody* PhysicsWorld::Impl::BodyOf(const RigidBody& b) const {
     return record ? record->body : nullptr;
 }
 
-PhysicsBody* PhysicsWorld::Impl::CarrierOf(const PhysicsWheel& w) const {
-    const WheelRecord* record = wheels.Find(w);
-    return record ? record->carrier : nullptr;
-}
-
 // The body a collider or wheel on `object` belongs to: the nearest RigidBody in the world at or above it.
 RigidBody* PhysicsWorld::Impl::OwnerOf(const GameObject& object) const {
     for (const GameObject* o = &object; o; o = o->parent()) {

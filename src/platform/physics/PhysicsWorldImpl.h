@@ -37,7 +37,6 @@ public:
 
     RigidBody* AttachedBody(const Collider& c) const;
     PhysicsBody* BodyOf(const RigidBody& b) const;
-    PhysicsBody* CarrierOf(const PhysicsWheel& w) const;
     bool Contains(const Collider& c) const { return colliders.Contains(c); }
 
     // Declared first: destroyed last, after every body that refers to them.

@@ -51,7 +51,9 @@ WheelRig::WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, bt
     vehicle->resetSuspension();
 }
 
-WheelRig::~WheelRig() = default;
+WheelRig::~WheelRig() {
+    for (PhysicsWheel* w : wheels) w->posed = false;
+}
 
 void WheelRig::ApplyInputs(float dt) {
     for (size_t i = 0; i < wheels.size(); ++i) {
@@ -89,22 +91,26 @@ void WheelRig::Prefetch() const {
     for (const PhysicsWheel* w : wheels) ::Prefetch(w);
 }
 
-bool WheelRig::PoseOf(const PhysicsWheel& wheel, WheelPose& pose) const {
-    const auto found = std::find(wheels.begin(), wheels.end(), &wheel);
-    if (!stepped || found == wheels.end()) return false;
+void WheelRig::PoseWheels() const {
+    if (!stepped) return;
     // Bullet's own wheel transform builds matrices we do not need: the centre hangs
     // along the suspension from its mount, and the turn is steering, then spin.
-    const btWheelInfo& info = vehicle->getWheelInfo(static_cast<int>(found - wheels.begin()));
     const btTransform& chassisPose = chassis.getWorldTransform();
-    const btVector3 centre = chassisPose * (info.m_chassisConnectionPointCS +
-                                            info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength);
-    const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
-    const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
-    pose = {ToGlm(centre), ToGlm(chassisPose.getRotation()) * steer * spin, info.m_raycastInfo.m_isInContact};
-    return true;
+    const glm::quat chassisTurn = ToGlm(chassisPose.getRotation());
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        const btWheelInfo& info = vehicle->getWheelInfo(static_cast<int>(i));
+        const btVector3 centre = chassisPose * (info.m_chassisConnectionPointCS +
+                                                info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength);
+        const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
+        const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
+        PhysicsWheel& w = *wheels[i];
+        w.pose = {ToGlm(centre), chassisTurn * steer * spin, info.m_raycastInfo.m_isInContact};
+        w.posed = true;
+    }
 }
 
 void WheelRig::ResetSuspension() {
     vehicle->resetSuspension();
     for (int i = 0; i < vehicle->getNumWheels(); ++i) vehicle->getWheelInfo(i).m_deltaRotation = 0;
+    PoseWheels();
 }

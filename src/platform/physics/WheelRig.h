@@ -1,8 +1,5 @@
 #pragma once
 // The wheels of one body as a Bullet raycast vehicle. Internal to physics/.
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <memory>
 #include <vector>
 
@@ -13,14 +10,6 @@ class GameObject;
 class PhysicsWheel;
 class WheelRaycaster;
 class WheelGround;
-
-// Where a wheel is after a step: its centre and turn in the world, and whether its
-// ray found ground.
-struct WheelPose {
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    bool grounded = false;
-};
 
 class WheelRig {
 public:
@@ -37,9 +26,9 @@ public:
     void ApplyInputs(float dt);
     // Starts loading the wheels' Bullet state and settings that ApplyInputs reads.
     void Prefetch() const;
-    // Where the wheel stands after the last step (its chassis as it is now); false
-    // before the rig's first step. Worked out when asked: most are never read.
-    bool PoseOf(const PhysicsWheel& wheel, WheelPose& pose) const;
+    // Hands each wheel where it stands now, after a step or after the chassis was put
+    // somewhere new (the wheels read it from there until the next call).
+    void PoseWheels() const;
     void ResetSuspension();
 
 private:
@@ -48,5 +37,5 @@ private:
     std::vector<PhysicsWheel*> wheels;
     std::unique_ptr<WheelRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
-    bool stepped = false;
+    bool stepped = false;  // wheels are posed only once their rays have looked
 };
