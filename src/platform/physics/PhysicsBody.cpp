@@ -159,6 +159,7 @@ void PhysicsBody::MakeBulletBody(float mass) {
         rigid->setActivationState(DISABLE_DEACTIVATION);
     }
     if (!builtGravity) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rigid->setSleepingThresholds(RigidBody::sleepSpeed, RigidBody::sleepSpin);
 }
 
 void PhysicsBody::AddToWorld() {
@@ -208,8 +209,7 @@ void PhysicsBody::RebuildWheels() {
     wheelsDirty = false;
     if (wheels.empty() || !IsDynamic()) return;
     rig = std::make_unique<WheelRig>(world, ground, *rigid, object, wheels);
-    // A vehicle must answer its inputs at once, so it never sleeps.
-    rigid->setActivationState(DISABLE_DEACTIVATION);
+    rigid->activate(true);
 }
 
 void PhysicsBody::RememberPose() {
@@ -256,23 +256,44 @@ void PhysicsBody::PlaceAndHalt() {
 }
 
 void PhysicsBody::WriteBack() {
-    if (!IsDynamic()) return;
+    // A body that went to rest at the end of this step still moved in it.
+    if (!IsDynamic() || !(awakeAtStep || rigid->isActive())) return;
     if (rig) rig->PoseWheels();
-    if (!rigid->isActive()) return;
     const btTransform& pose = rigid->getWorldTransform();
     object.transform.SetPosition(ToGlm(pose.getOrigin()));
     object.transform.SetRotation(ToGlm(pose.getRotation()));
     RememberPose();
 }
 
-void PhysicsBody::ApplyInputs(float dt) {
-    if (!IsDynamic()) return;
+int PhysicsBody::ApplyInputs(float dt, bool groundChanged) {
+    if (!IsDynamic()) return 0;
     const glm::vec3 force = owner->TakeForce();
     if (force != glm::vec3(0.0f)) {
         rigid->applyCentralForce(ToBt(force));
         rigid->activate(true);
     }
-    if (rig) rig->ApplyInputs(dt);
+    // A vehicle stirred stays awake (its rest countdown starts again); one at rest
+    // wakes too when the ground under it moves.
+    if (rig && (groundChanged || rig->Stirred() || (!rigid->isActive() && rig->StandsOnMoving()))) {
+        rigid->activate(true);
+    }
+    awakeAtStep = rigid->isActive();
+    if (!rig || !awakeAtStep) return 0;
+    rig->ApplyInputs(dt);
+    return static_cast<int>(wheels.size());
+}
+
+bool PhysicsBody::IsSleeping() const { return IsDynamic() && !rigid->isActive(); }
+
+void PhysicsBody::WakeUp() {
+    if (IsDynamic()) rigid->activate(true);
+}
+
+void PhysicsBody::Sleep() {
+    if (!IsDynamic()) return;
+    rigid->setLinearVelocity(btVector3(0, 0, 0));
+    rigid->setAngularVelocity(btVector3(0, 0, 0));
+    rigid->setActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsBody::PrefetchInputs() const {

@@ -68,8 +68,15 @@ public:
     void PlaceAndHalt();
     // Writes a moving body's pose to its object, and its wheels' poses to them.
     void WriteBack();
-    // Hands the RigidBody's accumulated force to Bullet and the wheels their inputs.
-    void ApplyInputs(float dt);
+    // Hands the RigidBody's accumulated force to Bullet and the wheels their inputs,
+    // waking a body at rest when either could move it (or, `groundChanged`, a static
+    // body was made, moved or removed since the last step). A body at rest gets nothing.
+    // Returns the wheel rays it will cast in the step.
+    int ApplyInputs(float dt, bool groundChanged);
+    // Rest (see RigidBody): only a dynamic body sleeps.
+    bool IsSleeping() const;
+    void WakeUp();
+    void Sleep();
     // Starts loading what ApplyInputs reads, in two rounds a few bodies apart: first
     // the Bullet body and the wheel rig, then (those being there) the rig's wheels.
     void PrefetchInputs() const;
@@ -103,6 +110,7 @@ private:
     bool builtKinematic = false;
     bool builtGravity = true;
     unsigned builtLocks = 0;
+    bool awakeAtStep = true;  // awake when the last step began: it moved in it
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

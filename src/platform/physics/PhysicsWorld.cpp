@@ -43,6 +43,8 @@ void PhysicsWorld::Remove(RigidBody& b) { impl->Remove(b); }
 void PhysicsWorld::Add(PhysicsWheel& w) { impl->Add(w); }
 void PhysicsWorld::Remove(PhysicsWheel& w) { impl->Remove(w); }
 
+int PhysicsWorld::wheelRaysLastStep() const { return impl->wheelRays; }
+
 RigidBody* PhysicsWorld::AttachedBody(const Collider& c) const { return impl->AttachedBody(c); }
 PhysicsBody* PhysicsWorld::BodyOf(const RigidBody& b) const { return impl->BodyOf(b); }
 
@@ -58,8 +60,9 @@ bool PhysicsWorld::Impl::Reported(const TriggerPair& p) const {
 
 void PhysicsWorld::Impl::Step(float dt) {
     Sync();
+    const bool groundChanged = staticsChanged;
     RefreshWheelGround();
-    ApplyInputs(dt);
+    ApplyInputs(dt, groundChanged);
     world.stepSimulation(dt, 1, dt);
     for (auto& body : bodies) body->WriteBack();
     // Ray casts until the next step see the bodies where they are now.
@@ -68,14 +71,15 @@ void PhysicsWorld::Impl::Step(float dt) {
     DeliverTriggers();
 }
 
-void PhysicsWorld::Impl::ApplyInputs(float dt) {
+void PhysicsWorld::Impl::ApplyInputs(float dt, bool groundChanged) {
     constexpr size_t ahead = 4;  // bodies: enough for memory to arrive, few enough to stay in cache
     const size_t count = bodies.size();
+    wheelRays = 0;
     for (size_t i = 0; i < count; ++i) {
         if (i + 3 * ahead < count) Prefetch(bodies[i + 3 * ahead].get());
         if (i + 2 * ahead < count) bodies[i + 2 * ahead]->PrefetchInputs();
         if (i + ahead < count) bodies[i + ahead]->PrefetchWheels();
-        bodies[i]->ApplyInputs(dt);
+        wheelRays += bodies[i]->ApplyInputs(dt, groundChanged);
     }
 }
 

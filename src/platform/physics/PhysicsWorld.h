@@ -52,6 +52,10 @@ public:
     // there at once and stop (velocities 0; wheels' suspension at rest).
     void Teleport(GameObject& object);
 
+    // How many wheel rays the last step cast: one per wheel of each vehicle awake (see
+    // RigidBody for rest).
+    int wheelRaysLastStep() const;
+
     glm::vec3 gravity() const;
     void SetGravity(const glm::vec3& metresPerSecondSquared);
 

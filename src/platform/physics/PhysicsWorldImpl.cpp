@@ -5,6 +5,7 @@
 #include "PhysicsWheel.h"
 #include "RigidBody.h"
 #include "TriggerVolume.h"
+#include "WheelRig.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
 
@@ -29,6 +30,7 @@ PhysicsWorld::Impl::Impl() {
     // Static colliders are moved by FollowObject, which updates their bounds itself.
     world.setForceUpdateAllAabbs(false);
     dispatcher.setNearCallback(SkipTriggers);
+    gDeactivationTime = RigidBody::sleepDelay;  // Bullet's, for every world alike
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -115,7 +117,18 @@ PhysicsBody& PhysicsWorld::Impl::BodyFor(RigidBody& owner) {
     return *record.body;
 }
 
+void PhysicsWorld::Impl::WakeStandingOn(const btCollisionObject* object) {
+    if (!object) return;
+    for (auto& body : bodies) {
+        WheelRig* rig = body->wheelRig();
+        if (!rig || !rig->StandsOn(object)) continue;
+        rig->ForgetGround();
+        body->WakeUp();
+    }
+}
+
 void PhysicsWorld::Impl::DestroyBody(PhysicsBody* body) {
+    WakeStandingOn(body->bullet());
     for (Collider* c : body->colliders) colliders.Find(*c)->home = nullptr;
     for (PhysicsWheel* w : body->wheels) {
         if (WheelRecord* record = wheels.Find(*w)) record->carrier = nullptr;
@@ -225,6 +238,7 @@ void PhysicsWorld::Impl::Sync() {
     for (auto& body : bodies) body->CheckSettings();
     for (auto& body : bodies) {
         if (!body->dirty) continue;
+        WakeStandingOn(body->bullet());
         body->Rebuild();
         staticsChanged = staticsChanged || body->IsStatic();
     }

@@ -24,6 +24,7 @@ public:
     // and poses of objects moved by code.
     void Sync();
     bool needsSync = true;
+    int wheelRays = 0;  // cast in the last step
 
     void Add(Collider& c);
     void Remove(Collider& c);
@@ -63,7 +64,9 @@ private:
     void DeliverTriggers();
     // Hands every body its inputs for the coming step, asking for the memory of the
     // bodies a few places ahead while it works on one.
-    void ApplyInputs(float dt);
+    void ApplyInputs(float dt, bool groundChanged);
+    // Wakes the vehicles whose wheels stood on `object`, which is about to go.
+    void WakeStandingOn(const btCollisionObject* object);
     // Bins the bodies for this step's wheel rays (when any vehicle has wheels).
     void RefreshWheelGround();
     bool Reported(const TriggerPair& pair) const;

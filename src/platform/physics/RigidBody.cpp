@@ -23,7 +23,10 @@ const auto table = TypeTable<RigidBody>("RigidBody")
                            "angularVelocity", [](const RigidBody& b) { return b.angularVelocity(); },
                            [](RigidBody& b, glm::vec3 w) { b.SetAngularVelocity(w); })
                        .Property<float>("speed", [](const RigidBody& b) { return b.speed(); })
-                       .Operation("Halt", &RigidBody::Halt);
+                       .Property<bool>("isSleeping", [](const RigidBody& b) { return b.IsSleeping(); })
+                       .Operation("Halt", &RigidBody::Halt)
+                       .Operation("WakeUp", &RigidBody::WakeUp)
+                       .Operation("Sleep", &RigidBody::Sleep);
 
 // Locked axes keep their velocity at 0.
 glm::vec3 FreeMotion(const BodyConstraints& locks, glm::vec3 v) {
@@ -84,6 +87,19 @@ void RigidBody::Halt() {
     SetVelocity(glm::vec3(0.0f));
     SetAngularVelocity(glm::vec3(0.0f));
     pendingForce = glm::vec3(0.0f);
+}
+
+bool RigidBody::IsSleeping() const {
+    const PhysicsBody* body = Simulated();
+    return body && body->IsSleeping();
+}
+
+void RigidBody::WakeUp() {
+    if (PhysicsBody* body = Simulated()) body->WakeUp();
+}
+
+void RigidBody::Sleep() {
+    if (PhysicsBody* body = Simulated()) body->Sleep();
 }
 
 void RigidBody::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }

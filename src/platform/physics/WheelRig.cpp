@@ -16,6 +16,7 @@
 namespace {
 constexpr float smallestRadius = 0.01f;    // metres
 constexpr float suspensionHeadroom = 200;  // the strongest spring force, in body weights per m/s²
+constexpr float steerStirs = 0.01f;        // degrees: a steering wheel creeping to its angle stirs nothing
 
 void Tune(btWheelInfo& info, const PhysicsWheel& w) {
     info.m_wheelsRadius = std::max(w.radius, smallestRadius);
@@ -29,12 +30,29 @@ void Tune(btWheelInfo& info, const PhysicsWheel& w) {
 }
 }  // namespace
 
+// The wheels' rays, noting the bodies they hit: a vehicle at rest wakes when one of them moves.
+class WheelRig::GroundRecorder : public btVehicleRaycaster {
+public:
+    explicit GroundRecorder(btVehicleRaycaster& rays) : rays(rays) {}
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        void* hit = rays.castRay(from, to, result);
+        if (hit) ground.push_back(static_cast<const btCollisionObject*>(hit));
+        return hit;
+    }
+
+    std::vector<const btCollisionObject*> ground;  // since the last ApplyInputs
+
+private:
+    btVehicleRaycaster& rays;
+};
+
 WheelRig::WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, btRigidBody& chassis,
                    const GameObject& bodyObject, std::vector<PhysicsWheel*> wheelList)
     : world(world), chassis(chassis), wheels(std::move(wheelList)) {
     btRaycastVehicle::btVehicleTuning tuning;
     raycaster = std::make_unique<WheelRaycaster>(ground, &chassis);
-    vehicle = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster.get());
+    recorder = std::make_unique<GroundRecorder>(*raycaster);
+    vehicle = std::make_unique<btRaycastVehicle>(tuning, &chassis, recorder.get());
     vehicle->setCoordinateSystem(0, 1, 2);  // x right, y up, z forward
     const glm::vec3 bodyPosition = bodyObject.transform.position();
     const glm::quat toBody = glm::inverse(bodyObject.transform.rotation());
@@ -47,6 +65,7 @@ WheelRig::WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, bt
         Tune(info, *w);
         // Bullet's default cap holds up a car, not a loaded truck.
         info.m_maxSuspensionForce = chassis.getMass() * suspensionHeadroom;
+        handed.push_back(InputsOf(*w));
     }
     vehicle->resetSuspension();
 }
@@ -55,10 +74,47 @@ WheelRig::~WheelRig() {
     for (PhysicsWheel* w : wheels) w->posed = false;
 }
 
+WheelRig::Handed WheelRig::InputsOf(const PhysicsWheel& w) {
+    return {w.radius,        w.motorTorque,           w.brakeTorque,          w.steerAngle,
+            w.suspensionDistance, w.suspensionStiffness, w.suspensionCompression, w.suspensionRelaxation,
+            w.friction,      w.rollInfluence,         w.rollingResistance};
+}
+
+bool WheelRig::Same(const Handed& a, const Handed& b) {
+    return a.radius == b.radius && a.motorTorque == b.motorTorque && a.brakeTorque == b.brakeTorque &&
+           std::abs(a.steerAngle - b.steerAngle) < steerStirs && a.suspensionDistance == b.suspensionDistance &&
+           a.suspensionStiffness == b.suspensionStiffness && a.suspensionCompression == b.suspensionCompression &&
+           a.suspensionRelaxation == b.suspensionRelaxation && a.friction == b.friction &&
+           a.rollInfluence == b.rollInfluence && a.rollingResistance == b.rollingResistance;
+}
+
+bool WheelRig::Stirred() const {
+    if (!stepped) return true;
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        const PhysicsWheel& w = *wheels[i];
+        if (std::abs(w.motorTorque) > std::max(w.brakeTorque, 0.0f)) return true;  // driven
+        if (!Same(handed[i], InputsOf(w))) return true;
+    }
+    return false;
+}
+
+bool WheelRig::StandsOnMoving() const {
+    return std::any_of(recorder->ground.begin(), recorder->ground.end(),
+                       [](const btCollisionObject* o) { return !o->isStaticObject() && o->isActive(); });
+}
+
+bool WheelRig::StandsOn(const btCollisionObject* object) const {
+    return std::find(recorder->ground.begin(), recorder->ground.end(), object) != recorder->ground.end();
+}
+
+void WheelRig::ForgetGround() { recorder->ground.clear(); }
+
 void WheelRig::ApplyInputs(float dt) {
+    recorder->ground.clear();
     for (size_t i = 0; i < wheels.size(); ++i) {
         const PhysicsWheel& w = *wheels[i];
         const int index = static_cast<int>(i);
+        handed[i] = InputsOf(w);
         btWheelInfo& info = vehicle->getWheelInfo(index);
         Tune(info, w);
         info.m_rotation = std::remainder(info.m_rotation, glm::two_pi<float>());  // keeps float precision

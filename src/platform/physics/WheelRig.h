@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+class btCollisionObject;
 class btDiscreteDynamicsWorld;
 class btRaycastVehicle;
 class btRigidBody;
@@ -26,16 +27,37 @@ public:
     void ApplyInputs(float dt);
     // Starts loading the wheels' Bullet state and settings that ApplyInputs reads.
     void Prefetch() const;
+    // True when something the wheels do could move the chassis: a wheel driven harder
+    // than it is braked, or any wheel's torques, steering (by 0.01° or more) or tuning
+    // other than those handed to Bullet at the last ApplyInputs.
+    bool Stirred() const;
+    // True when a wheel stood on a body that is moving (not static, and awake) at the
+    // last ApplyInputs, or on `object`.
+    bool StandsOnMoving() const;
+    bool StandsOn(const btCollisionObject* object) const;
+    // Drops what the wheels stood on (it is going away); the next ApplyInputs finds it anew.
+    void ForgetGround();
     // Hands each wheel where it stands now, after a step or after the chassis was put
     // somewhere new (the wheels read it from there until the next call).
     void PoseWheels() const;
     void ResetSuspension();
 
 private:
+    class GroundRecorder;
+    // What ApplyInputs last handed Bullet for one wheel.
+    struct Handed {
+        float radius, motorTorque, brakeTorque, steerAngle, suspensionDistance, suspensionStiffness,
+            suspensionCompression, suspensionRelaxation, friction, rollInfluence, rollingResistance;
+    };
+    static Handed InputsOf(const PhysicsWheel& w);
+    static bool Same(const Handed& a, const Handed& b);
+
     btDiscreteDynamicsWorld& world;
     btRigidBody& chassis;
     std::vector<PhysicsWheel*> wheels;
     std::unique_ptr<WheelRaycaster> raycaster;
+    std::unique_ptr<GroundRecorder> recorder;  // the rays, noting what they hit
+    std::vector<Handed> handed;
     std::unique_ptr<btRaycastVehicle> vehicle;
     bool stepped = false;  // wheels are posed only once their rays have looked
 };

@@ -37,3 +37,19 @@ RigidBody* PhysicsFixture::Ball(const std::string& name, const glm::vec3& positi
     body->useGravity = gravity;
     return body;
 }
+
+GameObject* PhysicsFixture::Car(const glm::vec3& at, std::vector<PhysicsWheel*>& wheels) {
+    GameObject* car = Object("Car", at + glm::vec3(0, 0.6f, 0));
+    car->AddComponent<RigidBody>()->mass = 1500.0f;
+    auto* box = car->AddComponent<BoxCollider>();
+    box->size = {1.8f, 1.2f, 4.2f};
+    box->center = {0, 0.6f, 0};
+    for (float x : {-0.8f, 0.8f}) {
+        for (float z : {-1.4f, 1.4f}) {
+            auto* wheel = Object("Wheel", {x, 0, z}, car)->AddComponent<PhysicsWheel>();
+            wheel->radius = wheelRadius;
+            wheels.push_back(wheel);
+        }
+    }
+    return car;
+}

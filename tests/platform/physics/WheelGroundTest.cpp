@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-constexpr float wheelRadius = 0.35f;
+constexpr float wheelRadius = PhysicsFixture::wheelRadius;
 
 struct Wheels {
     std::vector<PhysicsWheel*> list;
@@ -24,22 +24,7 @@ struct Wheels {
 
 class WheelGroundTest : public PhysicsFixture {
 protected:
-    // A 1.5 t car body on four wheels, standing at `at` (the bottom of its tyres).
-    GameObject* Car(const glm::vec3& at, Wheels& wheels) {
-        GameObject* car = Object("Car", at + glm::vec3(0, 0.6f, 0));
-        car->AddComponent<RigidBody>()->mass = 1500.0f;
-        auto* box = car->AddComponent<BoxCollider>();
-        box->size = {1.8f, 1.2f, 4.2f};
-        box->center = {0, 0.6f, 0};
-        for (float x : {-0.8f, 0.8f}) {
-            for (float z : {-1.4f, 1.4f}) {
-                auto* wheel = Object("Wheel", {x, 0, z}, car)->AddComponent<PhysicsWheel>();
-                wheel->radius = wheelRadius;
-                wheels.list.push_back(wheel);
-            }
-        }
-        return car;
-    }
+    GameObject* Car(const glm::vec3& at, Wheels& wheels) { return PhysicsFixture::Car(at, wheels.list); }
     GameObject* Slab(const std::string& name, const glm::vec3& at, float top) {
         GameObject* slab = Object(name, {at.x, top - 0.5f, at.z});
         slab->AddComponent<BoxCollider>()->size = {6, 1, 8};
