@@ -234,7 +234,7 @@ bool PhysicsBody::FollowObject() {
     world.updateSingleAabb(rigid.get());
     lastPosition = position;
     lastRotation = rotation;
-    if (rig) rig->PoseWheels();
+    if (rig) rig->Moved();
     return true;
 }
 
@@ -258,7 +258,7 @@ void PhysicsBody::PlaceAndHalt() {
 void PhysicsBody::WriteBack() {
     // A body that went to rest at the end of this step still moved in it.
     if (!IsDynamic() || !(awakeAtStep || rigid->isActive())) return;
-    if (rig) rig->PoseWheels();
+    if (rig) rig->Moved();
     const btTransform& pose = rigid->getWorldTransform();
     object.transform.SetPosition(ToGlm(pose.getOrigin()));
     object.transform.SetRotation(ToGlm(pose.getRotation()));

@@ -66,7 +66,7 @@ public:
     void Place();
     // Puts it there and stops it: velocities and pending force 0, suspension at rest.
     void PlaceAndHalt();
-    // Writes a moving body's pose to its object, and its wheels' poses to them.
+    // Writes a moving body's pose to its object (its wheels work theirs out when read).
     void WriteBack();
     // Hands the RigidBody's accumulated force to Bullet and the wheels their inputs,
     // waking a body at rest when either could move it (or, `groundChanged`, a static

@@ -1,6 +1,7 @@
 #include "PhysicsWheel.h"
 
 #include "PhysicsWorld.h"
+#include "WheelRig.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -22,16 +23,19 @@ const auto table = TypeTable<PhysicsWheel>("PhysicsWheel")
                        .Property<bool>("isGrounded", [](const PhysicsWheel& w) { return w.isGrounded(); });
 }
 
-glm::vec3 PhysicsWheel::worldPosition() const { return posed ? pose.position : transform().position(); }
+bool PhysicsWheel::Posed() const { return rig && rig->Pose(slot, pose, posedAt); }
 
-glm::quat PhysicsWheel::worldRotation() const { return posed ? pose.rotation : transform().rotation(); }
+glm::vec3 PhysicsWheel::worldPosition() const { return Posed() ? pose.position : transform().position(); }
+
+glm::quat PhysicsWheel::worldRotation() const { return Posed() ? pose.rotation : transform().rotation(); }
 
 void PhysicsWheel::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
-    position = worldPosition();
-    rotation = worldRotation();
+    const bool posed = Posed();
+    position = posed ? pose.position : transform().position();
+    rotation = posed ? pose.rotation : transform().rotation();
 }
 
-bool PhysicsWheel::isGrounded() const { return posed && pose.grounded; }
+bool PhysicsWheel::isGrounded() const { return Posed() && pose.grounded; }
 
 void PhysicsWheel::OnEnable() { engine().Service<PhysicsWorld>().Add(*this); }
 

@@ -2,6 +2,8 @@
 #include "WheelPose.h"
 #include "engine/Component.h"
 
+class WheelRig;
+
 // A wheel simulated by the physics world as a suspension ray under the nearest
 // RigidBody at or above its object. The wheel's object marks the top of the
 // suspension; the wheel hangs up to `suspensionDistance` below it, along the body's
@@ -41,8 +43,12 @@ public:
 
 private:
     friend class WheelRig;
-    // Where the physics world's last step left the wheel, while `posed` (its rig
-    // keeps it up to date and clears `posed` when it goes).
-    WheelPose pose;
-    bool posed = false;
+    // Where the physics world's last step left the wheel, or false. Its rig (which
+    // sets `rig` and `slot` and clears `rig` when it goes) works it out on the first
+    // read after the wheel moved and keeps it here.
+    bool Posed() const;
+    const WheelRig* rig = nullptr;
+    int slot = 0;
+    mutable WheelPose pose;
+    mutable unsigned posedAt = 0;  // the rig's move count `pose` belongs to
 };

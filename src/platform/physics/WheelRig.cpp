@@ -57,6 +57,9 @@ WheelRig::WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, bt
     const glm::vec3 bodyPosition = bodyObject.transform.position();
     const glm::quat toBody = glm::inverse(bodyObject.transform.rotation());
     for (PhysicsWheel* w : wheels) {
+        w->rig = this;
+        w->slot = static_cast<int>(handed.size());
+        w->posedAt = 0;
         const glm::vec3 mount = toBody * (w->gameObject().transform.position() - bodyPosition);
         // Bullet rolls a wheel along up × axle: an axle pointing left rolls it forward.
         btWheelInfo& info = vehicle->addWheel(ToBt(mount), btVector3(0, -1, 0), btVector3(-1, 0, 0),
@@ -71,7 +74,7 @@ WheelRig::WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, bt
 }
 
 WheelRig::~WheelRig() {
-    for (PhysicsWheel* w : wheels) w->posed = false;
+    for (PhysicsWheel* w : wheels) w->rig = nullptr;
 }
 
 WheelRig::Handed WheelRig::InputsOf(const PhysicsWheel& w) {
@@ -147,26 +150,28 @@ void WheelRig::Prefetch() const {
     for (const PhysicsWheel* w : wheels) ::Prefetch(w);
 }
 
-void WheelRig::PoseWheels() const {
-    if (!stepped) return;
+bool WheelRig::Pose(int slot, WheelPose& pose, unsigned& posedAt) const {
+    if (!stepped) return false;
+    if (posedAt == moves) return true;
     // Bullet's own wheel transform builds matrices we do not need: the centre hangs
     // along the suspension from its mount, and the turn is steering, then spin.
     const btTransform& chassisPose = chassis.getWorldTransform();
-    const glm::quat chassisTurn = ToGlm(chassisPose.getRotation());
-    for (size_t i = 0; i < wheels.size(); ++i) {
-        const btWheelInfo& info = vehicle->getWheelInfo(static_cast<int>(i));
-        const btVector3 centre = chassisPose * (info.m_chassisConnectionPointCS +
-                                                info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength);
-        const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
-        const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
-        PhysicsWheel& w = *wheels[i];
-        w.pose = {ToGlm(centre), chassisTurn * steer * spin, info.m_raycastInfo.m_isInContact};
-        w.posed = true;
+    if (turnAt != moves) {
+        chassisTurn = ToGlm(chassisPose.getRotation());
+        turnAt = moves;
     }
+    const btWheelInfo& info = vehicle->getWheelInfo(slot);
+    const btVector3 centre = chassisPose * (info.m_chassisConnectionPointCS +
+                                            info.m_wheelDirectionCS * info.m_raycastInfo.m_suspensionLength);
+    const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
+    const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1, 0, 0));
+    pose = {ToGlm(centre), chassisTurn * steer * spin, info.m_raycastInfo.m_isInContact};
+    posedAt = moves;
+    return true;
 }
 
 void WheelRig::ResetSuspension() {
     vehicle->resetSuspension();
     for (int i = 0; i < vehicle->getNumWheels(); ++i) vehicle->getWheelInfo(i).m_deltaRotation = 0;
-    PoseWheels();
+    Moved();
 }

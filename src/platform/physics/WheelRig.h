@@ -1,5 +1,8 @@
 #pragma once
 // The wheels of one body as a Bullet raycast vehicle. Internal to physics/.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -11,6 +14,7 @@ class GameObject;
 class PhysicsWheel;
 class WheelRaycaster;
 class WheelGround;
+struct WheelPose;
 
 class WheelRig {
 public:
@@ -37,9 +41,12 @@ public:
     bool StandsOn(const btCollisionObject* object) const;
     // Drops what the wheels stood on (it is going away); the next ApplyInputs finds it anew.
     void ForgetGround();
-    // Hands each wheel where it stands now, after a step or after the chassis was put
-    // somewhere new (the wheels read it from there until the next call).
-    void PoseWheels() const;
+    // After a step, or after the chassis was put somewhere new: the wheels' poses are
+    // worked out again when next read.
+    void Moved() { ++moves; }
+    // Where the wheel in `slot` stands now: kept in `pose`, worked out again when
+    // `posedAt` is not the current move count. False before the rig's first step.
+    bool Pose(int slot, WheelPose& pose, unsigned& posedAt) const;
     void ResetSuspension();
 
 private:
@@ -60,4 +67,7 @@ private:
     std::vector<Handed> handed;
     std::unique_ptr<btRaycastVehicle> vehicle;
     bool stepped = false;  // wheels are posed only once their rays have looked
+    unsigned moves = 1;    // a wheel's kept pose is current when it was worked out at this count
+    mutable unsigned turnAt = 0;
+    mutable glm::quat chassisTurn{1.0f, 0.0f, 0.0f, 0.0f};  // at move `turnAt`
 };
