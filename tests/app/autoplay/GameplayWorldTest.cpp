@@ -89,8 +89,8 @@ TEST_F(GameplayWorldTest, TheTrafficFillsItsSlotsAndDrivesOnTheRoads) {
 }
 
 // The lights of a junction stand in two groups; over a few rounds, an east-west approach and
-// a north-south one never have go (yellow or green) at once, while the two approaches of one
-// road go together for a good part of it.
+// a north-south one never have go (yellow or green) at once nor within the all-red pause of
+// each other, while the two approaches of one road go together for a good part of it.
 TEST_F(GameplayWorldTest, CrossingApproachesNeverGoTogetherAndOpposingOnesDo) {
     const GameObject* lights = engine.FindByPath("/City/Traffic/Lights");
     ASSERT_NE(lights, nullptr);
@@ -104,7 +104,8 @@ TEST_F(GameplayWorldTest, CrossingApproachesNeverGoTogetherAndOpposingOnesDo) {
         }
     }
     ASSERT_EQ(junctions.size(), 21u);
-    std::map<std::string, int> togetherSteps;
+    constexpr int allRedFrames = 3 * 60 - 2;
+    std::map<std::string, int> togetherSteps, lastEastWest, lastNorthSouth;
     for (int frame = 0; frame < 60 * 60; ++frame) {
         engine.RunFrames(1);
         for (const auto& [junction, approaches] : junctions) {
@@ -114,6 +115,14 @@ TEST_F(GameplayWorldTest, CrossingApproachesNeverGoTogetherAndOpposingOnesDo) {
             };
             const bool eastWest = goes('E') || goes('W'), northSouth = goes('N') || goes('S');
             ASSERT_FALSE(eastWest && northSouth) << junction << " at frame " << frame;
+            if (eastWest && lastNorthSouth.count(junction)) {
+                ASSERT_GE(frame - lastNorthSouth[junction], allRedFrames) << junction << " at frame " << frame;
+            }
+            if (northSouth && lastEastWest.count(junction)) {
+                ASSERT_GE(frame - lastEastWest[junction], allRedFrames) << junction << " at frame " << frame;
+            }
+            if (eastWest) lastEastWest[junction] = frame;
+            if (northSouth) lastNorthSouth[junction] = frame;
             togetherSteps[junction] += (goes('E') && goes('W')) || (goes('N') && goes('S'));
         }
     }
