@@ -85,15 +85,8 @@ void PhysicsWorld::Impl::ApplyInputs(float dt) {
 }
 
 void PhysicsWorld::Impl::DeliverTriggers() {
-    dispatcher.setNearCallback(btCollisionDispatcher::defaultNearCallback);
-    for (auto& volume : volumes) {
-        if (!volume->ghost()) continue;
-        dispatcher.dispatchAllCollisionPairs(volume->ghost()->getOverlappingPairCache(), world.getDispatchInfo(),
-                                             &dispatcher);
-    }
-    dispatcher.setNearCallback(SkipTriggers);
     std::vector<TriggerPair> found;
-    for (auto& volume : volumes) volume->CollectOverlaps(found);
+    for (auto& volume : volumes) volume->CollectOverlaps(found, dispatcher, world.getDispatchInfo());
     std::erase_if(found, [this](const TriggerPair& p) { return !Reported(p); });
     tracker.Update(found, [this](const Collider& c) { return Contains(c); });
 }

@@ -4,6 +4,7 @@
 #include "PhysicsBody.h"
 #include "PhysicsGroups.h"
 #include "ShapeFactory.h"
+#include "ShapeOverlap.h"
 #include "engine/GameObject.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -62,29 +63,83 @@ void TriggerVolume::FollowObject() {
     lastRotation = rotation;
 }
 
-void TriggerVolume::CollectOverlaps(std::vector<TriggerPair>& out) const {
+void TriggerVolume::CollectOverlaps(std::vector<TriggerPair>& out, btCollisionDispatcher& dispatcher,
+                                    const btDispatcherInfo& info) const {
     if (!ghostObject) return;
     btBroadphasePairArray& pairs = ghostObject->getOverlappingPairCache()->getOverlappingPairArray();
-    btManifoldArray manifolds;
     for (int i = 0; i < pairs.size(); ++i) {
-        const btBroadphasePair& pair = pairs[i];
-        if (!pair.m_algorithm) continue;
-        manifolds.resize(0);
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int m = 0; m < manifolds.size(); ++m) {
-            const btPersistentManifold* manifold = manifolds[m];
-            const bool ghostFirst = manifold->getBody0() == ghostObject.get();
-            const btCollisionObject* other = ghostFirst ? manifold->getBody1() : manifold->getBody0();
-            for (int p = 0; p < manifold->getNumContacts(); ++p) {
-                const btManifoldPoint& point = manifold->getContactPoint(p);
-                if (point.getDistance() >= 0.0f) continue;
-                // Compound children report their index; each has a manifold of its own.
-                const int child = ghostFirst ? point.m_index1 : point.m_index0;
-                Collider* hit = other->getUserIndex() == PhysicsGroups::tagTrigger ? ColliderOf(other)
-                                                                                  : PhysicsBody::ColliderOf(other, child);
-                if (hit) out.push_back({&collider, hit});
-                break;
-            }
+        btBroadphasePair& pair = pairs[i];
+        const btBroadphaseProxy& a = *pair.m_pProxy0;
+        const btBroadphaseProxy& b = *pair.m_pProxy1;
+        // The broadphase lets go of pairs a few at a time; those apart are not touching.
+        if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) continue;
+        if (!dispatcher.needsCollision(static_cast<const btCollisionObject*>(a.m_clientObject),
+                                       static_cast<const btCollisionObject*>(b.m_clientObject))) {
+            continue;
+        }
+        if (!CollectDirect(pair, out)) CollectFromContacts(pair, dispatcher, info, out);
+    }
+}
+
+bool TriggerVolume::CollectDirect(const btBroadphasePair& pair, std::vector<TriggerPair>& out) const {
+    const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const btCollisionObject* other = first == ghostObject.get() ? second : first;
+    if (other->getUserIndex() == PhysicsGroups::tagTrigger) {
+        // Two volumes are tested in the order of their pair, as Bullet would.
+        const std::optional<bool> touching =
+            ShapeOverlap::Penetrating(*first->getCollisionShape(), first->getWorldTransform(), first->getWorldTransform(),
+                                      *second->getCollisionShape(), second->getWorldTransform(),
+                                      second->getWorldTransform());
+        if (!touching) return false;
+        if (*touching) out.push_back({&collider, ColliderOf(other)});
+        return true;
+    }
+    // Only a body's compound has colliders to report.
+    const btCollisionShape* otherShape = other->getCollisionShape();
+    if (other->getUserIndex() != PhysicsGroups::tagBody || otherShape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+        return true;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(otherShape);
+    if (!ShapeOverlap::Handles(*shape)) return false;
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        if (!ShapeOverlap::Handles(*compound->getChildShape(i))) return false;
+    }
+    // Bullet tests each child of the compound first, the volume second.
+    const btTransform& body = other->getWorldTransform();
+    const btTransform& own = ghostObject->getWorldTransform();
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        const btTransform childPose = body * compound->getChildTransform(i);
+        if (!ShapeOverlap::Penetrating(*compound->getChildShape(i), childPose, body, *shape, own, own).value()) continue;
+        if (Collider* hit = PhysicsBody::ColliderOf(other, i)) out.push_back({&collider, hit});
+    }
+    return true;
+}
+
+void TriggerVolume::CollectFromContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                        const btDispatcherInfo& info, std::vector<TriggerPair>& out) const {
+    // Only this step's contacts count: points a manifold keeps from earlier steps can
+    // hold on to a body moved clear of the volume.
+    btManifoldArray manifolds;
+    if (pair.m_algorithm) pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!pair.m_algorithm) return;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) {
+        const btPersistentManifold* manifold = manifolds[m];
+        const bool ghostFirst = manifold->getBody0() == ghostObject.get();
+        const btCollisionObject* other = ghostFirst ? manifold->getBody1() : manifold->getBody0();
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() >= 0.0f) continue;
+            // Compound children report their index; each has a manifold of its own.
+            const int child = ghostFirst ? point.m_index1 : point.m_index0;
+            Collider* hit = other->getUserIndex() == PhysicsGroups::tagTrigger ? ColliderOf(other)
+                                                                              : PhysicsBody::ColliderOf(other, child);
+            if (hit) out.push_back({&collider, hit});
+            break;
         }
     }
 }

@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+struct btBroadphasePair;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
 class btDiscreteDynamicsWorld;
+struct btDispatcherInfo;
 class btPairCachingGhostObject;
 class Collider;
 class RigidBody;
@@ -35,9 +37,11 @@ public:
     void Rebuild();
     // Puts the ghost where its collider's object is, when that moved.
     void FollowObject();
-    // Adds to `out` each collider whose shape overlaps the volume now. The ghost's
-    // pairs must have been through the narrow phase (see PhysicsWorld::Impl).
-    void CollectOverlaps(std::vector<TriggerPair>& out) const;
+    // Adds to `out` each collider whose shape overlaps the volume now, pair by pair of
+    // the ghost's (those whose bounds still meet): pairs of boxes are tested at once,
+    // other shapes go through Bullet's narrow phase on `dispatcher` and its contacts are read.
+    void CollectOverlaps(std::vector<TriggerPair>& out, btCollisionDispatcher& dispatcher,
+                         const btDispatcherInfo& info) const;
     btPairCachingGhostObject* ghost() const { return ghostObject.get(); }
 
     // The trigger collider of a ghost, or null for other collision objects.
@@ -45,6 +49,10 @@ public:
 
 private:
     void Remove();
+    // False when a shape of the pair is one ShapeOverlap does not handle.
+    bool CollectDirect(const btBroadphasePair& pair, std::vector<TriggerPair>& out) const;
+    void CollectFromContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info,
+                             std::vector<TriggerPair>& out) const;
 
     btDiscreteDynamicsWorld& world;
     std::unique_ptr<btPairCachingGhostObject> ghostObject;
