@@ -66,6 +66,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     RefreshWheelGround();
     ApplyInputs(dt);
     world.stepSimulation(dt, 1, dt);
+    groundCurrent = false;  // the bodies moved
     for (auto& body : bodies) body->WriteBack();
     // Ray casts until the next step see the bodies where they are now.
     world.updateAabbs();

@@ -225,6 +225,7 @@ void PhysicsWorld::Impl::CheckColliders() {
 
 void PhysicsWorld::Impl::Sync() {
     needsSync = false;
+    groundCurrent = false;
     if (structureDirty) AssignAll();
     CheckColliders();
     for (auto& body : bodies) body->CheckSettings();
@@ -250,4 +251,13 @@ void PhysicsWorld::Impl::RefreshWheelGround() {
     if (!anyWheels) return;
     wheelGround.Refresh(bodies, staticsChanged);
     staticsChanged = false;
+}
+
+const WheelGround& PhysicsWorld::Impl::CurrentGround() {
+    if (!groundCurrent) {
+        wheelGround.Refresh(bodies, staticsChanged);
+        staticsChanged = false;
+        groundCurrent = true;
+    }
+    return wheelGround;
 }
