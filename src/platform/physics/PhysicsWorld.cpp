@@ -54,8 +54,8 @@ bool PhysicsWorld::PoseOf(const PhysicsWheel& w, WheelPose& pose) const {
 // Reports go to pairs in which one side is a trigger and either side has a body,
 // never between colliders of one body or of one object.
 bool PhysicsWorld::Impl::Reported(const TriggerPair& p) const {
-    const RigidBody* a = AttachedBody(*p.trigger);
-    const RigidBody* b = AttachedBody(*p.other);
+    const RigidBody* a = p.triggerBody;
+    const RigidBody* b = p.otherBody;
     if (!a && !b) return false;
     if (a && a == b) return false;
     return &p.trigger->gameObject() != &p.other->gameObject();

@@ -25,6 +25,21 @@ Collider* TriggerVolume::ColliderOf(const btCollisionObject* object) {
     return &static_cast<const TriggerVolume*>(object->getUserPointer())->collider;
 }
 
+const RigidBody* TriggerVolume::BodyOf(const btCollisionObject* object) {
+    switch (object->getUserIndex()) {
+        case PhysicsGroups::tagTrigger:
+            return static_cast<const TriggerVolume*>(object->getUserPointer())->carrier;
+        case PhysicsGroups::tagBody:
+            return static_cast<const PhysicsBody*>(object->getUserPointer())->owner;
+        default:
+            return nullptr;
+    }
+}
+
+void TriggerVolume::Add(Collider* hit, const btCollisionObject* other, std::vector<TriggerPair>& out) const {
+    if (hit) out.push_back({&collider, hit, carrier, BodyOf(other)});
+}
+
 void TriggerVolume::SetCarrier(RigidBody* body) {
     if (body == carrier) return;
     carrier = body;
@@ -92,7 +107,7 @@ bool TriggerVolume::CollectDirect(const btBroadphasePair& pair, std::vector<Trig
                                       *second->getCollisionShape(), second->getWorldTransform(),
                                       second->getWorldTransform());
         if (!touching) return false;
-        if (*touching) out.push_back({&collider, ColliderOf(other)});
+        if (*touching) Add(ColliderOf(other), other, out);
         return true;
     }
     // Only a body's compound has colliders to report.
@@ -111,7 +126,7 @@ bool TriggerVolume::CollectDirect(const btBroadphasePair& pair, std::vector<Trig
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {
         const btTransform childPose = body * compound->getChildTransform(i);
         if (!ShapeOverlap::Penetrating(*compound->getChildShape(i), childPose, body, *shape, own, own).value()) continue;
-        if (Collider* hit = PhysicsBody::ColliderOf(other, i)) out.push_back({&collider, hit});
+        Add(PhysicsBody::ColliderOf(other, i), other, out);
     }
     return true;
 }
@@ -138,7 +153,7 @@ void TriggerVolume::CollectFromContacts(btBroadphasePair& pair, btCollisionDispa
             const int child = ghostFirst ? point.m_index1 : point.m_index0;
             Collider* hit = other->getUserIndex() == PhysicsGroups::tagTrigger ? ColliderOf(other)
                                                                               : PhysicsBody::ColliderOf(other, child);
-            if (hit) out.push_back({&collider, hit});
+            Add(hit, other, out);
             break;
         }
     }

@@ -46,11 +46,14 @@ public:
 
     // The trigger collider of a ghost, or null for other collision objects.
     static Collider* ColliderOf(const btCollisionObject* object);
+    // The rigid body a ghost or a body's collision object moves with (null: static).
+    static const RigidBody* BodyOf(const btCollisionObject* object);
 
 private:
     void Remove();
     // False when a shape of the pair is one ShapeOverlap does not handle.
     bool CollectDirect(const btBroadphasePair& pair, std::vector<TriggerPair>& out) const;
+    void Add(Collider* hit, const btCollisionObject* other, std::vector<TriggerPair>& out) const;
     void CollectFromContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info,
                              std::vector<TriggerPair>& out) const;
 
