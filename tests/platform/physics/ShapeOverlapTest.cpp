@@ -99,6 +99,21 @@ struct Case {
 
 const btTransform origin = Pose({0, 0, 0});
 
+// Seeded numbers for poses: the same every run.
+class Random {
+public:
+    explicit Random(unsigned seed) : engine(seed) {}
+    float Unit() { return spread(engine); }  // -1..1
+    btVector3 Direction() {
+        const btVector3 d(Unit(), Unit(), Unit());
+        return d.length2() > 1e-4f ? d.normalized() : btVector3(0, 1, 0);
+    }
+
+private:
+    std::mt19937 engine;
+    std::uniform_real_distribution<float> spread{-1, 1};
+};
+
 std::vector<Case> Cases() {
     const auto unit = [] { return Box({1, 1, 1}); };
     const btVector3 far(450.3f, 0.55f, 871.9f);  // where a city's coordinates lose their last millimetres
@@ -154,22 +169,19 @@ TEST(ShapeOverlapTest, LeavesOtherShapesToBullet) {
 // Random poses around the edge of touching, near the origin and far out: wherever
 // Bullet's answer falls, the direct one falls the same way.
 TEST(ShapeOverlapTest, AgreesWithBulletAroundTheEdgeOfTouching) {
-    std::mt19937 random(20261224);
-    std::uniform_real_distribution<float> unit(-1, 1);
-    const auto direction = [&] {
-        btVector3 d(unit(random), unit(random), unit(random));
-        return d.length2() > 1e-4f ? d.normalized() : btVector3(0, 1, 0);
-    };
+    Random random(20261224);
+    const auto unit = [&] { return random.Unit(); };
+    const auto direction = [&] { return random.Direction(); };
     const std::vector<std::shared_ptr<btConvexShape>> shapes{Box({1.8f, 1.2f, 4.2f}), Box({4, 3, 40}),
                                                               Box({0.5f, 0.02f, 0.5f}, 0.005f), Box({1, 1, 1})};
     int touching = 0, apart = 0;
     for (int trial = 0; trial < 4000; ++trial) {
         const auto& childShape = shapes[static_cast<size_t>(trial) % shapes.size()];
         const auto& volumeShape = shapes[static_cast<size_t>(trial / 4) % shapes.size()];
-        Pair pair({{childShape, Pose({0, 0.4f, 0}, direction(), 20 * unit(random))}}, volumeShape);
+        Pair pair({{childShape, Pose({0, 0.4f, 0}, direction(), 20 * unit())}}, volumeShape);
         const btVector3 base = trial % 2 ? btVector3(450.3f, 0.55f, 871.9f) : btVector3(0, 0, 0);
-        const btTransform bodyPose = Pose(base, direction(), 180 * unit(random));
-        const btTransform volumePose = Pose(base, direction(), 180 * unit(random));
+        const btTransform bodyPose = Pose(base, direction(), 180 * unit());
+        const btTransform volumePose = Pose(base, direction(), 180 * unit());
         // Find roughly where they part along a random line, then look right around there.
         const btVector3 along = direction();
         float inside = 0, outside = 50;
@@ -178,7 +190,7 @@ TEST(ShapeOverlapTest, AgreesWithBulletAroundTheEdgeOfTouching) {
             pair.Place(bodyPose, Pose(volumePose.getOrigin() + along * middle) * btTransform(volumePose.getBasis()));
             (pair.ByBullet(true)[0] ? inside : outside) = middle;
         }
-        const float offset = inside + (outside - inside) * 4 * unit(random);
+        const float offset = inside + (outside - inside) * 4 * unit();
         pair.Place(bodyPose, Pose(volumePose.getOrigin() + along * offset) * btTransform(volumePose.getBasis()));
         const std::vector<bool> bullet = pair.ByBullet(trial % 3 != 0);
         ASSERT_EQ(pair.Direct(), bullet) << "trial " << trial;
@@ -186,6 +198,37 @@ TEST(ShapeOverlapTest, AgreesWithBulletAroundTheEdgeOfTouching) {
     }
     EXPECT_GT(touching, 1000);
     EXPECT_GT(apart, 1000);
+}
+
+// Boxes well inside others, turned any way or lined up, near the origin and far out:
+// however deep, the direct answer is Bullet's (which can say "apart" for a box inside
+// a box turned just so).
+TEST(ShapeOverlapTest, AgreesWithBulletForBoxesInsideBoxes) {
+    Random random(7);
+    const auto unit = [&] { return random.Unit(); };
+    const auto direction = [&] { return random.Direction(); };
+    const std::vector<std::shared_ptr<btConvexShape>> small{Box({1.8f, 1.2f, 4.2f}), Box({0.3f, 0.3f, 0.3f}),
+                                                             Box({2, 0.05f, 2}, 0.0125f)};
+    const std::vector<std::shared_ptr<btConvexShape>> large{Box({4, 3, 40}), Box({6, 6, 6})};
+    for (int trial = 0; trial < 6000; ++trial) {
+        const auto& inner = small[static_cast<size_t>(trial) % small.size()];
+        const auto& outer = large[static_cast<size_t>(trial / 3) % large.size()];
+        const bool innerIsTheBody = trial % 2 == 0;
+        Pair pair({{innerIsTheBody ? inner : outer, Pose({0, 0.4f, 0})}}, innerIsTheBody ? outer : inner);
+        const btVector3 base = trial % 4 < 2 ? btVector3(450.3f, 0.55f, 871.9f) : btVector3(0, 0, 0);
+        const btScalar degrees = trial % 5 == 0 ? 45.0f * static_cast<float>(trial % 3) : 180 * unit();
+        const btVector3 axis = trial % 5 == 0 ? btVector3(0, 1, 0) : direction();
+        const btVector3 spread = trial % 7 == 0 ? btVector3(0.01f, 0.01f, 0.01f) : btVector3(2, 1.5f, 3);
+        const btVector3 offset(spread.x() * unit(), spread.y() * unit(), spread.z() * unit());
+        const btTransform outerPose = Pose(base, direction(), 30 * unit());
+        const btTransform innerPose = Pose(base + offset, axis, degrees);
+        const btTransform childInBody(btMatrix3x3::getIdentity(), btVector3(0, 0.4f, 0));
+        // The body's pose puts its child where the test wants the body's box.
+        const btTransform bodyPose = (innerIsTheBody ? innerPose : outerPose) * childInBody.inverse();
+        pair.Place(bodyPose, innerIsTheBody ? outerPose : innerPose);
+        const std::vector<bool> bullet = pair.ByBullet(trial % 3 != 0);
+        ASSERT_EQ(pair.Direct(), bullet) << "trial " << trial;
+    }
 }
 
 }  // namespace
