@@ -6,6 +6,7 @@
 
 #include "BulletConvert.h"
 #include "Collider.h"
+#include "PhysicsBody.h"
 #include "PhysicsWorldImpl.h"
 #include "RayQuery.h"
 #include "WheelGround.h"
@@ -47,7 +48,8 @@ void PhysicsWorld::RaycastParallel(const glm::vec3* origins, int count, const gl
         hit.normal = glm::normalize(ToGlm(query.normal));
         hit.distance = query.fraction * reach;
         hit.collider = query.collider;
-        hit.rigidBody = query.collider->attachedRigidBody();
+        // The body hit is the collider's own: its rigid body is the one the collider moves with.
+        hit.rigidBody = static_cast<const PhysicsBody*>(query.object->getUserPointer())->owner;
         found[i] = true;
     }
 }

@@ -25,6 +25,7 @@ protected:
             if (!single) continue;
             EXPECT_EQ(hits[i].collider, one.collider) << when << ", ray " << i;
             EXPECT_EQ(hits[i].point, one.point) << when << ", ray " << i;
+            EXPECT_EQ(hits[i].rigidBody, one.rigidBody) << when << ", ray " << i;
         }
     }
 };
