@@ -23,6 +23,8 @@ constexpr float ride = 0.55f;          // a vehicle's origin above the road, met
 constexpr float laneOffset = 2.0f;     // lane centre right of the road's centre line
 constexpr float junctionHalf = 12.0f;  // stop line to junction centre
 constexpr int vehicleLayer = 8;
+constexpr float lightCycleSpeed = 10.0f;  // a turn of 3 s yellow and 6 s green
+constexpr float clearanceCycleSpeed = 45.0f;  // an all-red turn of 2 s, for the junction to empty
 
 // Directions: 0 east (+x), 1 north (+z), 2 west, 3 south.
 const std::array<glm::vec2, 4> step{glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(-1, 0), glm::vec2(0, -1)};
@@ -54,10 +56,14 @@ GameObject* Node(GameObject& path, const glm::vec2& p) {
 
 // The exits at the far end of a segment: left, straight, right (those inside the grid),
 // cycled to four so that every decision leaves; turned by `turn` to vary the choice.
+// Opposing approaches have green together, so there is no left turn where traffic comes
+// the other way (the cars do not give way); three rights round a block make one instead.
 std::vector<int> Exits(const Segment& s, int turn) {
     const int bx = s.x + static_cast<int>(step[s.dir].x), bz = s.z + static_cast<int>(step[s.dir].y);
+    const bool oncoming = Inside(bx + static_cast<int>(step[s.dir].x), bz + static_cast<int>(step[s.dir].y));
     std::vector<int> ways;
     for (int d : {(s.dir + 1) % 4, s.dir, (s.dir + 3) % 4}) {
+        if (d == (s.dir + 1) % 4 && oncoming) continue;
         if (Inside(bx + static_cast<int>(step[d].x), bz + static_cast<int>(step[d].y))) ways.push_back(d);
     }
     std::vector<int> four;
@@ -120,27 +126,40 @@ void TrafficGrid::BuildPaths() {
     }
 }
 
+// Two light groups run in step at every junction, one for the eastbound and northbound
+// approaches, one for the westbound and southbound, so that opposing approaches move
+// together: east-west, then north-south. Each approach's light is followed by an all-red
+// clearance light without a zone; an approach from outside the grid gets a light without a
+// zone too, keeping the two groups in step. Neighbouring junctions start half a round apart.
 void TrafficGrid::BuildLights() {
     GameObject* lights = scene.CreateObject("Lights");
     for (int x = 0; x < junctions; ++x) {
         for (int z = 0; z < junctions; ++z) {
-            auto* group = lights->CreateChild("Group")->AddComponent<ES_TrafficLight_Manager>();
-            group->m_randomstart = true;
+            ES_TrafficLight_Manager* groups[2];
+            for (auto*& group : groups) {
+                group = lights->CreateChild("Group")->AddComponent<ES_TrafficLight_Manager>();
+                group->current = (x + z) % 2 * 2;
+            }
             for (int dir = 0; dir < 4; ++dir) {
-                const int fromX = x - static_cast<int>(step[dir].x), fromZ = z - static_cast<int>(step[dir].y);
-                if (!Inside(fromX, fromZ)) continue;
-                const Segment in{fromX, fromZ, dir};
+                ES_TrafficLight_Manager* group = groups[dir / 2];
                 GameObject* zone = group->gameObject().CreateChild("Light");
-                zone->tag = "TrafficLight";
-                zone->transform.SetLocalPosition(At(LanePoint(in, spacing - junctionHalf)));
-                zone->transform.SetLocalRotation(Transform::FromEuler({0, 90.0f - 90.0f * dir, 0}));
-                auto* box = zone->AddComponent<BoxCollider>();
-                box->isTrigger = true;
-                box->size = {4, 3, 40};
-                box->center = {0, 1, -20};
+                const int fromX = x - static_cast<int>(step[dir].x), fromZ = z - static_cast<int>(step[dir].y);
+                if (Inside(fromX, fromZ)) {
+                    const Segment in{fromX, fromZ, dir};
+                    zone->tag = "TrafficLight";
+                    zone->transform.SetLocalPosition(At(LanePoint(in, spacing - junctionHalf)));
+                    zone->transform.SetLocalRotation(Transform::FromEuler({0, 90.0f - 90.0f * dir, 0}));
+                    auto* box = zone->AddComponent<BoxCollider>();
+                    box->isTrigger = true;
+                    box->size = {4, 3, 40};
+                    box->center = {0, 1, -20};
+                }
                 auto* light = zone->AddComponent<ES_TrafficLight_Controller>();
-                light->CycleSpeed = 6.0f;  // a turn of 5 s yellow and 10 s green: a minute round four approaches
+                light->CycleSpeed = lightCycleSpeed;
                 group->m_trafficlightcontroller.emplace_back(light);
+                auto* clearance = group->gameObject().CreateChild("Clearance")->AddComponent<ES_TrafficLight_Controller>();
+                clearance->CycleSpeed = clearanceCycleSpeed;
+                group->m_trafficlightcontroller.emplace_back(clearance);
             }
         }
     }
@@ -179,16 +198,21 @@ void TrafficGrid::PlaceVehicles(int vehicles) {
         box->size = {1.8f, 1.2f, 4.2f};
         box->center = {0, 0.4f, 0};
         auto* ai = root->AddComponent<ES_AI_Traffic_Controller>();
-        ai->m_MotorTorque = 300;
+        ai->m_MotorTorque = 600;
         ai->m_BrakeTorque = 1200;
         ai->m_turnspeed = 6;
         ai->m_maxsteerangle = 32;
         ai->overTakeSpeed = 60;
-        ai->overtaketorque = 480;
+        ai->overtaketorque = 720;
         ai->overtakingdist = 0;
         ai->startspeed = 45;
         ai->distanceapart = 8;
         ai->mask = 1 << vehicleLayer;
+        // The lanes' centres are 4 m apart: a car in the other lane is neither "in the same
+        // lane" nor in the outer sensor rays, which stay within the car's own width.
+        ai->maxsidedot = 1.5f;
+        ai->skinwidth = 0.8f;
+        ai->distnaceapartAI = 8;  // keep two car lengths to the car ahead
         for (float z : {1.3f, -1.3f}) {
             for (float x : {-0.8f, 0.8f}) {
                 GameObject* w = root->CreateChild("Wheel");

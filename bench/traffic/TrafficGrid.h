@@ -1,10 +1,12 @@
 #pragma once
 // A 10 × 10 grid of two-lane roads (one lane each way, 100 m between junctions) for the
 // traffic benchmark, built in code: every lane segment has one path per way on at the
-// next junction (left, straight, right), each ending in a node that hands over to the
-// paths of the segment it leads into; a light group at every junction with one light
-// per approach; and traffic vehicles (a 1,200 kg rigid body, four physics wheels with
-// meshes, the AI) placed on the lanes and entered in the spawner's table.
+// next junction (straight, right, and left where no traffic comes the other way), each
+// ending in a node that hands over to the paths of the segment it leads into; light
+// groups at every junction with one light per approach, opposing approaches moving
+// together with an all-red turn between; and traffic vehicles (a 1,200 kg rigid body,
+// four physics wheels with meshes, the AI) placed on the lanes and entered in the
+// spawner's table.
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 

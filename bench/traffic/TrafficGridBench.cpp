@@ -1,6 +1,7 @@
 // The whole traffic simulation on the 10 × 10 grid: N vehicles driving for 1,800 fixed
 // steps of the game loop (AI rules, physics, trigger reports, lights and path upkeep;
-// one frame per fixed step), one core. Reported as vehicle-updates per second.
+// one frame per fixed step), one core. Reported as vehicle-updates per second, with the
+// share of vehicles moving and their mean speed sampled every 100 steps over the run.
 #include "TrafficGrid.h"
 
 #include "physics/RigidBody.h"
@@ -12,27 +13,47 @@
 
 namespace {
 constexpr int steps = 1800;
+constexpr int sampleEvery = 100;
+constexpr float movingSpeed = 5.0f;  // speed units
+
+struct Flow {
+    double movingShare = 0;
+    double meanSpeed = 0;
+    int samples = 0;
+
+    void Sample(const TrafficGrid& grid) {
+        double speeds = 0;
+        int moving = 0;
+        for (const auto& entry : grid.spawner().m_trafficcontroller) {
+            if (const ES_AI_Traffic_Controller* v = entry.Get()) {
+                speeds += v->currentspeed;
+                moving += v->currentspeed > movingSpeed;
+            }
+        }
+        movingShare += static_cast<double>(moving) / grid.vehicleCount();
+        meanSpeed += speeds / grid.vehicleCount();
+        ++samples;
+    }
+};
 
 void TrafficGridDrive(benchmark::State& state) {
     Engine engine;
     engine.SetFixedFrameRate(50.0f);  // one fixed step per frame
     TrafficGrid grid(engine, static_cast<int>(state.range(0)));
     engine.RunFrames(50);  // settled on their springs and under way
-    for (auto _ : state) engine.RunFrames(steps);
+    Flow flow;
+    for (auto _ : state) {
+        for (int done = 0; done < steps; done += sampleEvery) {
+            engine.RunFrames(sampleEvery);
+            flow.Sample(grid);
+        }
+    }
     const double updates = static_cast<double>(state.iterations()) * steps * grid.vehicleCount();
     state.counters["vehicle_updates_per_s"] = benchmark::Counter(updates, benchmark::Counter::kIsRate);
     state.counters["ns_per_vehicle_step"] =
         benchmark::Counter(updates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    double speeds = 0;
-    int moving = 0;
-    for (const auto& entry : grid.spawner().m_trafficcontroller) {
-        if (const ES_AI_Traffic_Controller* v = entry.Get()) {
-            speeds += v->currentspeed;
-            moving += v->currentspeed > 5.0f;
-        }
-    }
-    state.counters["mean_speed"] = speeds / grid.vehicleCount();  // they do drive
-    state.counters["moving_share"] = static_cast<double>(moving) / grid.vehicleCount();
+    state.counters["moving_share"] = flow.movingShare / flow.samples;  // mean over the samples
+    state.counters["mean_speed"] = flow.meanSpeed / flow.samples;
 }
 BENCHMARK(TrafficGridDrive)->Arg(10)->Arg(100)->Arg(660)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

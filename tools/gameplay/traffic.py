@@ -19,7 +19,7 @@ VEHICLES = 14            # the most traffic vehicles alive at once
 VEHICLE_LAYER = 8
 KEEP_CLEAR = 22.0        # no vehicle starts or spawns this near a mission stop or truck pose
 APPROACH_CYCLE = 10.0    # light clock rate: 3 s yellow, 6 s green
-CLEARANCE_CYCLE = 18.0   # the all-red pause between two approaches, 5 s: the last car in clears
+CLEARANCE_CYCLE = 30.0   # the all-red pause after each turn, 3 s: the last car in clears the junction
 
 # Directions: 0 east (+x), 1 north (+z), 2 west, 3 south.
 STEP = [(1, 0), (0, 1), (-1, 0), (0, -1)]
@@ -63,10 +63,14 @@ def segments():
 def exits(seg, turn=0):
     """The ways on at the far end of a segment (left, straight, right, those inside the
     grid), cycled to four entries so that every drawn decision leaves; `turn` varies which
-    decision goes where from junction to junction."""
+    decision goes where from junction to junction. Oncoming traffic has green at the same
+    time and the cars do not give way, so there is no left turn where it comes the other
+    way: three rights round a block make one."""
     x, z, d = seg
     bx, bz = ahead(x, z, d)
-    ways = [w for w in ((d + 1) % 4, d, (d + 3) % 4) if inside(*ahead(bx, bz, w))]
+    oncoming = inside(*ahead(bx, bz, d))
+    ways = [w for w in ((d + 1) % 4, d, (d + 3) % 4)
+            if inside(*ahead(bx, bz, w)) and not (w == (d + 1) % 4 and oncoming)]
     return [ways[(i + turn) % len(ways)] for i in range(4)]
 
 
@@ -156,29 +160,40 @@ def lamp_post(name):
 
 
 def light_groups():
-    """A group at every junction but the corners (where the two turns never cross): one
-    approach moves at a time, with an all-red pause between approaches."""
+    """Two groups in step at every junction but the corners (where the two turns never
+    cross), one for the eastbound and northbound approaches, one for the westbound and
+    southbound: opposing approaches move together, east-west then north-south, each turn
+    followed by an all-red pause. A side with no approach gets a light without a zone, so
+    that the two groups keep in step."""
     groups = []
     for x in range(SIZE):
         for z in range(SIZE):
-            approaches = [(x - STEP[d][0], z - STEP[d][1], d) for d in range(4) if inside(x - STEP[d][0], z - STEP[d][1])]
+            approaches = [d for d in range(4) if inside(x - STEP[d][0], z - STEP[d][1])]
             if len(approaches) < 3:
                 continue
-            group = f"{ROOT}/Lights/Junction{x}{z}"
-            children, order = [], []
-            for seg in approaches:
-                name = f"Approach{'ENWS'[seg[2]]}"
-                ctrl, parts = lamp_post(f"{group}/{name}")
-                p = lane_point(seg, LANE_STOPS[-1])
-                # The light stands at the stop line; its zone reaches 40 m back along the lane.
-                children.append(obj(name, [comp("BoxCollider", size=[5, 3, 40], center=[0, 1.5, -20], isTrigger=True),
-                                           ctrl], parts, position=[p[0], 0, p[1]], rotation=[0, yaw(seg[2]), 0],
-                                    tag="TrafficLight"))
-                children.append(obj(f"Clear{'ENWS'[seg[2]]}", [comp("ES_TrafficLight_Controller",
-                                                                     CycleSpeed=CLEARANCE_CYCLE)]))
-                order += [f"{group}/{name}", f"{group}/Clear{'ENWS'[seg[2]]}"]
-            groups.append(obj(f"Junction{x}{z}", [comp("ES_TrafficLight_Manager", m_trafficlightcontroller=order,
-                                                       m_randomstart=True)], children))
+            for half, dirs in (("A", (0, 1)), ("B", (2, 3))):
+                group = f"{ROOT}/Lights/Junction{x}{z}{half}"
+                children, order = [], []
+                for d in dirs:
+                    if d in approaches:
+                        seg = (x - STEP[d][0], z - STEP[d][1], d)
+                        name = f"Approach{'ENWS'[d]}"
+                        ctrl, parts = lamp_post(f"{group}/{name}")
+                        p = lane_point(seg, LANE_STOPS[-1])
+                        # The light stands at the stop line; its zone reaches 40 m back along the lane.
+                        children.append(obj(name, [comp("BoxCollider", size=[5, 3, 40], center=[0, 1.5, -20],
+                                                        isTrigger=True), ctrl], parts, position=[p[0], 0, p[1]],
+                                            rotation=[0, yaw(d), 0], tag="TrafficLight"))
+                    else:
+                        name = f"NoApproach{'ENWS'[d]}"
+                        children.append(obj(name, [comp("ES_TrafficLight_Controller", CycleSpeed=APPROACH_CYCLE)]))
+                    children.append(obj(f"Clear{'ENWS'[d]}", [comp("ES_TrafficLight_Controller",
+                                                                   CycleSpeed=CLEARANCE_CYCLE)]))
+                    order += [f"{group}/{name}", f"{group}/Clear{'ENWS'[d]}"]
+                # Neighbouring junctions start half a round apart.
+                groups.append(obj(f"Junction{x}{z}{half}", [comp("ES_TrafficLight_Manager",
+                                                                  m_trafficlightcontroller=order,
+                                                                  current=(x + z) % 2 * 2)], children))
     return obj("Lights", children=groups)
 
 

@@ -7,11 +7,14 @@
 #include "store/PlayerPrefs.h"
 #include "traffic/ES_AI_Speed_regulator.h"
 #include "traffic/ES_AI_Traffic_Controller.h"
+#include "traffic/ES_TrafficLight_Controller.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace {
 constexpr float halfRoad = 7.0f;  // metres from a centre line to the road's edge
@@ -83,5 +86,46 @@ TEST_F(GameplayWorldTest, TheTrafficFillsItsSlotsAndDrivesOnTheRoads) {
     std::vector<float> sorted = travelled;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_GT(sorted[sorted.size() / 2], 100.0f) << "the median distance in a minute";
+}
+
+// The lights of a junction stand in two groups; over a few rounds, an east-west approach and
+// a north-south one never have go (yellow or green) at once nor within the all-red pause of
+// each other, while the two approaches of one road go together for a good part of it.
+TEST_F(GameplayWorldTest, CrossingApproachesNeverGoTogetherAndOpposingOnesDo) {
+    const GameObject* lights = engine.FindByPath("/City/Traffic/Lights");
+    ASSERT_NE(lights, nullptr);
+    // junction -> approach letter (E, N, W, S) -> its light
+    std::map<std::string, std::map<char, const ES_TrafficLight_Controller*>> junctions;
+    for (const auto& group : lights->children()) {
+        const std::string junction = group->name.substr(0, group->name.size() - 1);
+        for (const auto& light : group->children()) {
+            if (light->name.rfind("Approach", 0) != 0) continue;
+            junctions[junction][light->name.back()] = light->GetComponent<ES_TrafficLight_Controller>();
+        }
+    }
+    ASSERT_EQ(junctions.size(), 21u);
+    constexpr int allRedFrames = 3 * 60 - 2;
+    std::map<std::string, int> togetherSteps, lastEastWest, lastNorthSouth;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine.RunFrames(1);
+        for (const auto& [junction, approaches] : junctions) {
+            auto goes = [&](char side) {
+                const auto found = approaches.find(side);
+                return found != approaches.end() && found->second->mincounter >= 1.0f;
+            };
+            const bool eastWest = goes('E') || goes('W'), northSouth = goes('N') || goes('S');
+            ASSERT_FALSE(eastWest && northSouth) << junction << " at frame " << frame;
+            if (eastWest && lastNorthSouth.count(junction)) {
+                ASSERT_GE(frame - lastNorthSouth[junction], allRedFrames) << junction << " at frame " << frame;
+            }
+            if (northSouth && lastEastWest.count(junction)) {
+                ASSERT_GE(frame - lastEastWest[junction], allRedFrames) << junction << " at frame " << frame;
+            }
+            if (eastWest) lastEastWest[junction] = frame;
+            if (northSouth) lastNorthSouth[junction] = frame;
+            togetherSteps[junction] += (goes('E') && goes('W')) || (goes('N') && goes('S'));
+        }
+    }
+    for (const auto& [junction, steps] : togetherSteps) EXPECT_GT(steps, 60 * 15) << junction;  // 15 s of the minute
 }
 }  // namespace
