@@ -42,7 +42,6 @@ public:
     // other shapes go through Bullet's narrow phase on `dispatcher` and its contacts are read.
     void CollectOverlaps(std::vector<TriggerPair>& out, btCollisionDispatcher& dispatcher,
                          const btDispatcherInfo& info) const;
-    btPairCachingGhostObject* ghost() const { return ghostObject.get(); }
 
     // The trigger collider of a ghost, or null for other collision objects.
     static Collider* ColliderOf(const btCollisionObject* object);
