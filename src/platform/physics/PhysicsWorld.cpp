@@ -87,7 +87,9 @@ void PhysicsWorld::Impl::ApplyInputs(float dt) {
 
 void PhysicsWorld::Impl::DeliverTriggers() {
     std::vector<TriggerPair> found;
+    dispatcher.setNearCallback(btCollisionDispatcher::defaultNearCallback);
     for (auto& volume : volumes) volume->CollectOverlaps(found, dispatcher, world.getDispatchInfo());
+    dispatcher.setNearCallback(SkipTriggers);
     std::erase_if(found, [this](const TriggerPair& p) { return !Reported(p); });
     tracker.Update(found, [this](const Collider& c) { return Contains(c); });
 }

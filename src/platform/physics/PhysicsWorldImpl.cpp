@@ -4,6 +4,7 @@
 #include "PhysicsGroups.h"
 #include "PhysicsWheel.h"
 #include "RigidBody.h"
+#include "TriggerContacts.h"
 #include "TriggerVolume.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,7 @@ PhysicsWorld::Impl::Impl() {
     // Static colliders are moved by FollowObject, which updates their bounds itself.
     world.setForceUpdateAllAabbs(false);
     dispatcher.setNearCallback(SkipTriggers);
+    TriggerContacts::Install(dispatcher);
 }
 
 PhysicsWorld::Impl::~Impl() {

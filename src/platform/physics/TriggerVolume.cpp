@@ -10,6 +10,8 @@
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
+#include <algorithm>
+
 TriggerVolume::TriggerVolume(btDiscreteDynamicsWorld& world, Collider& collider) : collider(collider), world(world) {}
 
 TriggerVolume::~TriggerVolume() { Remove(); }
@@ -81,80 +83,93 @@ void TriggerVolume::FollowObject() {
 void TriggerVolume::CollectOverlaps(std::vector<TriggerPair>& out, btCollisionDispatcher& dispatcher,
                                     const btDispatcherInfo& info) const {
     if (!ghostObject) return;
-    btBroadphasePairArray& pairs = ghostObject->getOverlappingPairCache()->getOverlappingPairArray();
+    btOverlappingPairCache* cache = ghostObject->getOverlappingPairCache();
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    // Bullet's narrow phase goes over every pair as it always did, so that its manifolds
+    // come and go as before; for boxes it makes no contacts (TriggerContacts).
+    dispatcher.dispatchAllCollisionPairs(cache, info, &dispatcher);
     for (int i = 0; i < pairs.size(); ++i) {
-        btBroadphasePair& pair = pairs[i];
+        const btBroadphasePair& pair = pairs[i];
         const btBroadphaseProxy& a = *pair.m_pProxy0;
         const btBroadphaseProxy& b = *pair.m_pProxy1;
         // The broadphase lets go of pairs a few at a time; those apart are not touching.
-        if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) continue;
-        if (!dispatcher.needsCollision(static_cast<const btCollisionObject*>(a.m_clientObject),
-                                       static_cast<const btCollisionObject*>(b.m_clientObject))) {
-            continue;
+        const bool meet = TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax) &&
+                          dispatcher.needsCollision(static_cast<const btCollisionObject*>(a.m_clientObject),
+                                                    static_cast<const btCollisionObject*>(b.m_clientObject));
+        if (meet) {
+            CollectPair(pair, out);
+        } else {
+            ClearContacts(pair);
         }
-        if (!CollectDirect(pair, out)) CollectFromContacts(pair, dispatcher, info, out);
     }
 }
 
-bool TriggerVolume::CollectDirect(const btBroadphasePair& pair, std::vector<TriggerPair>& out) const {
+void TriggerVolume::CollectPair(const btBroadphasePair& pair, std::vector<TriggerPair>& out) const {
     const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const btCollisionObject* other = first == ghostObject.get() ? second : first;
     if (other->getUserIndex() == PhysicsGroups::tagTrigger) {
         // Two volumes are tested in the order of their pair, as Bullet would.
-        const std::optional<bool> touching =
+        std::optional<bool> answer =
             ShapeOverlap::Penetrating(*first->getCollisionShape(), first->getWorldTransform(), first->getWorldTransform(),
                                       *second->getCollisionShape(), second->getWorldTransform(),
                                       second->getWorldTransform());
-        if (!touching) return false;
-        if (*touching) Add(ColliderOf(other), other, out);
-        return true;
+        if (!answer) {
+            touching.assign(1, false);
+            MarkContacts(pair, touching);
+            answer = touching[0];
+        }
+        if (*answer) Add(ColliderOf(other), other, out);
+        return;
     }
     // Only a body's compound has colliders to report.
     const btCollisionShape* otherShape = other->getCollisionShape();
     if (other->getUserIndex() != PhysicsGroups::tagBody || otherShape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
-        return true;
-    }
-    const auto* compound = static_cast<const btCompoundShape*>(otherShape);
-    if (!ShapeOverlap::Handles(*shape)) return false;
-    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-        if (!ShapeOverlap::Handles(*compound->getChildShape(i))) return false;
+        return;
     }
     // Bullet tests each child of the compound first, the volume second.
+    const auto* compound = static_cast<const btCompoundShape*>(otherShape);
     const btTransform& body = other->getWorldTransform();
     const btTransform& own = ghostObject->getWorldTransform();
+    touching.assign(static_cast<size_t>(compound->getNumChildShapes()), false);
+    bool otherShapes = false;
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {
         const btTransform childPose = body * compound->getChildTransform(i);
-        if (!ShapeOverlap::Penetrating(*compound->getChildShape(i), childPose, body, *shape, own, own).value()) continue;
-        Add(PhysicsBody::ColliderOf(other, i), other, out);
+        const std::optional<bool> answer =
+            ShapeOverlap::Penetrating(*compound->getChildShape(i), childPose, body, *shape, own, own);
+        touching[static_cast<size_t>(i)] = answer.value_or(false);
+        otherShapes = otherShapes || !answer;
     }
-    return true;
+    if (otherShapes) MarkContacts(pair, touching);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        if (touching[static_cast<size_t>(i)]) Add(PhysicsBody::ColliderOf(other, i), other, out);
+    }
 }
 
-void TriggerVolume::CollectFromContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                                        const btDispatcherInfo& info, std::vector<TriggerPair>& out) const {
-    // Only this step's contacts count: points a manifold keeps from earlier steps can
-    // hold on to a body moved clear of the volume.
-    btManifoldArray manifolds;
-    if (pair.m_algorithm) pair.m_algorithm->getAllContactManifolds(manifolds);
-    for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+void TriggerVolume::MarkContacts(const btBroadphasePair& pair, std::vector<bool>& children) const {
     if (!pair.m_algorithm) return;
-    manifolds.resize(0);
+    btManifoldArray manifolds;
     pair.m_algorithm->getAllContactManifolds(manifolds);
     for (int m = 0; m < manifolds.size(); ++m) {
-        const btPersistentManifold* manifold = manifolds[m];
+        btPersistentManifold* manifold = manifolds[m];
         const bool ghostFirst = manifold->getBody0() == ghostObject.get();
-        const btCollisionObject* other = ghostFirst ? manifold->getBody1() : manifold->getBody0();
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() >= 0.0f) continue;
             // Compound children report their index; each has a manifold of its own.
-            const int child = ghostFirst ? point.m_index1 : point.m_index0;
-            Collider* hit = other->getUserIndex() == PhysicsGroups::tagTrigger ? ColliderOf(other)
-                                                                              : PhysicsBody::ColliderOf(other, child);
-            Add(hit, other, out);
+            const int child = std::max(ghostFirst ? point.m_index1 : point.m_index0, 0);
+            if (child < static_cast<int>(children.size())) children[static_cast<size_t>(child)] = true;
             break;
         }
+        // Only this step's contacts count: points a manifold kept from earlier steps
+        // could hold on to a body moved clear of the volume.
+        manifold->clearManifold();
     }
+}
+
+void TriggerVolume::ClearContacts(const btBroadphasePair& pair) {
+    if (!pair.m_algorithm) return;
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
 }
