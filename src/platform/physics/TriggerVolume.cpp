@@ -110,10 +110,10 @@ void TriggerVolume::CollectPair(const btBroadphasePair& pair, std::vector<Trigge
     const btCollisionObject* other = first == ghostObject.get() ? second : first;
     if (other->getUserIndex() == PhysicsGroups::tagTrigger) {
         // Two volumes are tested in the order of their pair, as Bullet would.
-        std::optional<bool> answer =
-            ShapeOverlap::Penetrating(*first->getCollisionShape(), first->getWorldTransform(), first->getWorldTransform(),
-                                      *second->getCollisionShape(), second->getWorldTransform(),
-                                      second->getWorldTransform());
+        const btTransform& poseA = first->getWorldTransform();
+        const btTransform& poseB = second->getWorldTransform();
+        std::optional<bool> answer = ShapeOverlap::Penetrating(*first->getCollisionShape(), poseA, poseA,
+                                                               *second->getCollisionShape(), poseB, poseB);
         if (!answer) {
             touching.assign(1, false);
             MarkContacts(pair, touching);

@@ -72,9 +72,9 @@ public:
         const btTransform& bodyPose = body.getWorldTransform();
         const btTransform& volumePose = volume.getWorldTransform();
         for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-            const std::optional<bool> answer =
-                ShapeOverlap::Penetrating(*compound.getChildShape(i), bodyPose * compound.getChildTransform(i), bodyPose,
-                                          *volumeShape, volumePose, volumePose);
+            const btTransform childPose = bodyPose * compound.getChildTransform(i);
+            const std::optional<bool> answer = ShapeOverlap::Penetrating(*compound.getChildShape(i), childPose, bodyPose,
+                                                                         *volumeShape, volumePose, volumePose);
             touching.push_back(answer.value());
         }
         return touching;
