@@ -51,8 +51,8 @@ PhysicsBody* PhysicsWorld::BodyOf(const RigidBody& b) const { return impl->BodyO
 // Reports go to pairs in which one side is a trigger and either side has a body,
 // never between colliders of one body or of one object.
 bool PhysicsWorld::Impl::Reported(const TriggerPair& p) const {
-    const RigidBody* a = AttachedBody(*p.trigger);
-    const RigidBody* b = AttachedBody(*p.other);
+    const RigidBody* a = p.triggerBody;
+    const RigidBody* b = p.otherBody;
     if (!a && !b) return false;
     if (a && a == b) return false;
     return &p.trigger->gameObject() != &p.other->gameObject();
@@ -64,6 +64,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     RefreshWheelGround();
     ApplyInputs(dt, groundChanged);
     world.stepSimulation(dt, 1, dt);
+    groundCurrent = false;  // the bodies moved
     for (auto& body : bodies) body->WriteBack();
     // Ray casts until the next step see the bodies where they are now.
     world.updateAabbs();
@@ -84,15 +85,10 @@ void PhysicsWorld::Impl::ApplyInputs(float dt, bool groundChanged) {
 }
 
 void PhysicsWorld::Impl::DeliverTriggers() {
-    dispatcher.setNearCallback(btCollisionDispatcher::defaultNearCallback);
-    for (auto& volume : volumes) {
-        if (!volume->ghost()) continue;
-        dispatcher.dispatchAllCollisionPairs(volume->ghost()->getOverlappingPairCache(), world.getDispatchInfo(),
-                                             &dispatcher);
-    }
-    dispatcher.setNearCallback(SkipTriggers);
     std::vector<TriggerPair> found;
-    for (auto& volume : volumes) volume->CollectOverlaps(found);
+    dispatcher.setNearCallback(btCollisionDispatcher::defaultNearCallback);
+    for (auto& volume : volumes) volume->CollectOverlaps(found, dispatcher, world.getDispatchInfo());
+    dispatcher.setNearCallback(SkipTriggers);
     std::erase_if(found, [this](const TriggerPair& p) { return !Reported(p); });
     tracker.Update(found, [this](const Collider& c) { return Contains(c); });
 }

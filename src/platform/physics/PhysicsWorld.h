@@ -42,7 +42,7 @@ public:
                  int layerMask = allLayers, const GameObject* ignore = nullptr);
 
     // Parallel rays: for each of `count` origins the cast Raycast would make along
-    // `direction` within `maxDistance`, found with one walk of the broadphase over the
+    // `direction` within `maxDistance`, found with one look-up of the bodies around the
     // box around them all. found[i] and hits[i] are Raycast's answer for origins[i].
     // (ParallelRays.cpp)
     void RaycastParallel(const glm::vec3* origins, int count, const glm::vec3& direction, float maxDistance,

@@ -4,6 +4,7 @@
 #include "PhysicsGroups.h"
 #include "PhysicsWheel.h"
 #include "RigidBody.h"
+#include "TriggerContacts.h"
 #include "TriggerVolume.h"
 #include "WheelRig.h"
 #include "engine/DevLog.h"
@@ -30,6 +31,7 @@ PhysicsWorld::Impl::Impl() {
     // Static colliders are moved by FollowObject, which updates their bounds itself.
     world.setForceUpdateAllAabbs(false);
     dispatcher.setNearCallback(SkipTriggers);
+    TriggerContacts::Install(dispatcher);
     gDeactivationTime = RigidBody::sleepDelay;  // Bullet's, for every world alike
 }
 
@@ -233,6 +235,7 @@ void PhysicsWorld::Impl::CheckColliders() {
 
 void PhysicsWorld::Impl::Sync() {
     needsSync = false;
+    groundCurrent = false;
     if (structureDirty) AssignAll();
     CheckColliders();
     for (auto& body : bodies) body->CheckSettings();
@@ -259,4 +262,13 @@ void PhysicsWorld::Impl::RefreshWheelGround() {
     if (!anyWheels) return;
     wheelGround.Refresh(bodies, staticsChanged);
     staticsChanged = false;
+}
+
+const WheelGround& PhysicsWorld::Impl::CurrentGround() {
+    if (!groundCurrent) {
+        wheelGround.Refresh(bodies, staticsChanged);
+        staticsChanged = false;
+        groundCurrent = true;
+    }
+    return wheelGround;
 }

@@ -39,6 +39,9 @@ public:
     RigidBody* AttachedBody(const Collider& c) const;
     PhysicsBody* BodyOf(const RigidBody& b) const;
     bool Contains(const Collider& c) const { return colliders.Contains(c); }
+    // The bodies binned as they stand now, for rays cast between steps (the wheel
+    // rays' own binning at the start of each step stays as it is).
+    const WheelGround& CurrentGround();
 
     // Declared first: destroyed last, after every body that refers to them.
     btDefaultCollisionConfiguration configuration;
@@ -76,6 +79,7 @@ private:
     RecordList<PhysicsWheel, WheelRecord> wheels;
     WheelGround wheelGround;  // before the bodies, whose wheel rigs use it
     bool staticsChanged = true;
+    bool groundCurrent = false;  // the wheel ground holds the bodies as they stand now
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<std::unique_ptr<TriggerVolume>> volumes;
     TriggerTracker tracker;

@@ -22,6 +22,8 @@ public:
     // The same over the bodies the wheel ground finds around the segment.
     bool Run(const WheelGround& ground);
     bool process(const btBroadphaseProxy* proxy) override;
+    // Solves the segment against one candidate's colliders.
+    void Consider(const btCollisionObject* candidate);
 
     btScalar fraction = 1;  // of the way from `from` to `to`
     btVector3 normal{0, 0, 0};
@@ -30,7 +32,6 @@ public:
 
 private:
     bool Takes(const Collider& c) const;
-    void Consider(const btCollisionObject* candidate);
 
     btVector3 from, to;
     int layerMask;

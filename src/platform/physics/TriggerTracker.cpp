@@ -10,30 +10,49 @@ TriggerTracker::Key TriggerTracker::KeyOf(const TriggerPair& p) {
     return {std::min(x, y), std::max(x, y)};
 }
 
+bool TriggerTracker::Has(const std::vector<Key>& keys, const Key& k) {
+    return std::binary_search(keys.begin(), keys.end(), k);
+}
+
+bool TriggerTracker::Insert(std::vector<Key>& keys, const Key& k) {
+    const auto at = std::lower_bound(keys.begin(), keys.end(), k);
+    if (at != keys.end() && *at == k) return false;
+    keys.insert(at, k);
+    return true;
+}
+
 void TriggerTracker::Update(const std::vector<TriggerPair>& found,
                             const std::function<bool(const Collider&)>& inWorld) {
-    const std::unordered_set<Key, KeyHash> previousKeys = std::move(currentKeys);
-    std::vector<TriggerPair> next;
-    std::unordered_set<Key, KeyHash> nextKeys;
-    next.reserve(found.size());
-    for (const TriggerPair& p : found) {
-        if (nextKeys.insert(KeyOf(p)).second) next.push_back(p);
+    std::swap(previousKeys, currentKeys);
+    // This step's pairs, each once, in the order they were first found.
+    order.clear();
+    for (size_t i = 0; i < found.size(); ++i) order.emplace_back(KeyOf(found[i]), i);
+    std::sort(order.begin(), order.end());
+    nextKeys.clear();
+    std::vector<size_t> firsts;
+    for (const auto& [key, index] : order) {
+        if (!nextKeys.empty() && nextKeys.back() == key) continue;
+        nextKeys.push_back(key);
+        firsts.push_back(index);
     }
+    std::sort(firsts.begin(), firsts.end());
     std::vector<TriggerPair> exits, enters;
     for (const TriggerPair& p : current) {
-        if (!nextKeys.count(KeyOf(p))) exits.push_back(p);
+        if (!Has(nextKeys, KeyOf(p))) exits.push_back(p);
     }
     // The pairs that stand: entering ones join as they are told.
     current.clear();
     currentKeys.clear();
-    for (const TriggerPair& p : next) {
-        if (previousKeys.count(KeyOf(p))) {
+    for (size_t index : firsts) {
+        const TriggerPair& p = found[index];
+        if (Has(previousKeys, KeyOf(p))) {
             current.push_back(p);
-            currentKeys.insert(KeyOf(p));
+            currentKeys.push_back(KeyOf(p));
         } else {
             enters.push_back(p);
         }
     }
+    std::sort(currentKeys.begin(), currentKeys.end());
 
     for (const TriggerPair& p : exits) {
         --p.trigger->overlapCount;
@@ -44,7 +63,7 @@ void TriggerTracker::Update(const std::vector<TriggerPair>& found,
     // colliders still in it enter.
     for (const TriggerPair& p : enters) {
         if (!inWorld(*p.trigger) || !inWorld(*p.other)) continue;
-        if (!currentKeys.insert(KeyOf(p)).second) continue;
+        if (!Insert(currentKeys, KeyOf(p))) continue;
         current.push_back(p);
         ++p.trigger->overlapCount;
         ++p.other->overlapCount;
@@ -59,7 +78,7 @@ void TriggerTracker::Forget(Collider& gone) {
         ended.push_back(p);
         return true;
     });
-    for (const TriggerPair& p : ended) currentKeys.erase(KeyOf(p));
+    for (const TriggerPair& p : ended) std::erase(currentKeys, KeyOf(p));
     for (const TriggerPair& p : ended) {
         Collider& stays = p.trigger == &gone ? *p.other : *p.trigger;
         --stays.overlapCount;

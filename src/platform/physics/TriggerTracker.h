@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <compare>
 #include <functional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,13 +22,15 @@ public:
 private:
     struct Key {
         std::uintptr_t a, b;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const { return std::hash<std::uintptr_t>()(k.a * 31 + k.b); }
+        auto operator<=>(const Key&) const = default;
     };
     static Key KeyOf(const TriggerPair& p);
+    // Sorted keys, looked up by halving: no allocation per pair, step after step.
+    static bool Has(const std::vector<Key>& keys, const Key& k);
+    static bool Insert(std::vector<Key>& keys, const Key& k);
 
     std::vector<TriggerPair> current;
-    std::unordered_set<Key, KeyHash> currentKeys;
+    std::vector<Key> currentKeys;             // sorted
+    std::vector<Key> previousKeys, nextKeys;  // Update's own, kept for their memory
+    std::vector<std::pair<Key, size_t>> order;
 };

@@ -4,10 +4,13 @@
 #include "PhysicsBody.h"
 #include "PhysicsGroups.h"
 #include "ShapeFactory.h"
+#include "ShapeOverlap.h"
 #include "engine/GameObject.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include <algorithm>
 
 TriggerVolume::TriggerVolume(btDiscreteDynamicsWorld& world, Collider& collider) : collider(collider), world(world) {}
 
@@ -22,6 +25,21 @@ void TriggerVolume::Remove() {
 Collider* TriggerVolume::ColliderOf(const btCollisionObject* object) {
     if (!object || object->getUserIndex() != PhysicsGroups::tagTrigger) return nullptr;
     return &static_cast<const TriggerVolume*>(object->getUserPointer())->collider;
+}
+
+const RigidBody* TriggerVolume::BodyOf(const btCollisionObject* object) {
+    switch (object->getUserIndex()) {
+        case PhysicsGroups::tagTrigger:
+            return static_cast<const TriggerVolume*>(object->getUserPointer())->carrier;
+        case PhysicsGroups::tagBody:
+            return static_cast<const PhysicsBody*>(object->getUserPointer())->owner;
+        default:
+            return nullptr;
+    }
+}
+
+void TriggerVolume::Add(Collider* hit, const btCollisionObject* other, std::vector<TriggerPair>& out) const {
+    if (hit) out.push_back({&collider, hit, carrier, BodyOf(other)});
 }
 
 void TriggerVolume::SetCarrier(RigidBody* body) {
@@ -62,29 +80,96 @@ void TriggerVolume::FollowObject() {
     lastRotation = rotation;
 }
 
-void TriggerVolume::CollectOverlaps(std::vector<TriggerPair>& out) const {
+void TriggerVolume::CollectOverlaps(std::vector<TriggerPair>& out, btCollisionDispatcher& dispatcher,
+                                    const btDispatcherInfo& info) const {
     if (!ghostObject) return;
-    btBroadphasePairArray& pairs = ghostObject->getOverlappingPairCache()->getOverlappingPairArray();
-    btManifoldArray manifolds;
+    btOverlappingPairCache* cache = ghostObject->getOverlappingPairCache();
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    // Bullet's narrow phase goes over every pair as it always did, so that its manifolds
+    // come and go as before; for boxes it makes no contacts (TriggerContacts).
+    dispatcher.dispatchAllCollisionPairs(cache, info, &dispatcher);
     for (int i = 0; i < pairs.size(); ++i) {
         const btBroadphasePair& pair = pairs[i];
-        if (!pair.m_algorithm) continue;
-        manifolds.resize(0);
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int m = 0; m < manifolds.size(); ++m) {
-            const btPersistentManifold* manifold = manifolds[m];
-            const bool ghostFirst = manifold->getBody0() == ghostObject.get();
-            const btCollisionObject* other = ghostFirst ? manifold->getBody1() : manifold->getBody0();
-            for (int p = 0; p < manifold->getNumContacts(); ++p) {
-                const btManifoldPoint& point = manifold->getContactPoint(p);
-                if (point.getDistance() >= 0.0f) continue;
-                // Compound children report their index; each has a manifold of its own.
-                const int child = ghostFirst ? point.m_index1 : point.m_index0;
-                Collider* hit = other->getUserIndex() == PhysicsGroups::tagTrigger ? ColliderOf(other)
-                                                                                  : PhysicsBody::ColliderOf(other, child);
-                if (hit) out.push_back({&collider, hit});
-                break;
-            }
+        const btBroadphaseProxy& a = *pair.m_pProxy0;
+        const btBroadphaseProxy& b = *pair.m_pProxy1;
+        // The broadphase lets go of pairs a few at a time; those apart are not touching.
+        const bool meet = TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax) &&
+                          dispatcher.needsCollision(static_cast<const btCollisionObject*>(a.m_clientObject),
+                                                    static_cast<const btCollisionObject*>(b.m_clientObject));
+        if (meet) {
+            CollectPair(pair, out);
+        } else {
+            ClearContacts(pair);
         }
     }
+}
+
+void TriggerVolume::CollectPair(const btBroadphasePair& pair, std::vector<TriggerPair>& out) const {
+    const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const btCollisionObject* other = first == ghostObject.get() ? second : first;
+    if (other->getUserIndex() == PhysicsGroups::tagTrigger) {
+        // Two volumes are tested in the order of their pair, as Bullet would.
+        const btTransform& poseA = first->getWorldTransform();
+        const btTransform& poseB = second->getWorldTransform();
+        std::optional<bool> answer = ShapeOverlap::Penetrating(*first->getCollisionShape(), poseA, poseA,
+                                                               *second->getCollisionShape(), poseB, poseB);
+        if (!answer) {
+            touching.assign(1, false);
+            MarkContacts(pair, touching);
+            answer = touching[0];
+        }
+        if (*answer) Add(ColliderOf(other), other, out);
+        return;
+    }
+    // Only a body's compound has colliders to report.
+    const btCollisionShape* otherShape = other->getCollisionShape();
+    if (other->getUserIndex() != PhysicsGroups::tagBody || otherShape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+        return;
+    }
+    // Bullet tests each child of the compound first, the volume second.
+    const auto* compound = static_cast<const btCompoundShape*>(otherShape);
+    const btTransform& body = other->getWorldTransform();
+    const btTransform& own = ghostObject->getWorldTransform();
+    touching.assign(static_cast<size_t>(compound->getNumChildShapes()), false);
+    bool otherShapes = false;
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        const btTransform childPose = body * compound->getChildTransform(i);
+        const std::optional<bool> answer =
+            ShapeOverlap::Penetrating(*compound->getChildShape(i), childPose, body, *shape, own, own);
+        touching[static_cast<size_t>(i)] = answer.value_or(false);
+        otherShapes = otherShapes || !answer;
+    }
+    if (otherShapes) MarkContacts(pair, touching);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        if (touching[static_cast<size_t>(i)]) Add(PhysicsBody::ColliderOf(other, i), other, out);
+    }
+}
+
+void TriggerVolume::MarkContacts(const btBroadphasePair& pair, std::vector<bool>& children) const {
+    if (!pair.m_algorithm) return;
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) {
+        btPersistentManifold* manifold = manifolds[m];
+        const bool ghostFirst = manifold->getBody0() == ghostObject.get();
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() >= 0.0f) continue;
+            // Compound children report their index; each has a manifold of its own.
+            const int child = std::max(ghostFirst ? point.m_index1 : point.m_index0, 0);
+            if (child < static_cast<int>(children.size())) children[static_cast<size_t>(child)] = true;
+            break;
+        }
+        // Only this step's contacts count: points a manifold kept from earlier steps
+        // could hold on to a body moved clear of the volume.
+        manifold->clearManifold();
+    }
+}
+
+void TriggerVolume::ClearContacts(const btBroadphasePair& pair) {
+    if (!pair.m_algorithm) return;
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
 }

@@ -126,3 +126,61 @@ TEST_F(TriggerTest, ATriggerRidingOnABodyFindsStaticColliders) {
     Run(2.0);  // sensor front at 2.5 + 8 = 10.5: in
     EXPECT_EQ(carLog->entries, (Lines{"enter /Post"}));
 }
+
+// A body of two colliders stepped through a turned zone a millimetre at a time round
+// each edge: each collider enters and leaves for itself, at the edge and in order,
+// whether both are boxes or one is a ball.
+TEST_F(TriggerTest, EachColliderOfABodyCrossesATurnedZonesEdgesToTheMillimetre) {
+    for (const bool ballAtTheRear : {false, true}) {
+        SCOPED_TRACE(ballAtTheRear ? "box and ball" : "two boxes");
+        const glm::quat turn = Transform::FromEuler({0, 30, 0});
+        BoxCollider* zone = StaticBox("Zone", {0, 1, 0}, {4, 2, 4}, true);
+        zone->gameObject().transform.SetLocalRotation(turn);
+        TriggerLog* zoneLog = Log(&zone->gameObject());
+        GameObject* truck = Object("Truck", {0, 1, -20});
+        truck->transform.SetLocalRotation(turn);
+        truck->AddComponent<RigidBody>()->isKinematic = true;
+        Object("Front", {1, 0, 0}, truck)->AddComponent<BoxCollider>();
+        GameObject* rear = Object("Rear", {-1, 0, 0}, truck);
+        if (ballAtTheRear) {
+            rear->AddComponent<SphereCollider>()->radius = 0.5f;
+        } else {
+            rear->AddComponent<BoxCollider>();
+        }
+        // The front box meets the zone for the truck's x in (-3.5, 1.5), the rear for (-1.5, 3.5).
+        const std::vector<std::pair<float, Lines>> stops{
+            {-3.501f, {}},
+            {-3.499f, {"enter /Truck/Front"}},
+            {-1.501f, {"enter /Truck/Front"}},
+            {-1.499f, {"enter /Truck/Front", "enter /Truck/Rear"}},
+            {1.499f, {"enter /Truck/Front", "enter /Truck/Rear"}},
+            {1.501f, {"enter /Truck/Front", "enter /Truck/Rear", "exit /Truck/Front"}},
+            {3.499f, {"enter /Truck/Front", "enter /Truck/Rear", "exit /Truck/Front"}},
+            {3.501f, {"enter /Truck/Front", "enter /Truck/Rear", "exit /Truck/Front", "exit /Truck/Rear"}},
+        };
+        for (const auto& [x, expected] : stops) {
+            truck->transform.SetLocalPosition(glm::vec3(0, 1, 0) + turn * glm::vec3(x, 0, 0));
+            Run(0.05);
+            EXPECT_EQ(zoneLog->entries, expected) << "truck at " << x;
+        }
+        engine.Destroy(truck);
+        engine.Destroy(&zone->gameObject());
+        engine.Frame();
+    }
+}
+
+TEST_F(TriggerTest, AVolumeRidingOnABodyMeetsAStaticVolume) {
+    BoxCollider* gate = StaticBox("Gate", {0, 0, 10}, {4, 4, 1}, true);
+    TriggerLog* gateLog = Log(&gate->gameObject());
+    GameObject* truck = Object("Truck", {0, 0, 0});
+    truck->AddComponent<RigidBody>()->isKinematic = true;
+    auto* sensor = Object("Sensor", {0, 0, 2}, truck)->AddComponent<BoxCollider>();
+    sensor->isTrigger = true;
+    for (const auto& [z, expected] : std::vector<std::pair<float, Lines>>{
+             {6.999f, {}}, {7.001f, {"enter /Truck/Sensor"}}, {8.999f, {"enter /Truck/Sensor"}},
+             {9.001f, {"enter /Truck/Sensor", "exit /Truck/Sensor"}}}) {
+        truck->transform.SetLocalPosition({0, 0, z});
+        Run(0.05);
+        EXPECT_EQ(gateLog->entries, expected) << "truck at " << z;
+    }
+}
