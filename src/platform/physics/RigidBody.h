@@ -18,7 +18,7 @@ class PhysicsBody;
 // and its wheels' poses stay as they are, its velocities read 0, and it keeps its
 // contacts and trigger overlaps. Driving it means a force added, or a wheel under it
 // driven harder than it is braked, or its wheels' torques, steering (by 0.01° or more)
-// or tuning changed since the last step. It wakes the very step anything could move it:
+// or tuning other than those they last acted with. It wakes the very step anything could move it:
 // a force added, a velocity written, its object moved by code, its wheels stirred as
 // above, a contact with an awake body, or the ground under its wheels moving (an awake
 // body), going, or any static collider being made, moved or removed.
@@ -32,7 +32,6 @@ public:
     static constexpr float sleepSpeed = 0.1f;  // m/s
     static constexpr float sleepSpin = 0.1f;   // rad/s
     static constexpr float sleepDelay = 2.0f;  // s
-
 
     float mass = 1.0f;
     bool isKinematic = false;
