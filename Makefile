@@ -72,7 +72,7 @@ screenshots: build
 	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --seconds 1 --screenshot docs/driving.png
 	tools/menus/shots/take.sh $(BUILD)/tanker docs $(XVFB)
 	@# The autoplay's frames: N seconds of game time into a run from a fresh profile.
-	for shot in menu:7.8 showroom:8.4 missions:9.3 intro:20 win:78.2 stop:190.2 traffic:378; do \
+	for shot in menu:7.8 showroom:8.4 missions:9.3 intro:20 win:78.2 stop:190.2 traffic:360; do \
 	  $(XVFB) $(BUILD)/tanker --autoplay --screenshot docs/autoplay_$${shot%%:*}.png --seconds $${shot##*:} || exit 1; \
 	done
 
