@@ -60,7 +60,8 @@ bool PhysicsWorld::Impl::Reported(const TriggerPair& p) const {
 
 void PhysicsWorld::Impl::Step(float dt) {
     Sync();
-    const bool groundChanged = staticsChanged;
+    const bool groundChanged = staticsChangedSinceStep;
+    staticsChangedSinceStep = false;
     RefreshWheelGround();
     ApplyInputs(dt, groundChanged);
     world.stepSimulation(dt, 1, dt);
@@ -115,6 +116,7 @@ void PhysicsWorld::Impl::Teleport(GameObject& object) {
     for (auto& body : bodies) {
         if (!body->object.IsSelfOrDescendantOf(object)) continue;
         body->PlaceAndHalt();
-        staticsChanged = staticsChanged || body->IsStatic();
+        groundCurrent = false;
+        if (body->IsStatic()) StaticsChanged();
     }
 }

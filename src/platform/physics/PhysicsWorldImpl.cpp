@@ -138,7 +138,7 @@ void PhysicsWorld::Impl::DestroyBody(PhysicsBody* body) {
     if (body->owner) {
         if (BodyRecord* record = rigidBodies.Find(*body->owner)) record->body = nullptr;
     } else {
-        staticsChanged = true;
+        StaticsChanged();
     }
     std::erase_if(bodies, [body](const auto& b) { return b.get() == body; });
     structureDirty = needsSync = true;
@@ -235,7 +235,7 @@ void PhysicsWorld::Impl::CheckColliders() {
 
 void PhysicsWorld::Impl::Sync() {
     needsSync = false;
-    groundCurrent = false;
+    bool moved = structureDirty;  // anything that changes where the bodies stand for rays
     if (structureDirty) AssignAll();
     CheckColliders();
     for (auto& body : bodies) body->CheckSettings();
@@ -243,7 +243,8 @@ void PhysicsWorld::Impl::Sync() {
         if (!body->dirty) continue;
         WakeStandingOn(body->bullet());
         body->Rebuild();
-        staticsChanged = staticsChanged || body->IsStatic();
+        moved = true;
+        if (body->IsStatic()) StaticsChanged();
     }
     for (auto& body : bodies) {
         if (body->wheelsDirty) body->RebuildWheels();
@@ -252,16 +253,17 @@ void PhysicsWorld::Impl::Sync() {
         if (volume->dirty) volume->Rebuild();
     }
     for (auto& body : bodies) {
-        if (body->FollowObject() && body->IsStatic()) staticsChanged = true;
+        if (!body->FollowObject()) continue;
+        moved = true;
+        if (body->IsStatic()) StaticsChanged();
     }
     for (auto& volume : volumes) volume->FollowObject();
+    if (moved) groundCurrent = false;
 }
 
 void PhysicsWorld::Impl::RefreshWheelGround() {
     const bool anyWheels = std::any_of(bodies.begin(), bodies.end(), [](auto& b) { return b->wheelRig(); });
-    if (!anyWheels) return;
-    wheelGround.Refresh(bodies, staticsChanged);
-    staticsChanged = false;
+    if (anyWheels) CurrentGround();
 }
 
 const WheelGround& PhysicsWorld::Impl::CurrentGround() {
@@ -272,3 +274,5 @@ const WheelGround& PhysicsWorld::Impl::CurrentGround() {
     }
     return wheelGround;
 }
+
+void PhysicsWorld::Impl::StaticsChanged() { staticsChanged = staticsChangedSinceStep = true; }

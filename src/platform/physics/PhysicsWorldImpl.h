@@ -70,15 +70,20 @@ private:
     void ApplyInputs(float dt, bool groundChanged);
     // Wakes the vehicles whose wheels stood on `object`, which is about to go.
     void WakeStandingOn(const btCollisionObject* object);
-    // Bins the bodies for this step's wheel rays (when any vehicle has wheels).
+    // Bins the bodies for this step's wheel rays (when any vehicle has wheels), unless
+    // they were binned where they stand since the last step already.
     void RefreshWheelGround();
+    // A static body was made, moved or removed: the wheel ground bins the statics again,
+    // and vehicles at rest wake at the next step, whatever rays looked before it.
+    void StaticsChanged();
     bool Reported(const TriggerPair& pair) const;
 
     RecordList<Collider, ColliderRecord> colliders;
     RecordList<RigidBody, BodyRecord> rigidBodies;
     RecordList<PhysicsWheel, WheelRecord> wheels;
     WheelGround wheelGround;  // before the bodies, whose wheel rigs use it
-    bool staticsChanged = true;
+    bool staticsChanged = true;           // since the wheel ground last binned them
+    bool staticsChangedSinceStep = true;  // since the last step began
     bool groundCurrent = false;  // the wheel ground holds the bodies as they stand now
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<std::unique_ptr<TriggerVolume>> volumes;

@@ -36,8 +36,9 @@ public:
     // other than those handed to Bullet at the last ApplyInputs.
     bool Stirred() const;
     // True when a wheel stood on a body that is moving (not static, and awake) at the
-    // last ApplyInputs, or on `object`.
+    // last ApplyInputs.
     bool StandsOnMoving() const;
+    // True when a wheel stood on `object` at the last ApplyInputs.
     bool StandsOn(const btCollisionObject* object) const;
     // Drops what the wheels stood on (it is going away); the next ApplyInputs finds it anew.
     void ForgetGround();

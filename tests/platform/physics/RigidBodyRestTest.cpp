@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include "engine/GameObject.h"
+#include "physics/RaycastHit.h"
 
 #include <functional>
 
@@ -111,6 +112,22 @@ TEST_F(RigidBodyRestTest, ASleepingCarWakesTheVeryStepAnythingCouldMoveIt) {
             EXPECT_EQ(world().wheelRaysLastStep(), 4);
         }
     }
+}
+
+TEST_F(RigidBodyRestTest, AStaticColliderMadeWakesASleepingCarEvenWhenRaysLookedBeforeTheStep) {
+    RigidBody* car = BrakedCar({0, 0, 0}, wheels);
+    ASSERT_TRUE(UntilAsleep(*car));
+    StaticBox("Post", {20, 1, 0}, {1, 2, 1});
+    // A vehicle's sensors looking between steps see the post at once...
+    const glm::vec3 origin(20, 1, -5);
+    RaycastHit hit;
+    bool found = false;
+    world().RaycastParallel(&origin, 1, {0, 0, 1}, 10, &hit, &found, PhysicsWorld::allLayers);
+    ASSERT_TRUE(found);
+    // ...and the step after still wakes the vehicles at rest.
+    Steps(1);
+    EXPECT_FALSE(car->IsSleeping());
+    EXPECT_EQ(world().wheelRaysLastStep(), 4);
 }
 
 TEST_F(RigidBodyRestTest, ACarWakesWhenTheBodyItStandsOnStartsMoving) {
