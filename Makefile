@@ -13,7 +13,7 @@ PACKAGES := cmake g++ make pkg-config ccache \
 	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev fonts-dejavu-core \
 	xvfb xauth libgl1-mesa-dri \
-	python3 espeak-ng sox
+	python3 espeak-ng sox clang-format
 
 # The checked builds live beside the normal one.
 SANITIZE_BUILD ?= build-sanitize
@@ -22,7 +22,7 @@ FUZZ_SECONDS   ?= 60
 SOAK_SEED      ?= 1
 CTEST_ARGS     ?=
 
-.PHONY: deps configure build run test bench screenshots bench-frames clean test-sanitize fuzz soak
+.PHONY: deps configure build run test bench screenshots bench-frames clean test-sanitize fuzz soak format format-check
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -81,3 +81,11 @@ bench-frames: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The house style (`.clang-format`): `make format` rewrites the C++ sources, `make format-check`
+# lists the files that differ from it and fails.
+FORMAT_FILES = git ls-files '*.cpp' '*.h'
+format: deps
+	$(FORMAT_FILES) | xargs clang-format -i
+format-check: deps
+	@$(FORMAT_FILES) | xargs clang-format --dry-run -Werror

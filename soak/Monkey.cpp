@@ -71,7 +71,8 @@ void Monkey::ClickSomething() {
             if (button->IsClickable()) clickable.push_back(button);
         }
     });
-    if (!clickable.empty()) clickable[static_cast<size_t>(random.Range(0, static_cast<int>(clickable.size())))]->Click();
+    if (!clickable.empty())
+        clickable[static_cast<size_t>(random.Range(0, static_cast<int>(clickable.size())))]->Click();
 }
 
 void Monkey::TogglePause() { engine.clock.timeScale = engine.clock.timeScale == 0.0f ? 1.0f : 0.0f; }

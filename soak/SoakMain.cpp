@@ -43,7 +43,7 @@ struct Options {
 struct Outcome {
     long steps = 0;
     long frames = 0;
-    std::string nonFinite;  // the first object with a NaN or infinite transform
+    std::string nonFinite;                                   // the first object with a NaN or infinite transform
     size_t firstTenthPeak = 0, lastTenthPeak = 0, peak = 0;  // resident bytes
     uint64_t hash = 0;
 };
@@ -89,11 +89,16 @@ Outcome Play(const Options& o, long steps) {
 bool ReadOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i], value = argv[i + 1];
-        if (name == "--steps") o.steps = std::stol(value);
-        else if (name == "--seed") o.seed = static_cast<uint32_t>(std::stoul(value));
-        else if (name == "--content") o.content = value;
-        else if (name == "--scene") o.scene = value;
-        else return false;
+        if (name == "--steps")
+            o.steps = std::stol(value);
+        else if (name == "--seed")
+            o.seed = static_cast<uint32_t>(std::stoul(value));
+        else if (name == "--content")
+            o.content = value;
+        else if (name == "--scene")
+            o.scene = value;
+        else
+            return false;
     }
     return argc % 2 == 1 && o.steps >= 10;
 }
@@ -114,14 +119,16 @@ int main(int argc, char** argv) {
     // The same seed again, for a tenth of the steps: the state must match the first run's there.
     const Outcome first = Play(o, o.steps / 10);
     const Outcome again = Play(o, o.steps / 10);
-    const double growth = full.firstTenthPeak ? 100.0 * (static_cast<double>(full.lastTenthPeak) /
-                                                          static_cast<double>(full.firstTenthPeak) - 1.0)
-                                              : 0.0;
+    const double growth =
+        full.firstTenthPeak
+            ? 100.0 * (static_cast<double>(full.lastTenthPeak) / static_cast<double>(full.firstTenthPeak) - 1.0)
+            : 0.0;
     std::printf("steps %ld in %ld frames, seed %u\n", full.steps, full.frames, o.seed);
     std::printf("peak memory %.1f MB (first tenth %.1f MB, last tenth %.1f MB: %+.2f %%)\n", full.peak / 1048576.0,
                 full.firstTenthPeak / 1048576.0, full.lastTenthPeak / 1048576.0, growth);
     std::printf("state hash %016llx; after %ld steps %016llx twice: %s\n", static_cast<unsigned long long>(full.hash),
-                first.steps, static_cast<unsigned long long>(first.hash), first.hash == again.hash ? "same" : "DIFFERENT");
+                first.steps, static_cast<unsigned long long>(first.hash),
+                first.hash == again.hash ? "same" : "DIFFERENT");
     bool ok = true;
     for (const Outcome* run : {&full, &first, &again}) {
         if (!run->nonFinite.empty()) {

@@ -32,9 +32,8 @@ void FrameOfUpdates(benchmark::State& state) {
     engine.RunFrames(2);
     for (auto _ : state) engine.Frame();
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_update"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * count), benchmark::Counter::kIsRate |
-                                                                                benchmark::Counter::kInvert);
+    state.counters["ns_per_update"] = benchmark::Counter(static_cast<double>(state.iterations() * count),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameOfUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -48,9 +47,8 @@ void RoutineResumes(benchmark::State& state) {
     engine.RunFrames(2);
     for (auto _ : state) engine.Frame();
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_resume"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * count), benchmark::Counter::kIsRate |
-                                                                                benchmark::Counter::kInvert);
+    state.counters["ns_per_resume"] = benchmark::Counter(static_cast<double>(state.iterations() * count),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(RoutineResumes)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -20,7 +20,8 @@ Chains MakeChains(Scene& scene) {
     Chains chains;
     for (int i = 0; i < chainCount; ++i) {
         GameObject* object = scene.CreateObject("Root");
-        object->transform.SetLocalPosition({static_cast<float>(i % 100) * 10.0f, 0.0f, static_cast<float>(i / 100) * 10.0f});
+        object->transform.SetLocalPosition(
+            {static_cast<float>(i % 100) * 10.0f, 0.0f, static_cast<float>(i / 100) * 10.0f});
         chains.roots.push_back(object);
         for (int level = 1; level < depth; ++level) {
             object = object->CreateChild("Part");

@@ -19,8 +19,8 @@ struct Vehicle {
     std::vector<PhysicsWheel*> wheels;
 };
 
-Vehicle MakeVehicle(Scene& scene, const glm::vec3& at, float mass, const glm::vec3& size, float track,
-                    float wheelbase, float radius) {
+Vehicle MakeVehicle(Scene& scene, const glm::vec3& at, float mass, const glm::vec3& size, float track, float wheelbase,
+                    float radius) {
     GameObject* root = scene.CreateObject("Vehicle");
     root->transform.SetLocalPosition(at);
     Vehicle v{root->AddComponent<RigidBody>(), {}};

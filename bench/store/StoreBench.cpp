@@ -45,7 +45,8 @@ void StoreRead(benchmark::State& state) {
     int64_t sum = 0;
     for (auto _ : state) sum += store.Read("Key17").integer;
     benchmark::DoNotOptimize(sum);
-    state.counters["reads/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["reads/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // `keys` keys written as the game writes them: one by one, each durable when it
@@ -64,7 +65,8 @@ void StoreWrites(benchmark::State& state, PrefStore::Journal journal, int keys, 
         }
         if (grouped && !store.EndGroup(error)) state.SkipWithError(error.c_str());
     }
-    state.counters["events/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["events/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 }  // namespace
 

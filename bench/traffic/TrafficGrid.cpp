@@ -23,7 +23,7 @@ constexpr float ride = 0.55f;          // a vehicle's origin above the road, met
 constexpr float laneOffset = 2.0f;     // lane centre right of the road's centre line
 constexpr float junctionHalf = 12.0f;  // stop line to junction centre
 constexpr int vehicleLayer = 8;
-constexpr float lightCycleSpeed = 10.0f;  // a turn of 3 s yellow and 6 s green
+constexpr float lightCycleSpeed = 10.0f;      // a turn of 3 s yellow and 6 s green
 constexpr float clearanceCycleSpeed = 45.0f;  // an all-red turn of 2 s, for the junction to empty
 
 // Directions: 0 east (+x), 1 north (+z), 2 west, 3 south.
@@ -157,7 +157,8 @@ void TrafficGrid::BuildLights() {
                 auto* light = zone->AddComponent<ES_TrafficLight_Controller>();
                 light->CycleSpeed = lightCycleSpeed;
                 group->m_trafficlightcontroller.emplace_back(light);
-                auto* clearance = group->gameObject().CreateChild("Clearance")->AddComponent<ES_TrafficLight_Controller>();
+                auto* clearance =
+                    group->gameObject().CreateChild("Clearance")->AddComponent<ES_TrafficLight_Controller>();
                 clearance->CycleSpeed = clearanceCycleSpeed;
                 group->m_trafficlightcontroller.emplace_back(clearance);
             }

@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Tanker: a tanker-truck mission game"};
     Options o;
     app.add_flag("--headless", o.headless, "Run without a window");
-    app.add_option("--scene", o.scene, "Scene to play, by name (build.json) or path (default: the first in build.json)");
+    app.add_option("--scene", o.scene,
+                   "Scene to play, by name (build.json) or path (default: the first in build.json)");
     app.add_option("--seconds", o.seconds, "Headless and screenshots: seconds of game time to run")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", o.screenshot, "Write the frame after --seconds of game time to this PNG file");
@@ -139,7 +140,8 @@ int main(int argc, char** argv) {
     app.add_option("--scenario", o.scenario, "Run a scenario file; exit 0 passed, 1 failed, 2 bad input")
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", o.autoplay, "Play the whole game from a fresh profile with the autopilot");
-    app.add_option("--autoplay-mission", o.autoplayMission, "Autoplay this mission (1-10) alone, from the gameplay scene")
+    app.add_option("--autoplay-mission", o.autoplayMission,
+                   "Autoplay this mission (1-10) alone, from the gameplay scene")
         ->check(CLI::Range(1, 10));
     app.add_flag("--skip-intros", o.skipIntros, "Autoplay: press each intro's skip button");
     app.add_option("--profile", o.profile, "Profile folder (default $XDG_DATA_HOME/tanker; scenarios: a new one)");

@@ -44,6 +44,6 @@ const auto table = TypeTable<AllStuff>("AllStuff")
                        .Field("gameLoseClip", &A::gameLoseClip)
                        .Field("objectives_txt", &A::objectives_txt)
                        .Order(-110);  // registered before the level bootstrap wakes the chosen mission
-}
+}  // namespace
 
 void AllStuff::Awake() { GameController::Instance().ref_AllStuff = this; }

@@ -15,15 +15,15 @@ class Text;
 // created, and does nothing else.
 class AllStuff : public Component {
 public:
-    Ref<GameObject> truck_Canvas;     // driving controls (pedals, steering, dashboard)
-    Ref<GameObject> truck_Cam;        // driving camera
-    Ref<GameObject> joyStick;         // on-screen stick walking the driver on foot
-    Ref<GameObject> truckFeatures;    // extra in-truck controls
-    Ref<GameObject> dialogue_Panel;   // where the dialogue typer writes
-    Ref<GameObject> thirdPerson_Cam;  // follows the driver on foot
-    Ref<GameObject> employee;         // the employer character
-    Ref<GameObject> truck_Container;  // parent of the drivable trucks
-    Ref<GameObject> driverContainer;  // parent of the driver characters
+    Ref<GameObject> truck_Canvas;                      // driving controls (pedals, steering, dashboard)
+    Ref<GameObject> truck_Cam;                         // driving camera
+    Ref<GameObject> joyStick;                          // on-screen stick walking the driver on foot
+    Ref<GameObject> truckFeatures;                     // extra in-truck controls
+    Ref<GameObject> dialogue_Panel;                    // where the dialogue typer writes
+    Ref<GameObject> thirdPerson_Cam;                   // follows the driver on foot
+    Ref<GameObject> employee;                          // the employer character
+    Ref<GameObject> truck_Container;                   // parent of the drivable trucks
+    Ref<GameObject> driverContainer;                   // parent of the driver characters
     std::vector<Ref<GameObject>> dummyTrucks;          // cutscene copies of each truck model
     std::vector<Ref<GameObject>> dummyTruckContainer;  // their tank trailers
     std::vector<Ref<GameObject>> dollar;               // cash props handed over
@@ -40,16 +40,16 @@ public:
     Ref<GameObject> policeMan_Cam;
     Ref<GameObject> policeMan_Mobile;
     Ref<GameObject> policeCar;
-    Ref<GameObject> extraCam;         // shown with the mission-complete screen
+    Ref<GameObject> extraCam;  // shown with the mission-complete screen
     Ref<GameObject> lowFuelMessage;
     Ref<GameObject> employCam;
     Ref<GameObject> employHalmet;
-    Ref<GameObject> loading_Screen;   // the gameplay scene's loading screen
-    Ref<GameObject> levelManager;     // carries LevelManager; level scripts play sounds on its player
-    Ref<Button> skipBtn;              // the cutscene skip button
-    AudioClipRef gamwWinClip;         // mission-complete music
-    AudioClipRef gameLoseClip;        // mission-failed music
-    Ref<Text> objectives_txt;         // the bonus-objective message line
+    Ref<GameObject> loading_Screen;  // the gameplay scene's loading screen
+    Ref<GameObject> levelManager;    // carries LevelManager; level scripts play sounds on its player
+    Ref<Button> skipBtn;             // the cutscene skip button
+    AudioClipRef gamwWinClip;        // mission-complete music
+    AudioClipRef gameLoseClip;       // mission-failed music
+    Ref<Text> objectives_txt;        // the bonus-objective message line
 
     void Awake() override;
 };

@@ -9,13 +9,12 @@
 #include "store/PlayerPrefs.h"
 
 namespace {
-const auto table =
-    TypeTable<Constants>("Constants")
-        .Property<bool>("_Get_Sound_Status", [](const Constants& c) { return c._Get_Sound_Status(); })
-        .Property<bool>("_Get_Music_Status", [](const Constants& c) { return c._Get_Music_Status(); })
-        .Operation("_Set_Sound_Status", &Constants::_Set_Sound_Status)
-        .Operation("_Set_Music_Status", &Constants::_Set_Music_Status)
-        .Order(-120);  // settings register before anything that reads them when created
+const auto table = TypeTable<Constants>("Constants")
+                       .Property<bool>("_Get_Sound_Status", [](const Constants& c) { return c._Get_Sound_Status(); })
+                       .Property<bool>("_Get_Music_Status", [](const Constants& c) { return c._Get_Music_Status(); })
+                       .Operation("_Set_Sound_Status", &Constants::_Set_Sound_Status)
+                       .Operation("_Set_Music_Status", &Constants::_Set_Music_Status)
+                       .Order(-120);  // settings register before anything that reads them when created
 
 SoundController* Controller(const Constants& settings) {
     return Sequence(settings).Through(&GameController::ref_soundController);

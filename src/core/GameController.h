@@ -74,34 +74,61 @@ public:
     template <class C>
     auto Slot();
     template <class C>
-    static constexpr bool Holds() { return !std::is_same_v<decltype(std::declval<GameController&>().Slot<C>()), std::nullptr_t>; }
+    static constexpr bool Holds() {
+        return !std::is_same_v<decltype(std::declval<GameController&>().Slot<C>()), std::nullptr_t>;
+    }
 };
 
 template <class C>
 auto GameController::Slot() {
-    if constexpr (std::is_same_v<C, SoundController>) return &ref_soundController;
-    else if constexpr (std::is_same_v<C, Constants>) return &ref_Constants;
-    else if constexpr (std::is_same_v<C, PlayerSelection>) return &ref_PlayerSelection;
-    else if constexpr (std::is_same_v<C, AllStuff>) return &ref_AllStuff;
-    else if constexpr (std::is_same_v<C, Timer>) return &ref_Timer;
-    else if constexpr (std::is_same_v<C, Level_Instruction>) return &ref_Level_Instruction;
-    else if constexpr (std::is_same_v<C, DriverSelection>) return &ref_DriverSelection;
-    else if constexpr (std::is_same_v<C, MiniMap>) return &ref_MiniMap;
-    else if constexpr (std::is_same_v<C, Level1>) return &ref_level1;
-    else if constexpr (std::is_same_v<C, Level_2>) return &ref_level_2;
-    else if constexpr (std::is_same_v<C, CamRotate>) return &ref_CamRotate;
-    else if constexpr (std::is_same_v<C, LevelManager>) return &ref_LevelManager;
-    else if constexpr (std::is_same_v<C, GameScreen>) return &ref_GameScreen;
-    else if constexpr (std::is_same_v<C, Level_3>) return &ref_Level_3;
-    else if constexpr (std::is_same_v<C, Level_4>) return &ref_Level_4;
-    else if constexpr (std::is_same_v<C, Level_5>) return &ref_Level_5;
-    else if constexpr (std::is_same_v<C, Level_6>) return &ref_Level_6;
-    else if constexpr (std::is_same_v<C, Level_8>) return &ref_level_8;
-    else if constexpr (std::is_same_v<C, MissionSelection>) return &ref_MissionSelection;
-    else if constexpr (std::is_same_v<C, Truck_Selection>) return &ref_TruckSelection;
-    else if constexpr (std::is_same_v<C, TopBar>) return &ref_TopBar;
-    else if constexpr (std::is_same_v<C, Daily_Reward>) return &ref_Daily_Reward;
-    else if constexpr (std::is_same_v<C, MeasureDistance>) return &ref_measureDistance;
-    else if constexpr (std::is_same_v<C, UIFader>) return &ref_UIFader;
-    else return nullptr;
+    if constexpr (std::is_same_v<C, SoundController>)
+        return &ref_soundController;
+    else if constexpr (std::is_same_v<C, Constants>)
+        return &ref_Constants;
+    else if constexpr (std::is_same_v<C, PlayerSelection>)
+        return &ref_PlayerSelection;
+    else if constexpr (std::is_same_v<C, AllStuff>)
+        return &ref_AllStuff;
+    else if constexpr (std::is_same_v<C, Timer>)
+        return &ref_Timer;
+    else if constexpr (std::is_same_v<C, Level_Instruction>)
+        return &ref_Level_Instruction;
+    else if constexpr (std::is_same_v<C, DriverSelection>)
+        return &ref_DriverSelection;
+    else if constexpr (std::is_same_v<C, MiniMap>)
+        return &ref_MiniMap;
+    else if constexpr (std::is_same_v<C, Level1>)
+        return &ref_level1;
+    else if constexpr (std::is_same_v<C, Level_2>)
+        return &ref_level_2;
+    else if constexpr (std::is_same_v<C, CamRotate>)
+        return &ref_CamRotate;
+    else if constexpr (std::is_same_v<C, LevelManager>)
+        return &ref_LevelManager;
+    else if constexpr (std::is_same_v<C, GameScreen>)
+        return &ref_GameScreen;
+    else if constexpr (std::is_same_v<C, Level_3>)
+        return &ref_Level_3;
+    else if constexpr (std::is_same_v<C, Level_4>)
+        return &ref_Level_4;
+    else if constexpr (std::is_same_v<C, Level_5>)
+        return &ref_Level_5;
+    else if constexpr (std::is_same_v<C, Level_6>)
+        return &ref_Level_6;
+    else if constexpr (std::is_same_v<C, Level_8>)
+        return &ref_level_8;
+    else if constexpr (std::is_same_v<C, MissionSelection>)
+        return &ref_MissionSelection;
+    else if constexpr (std::is_same_v<C, Truck_Selection>)
+        return &ref_TruckSelection;
+    else if constexpr (std::is_same_v<C, TopBar>)
+        return &ref_TopBar;
+    else if constexpr (std::is_same_v<C, Daily_Reward>)
+        return &ref_Daily_Reward;
+    else if constexpr (std::is_same_v<C, MeasureDistance>)
+        return &ref_measureDistance;
+    else if constexpr (std::is_same_v<C, UIFader>)
+        return &ref_UIFader;
+    else
+        return nullptr;
 }

@@ -6,18 +6,18 @@
 #include "engine/TypeTable.h"
 
 namespace {
-const auto table = TypeTable<LevelManager>("LevelManager")
-                       .Field("ref_Level", &LevelManager::ref_Level)
-                       .Reading("level_No", &LevelManager::level_No)
-                       .Property<bool>(
-                           "GameOver", [](const LevelManager& m) { return m.GameOver(); },
-                           [](LevelManager& m, bool v) { m.GameOver(v); })
-                       .Property<bool>(
-                           "GameWin", [](const LevelManager& m) { return m.GameWin(); },
-                           [](LevelManager& m, bool v) { m.GameWin(v); })
-                       // First of all when the scene is created: the mission roots it
-                       // switches off must never wake.
-                       .Order(-100);
+const auto table =
+    TypeTable<LevelManager>("LevelManager")
+        .Field("ref_Level", &LevelManager::ref_Level)
+        .Reading("level_No", &LevelManager::level_No)
+        .Property<bool>(
+            "GameOver", [](const LevelManager& m) { return m.GameOver(); },
+            [](LevelManager& m, bool v) { m.GameOver(v); })
+        .Property<bool>(
+            "GameWin", [](const LevelManager& m) { return m.GameWin(); }, [](LevelManager& m, bool v) { m.GameWin(v); })
+        // First of all when the scene is created: the mission roots it
+        // switches off must never wake.
+        .Order(-100);
 }
 
 void LevelManager::Awake() {

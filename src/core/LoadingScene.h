@@ -19,9 +19,9 @@ class Text;
 class LoadingScene : public Component {
 public:
     std::shared_ptr<AsyncLoad> ref_Loading_Sync;  // the running load
-    bool canLoad = false;          // the load has been asked for
-    float sceneStartDelay = 3.0f;  // seconds of game time between showing and loading
-    bool isGamePlay = false;       // false: the screen never loads anything
+    bool canLoad = false;                         // the load has been asked for
+    float sceneStartDelay = 3.0f;                 // seconds of game time between showing and loading
+    bool isGamePlay = false;                      // false: the screen never loads anything
     std::string next_Scene;
     Ref<Slider> ref_Slider;
     Ref<Text> ref_loadingBarText;

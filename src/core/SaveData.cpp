@@ -93,9 +93,10 @@ void SaveData::SetDefaultValue(const std::vector<Ref<GameObject>>& trucks) {
         Save = std::move(stored);
         return;
     }
-    DevLog::Warn("SaveData: \"{}\" is {} but the truck lock record under \"{}\" cannot be read ({}); "
-                 "rebuilding it as on a first run",
-                 StoreKeys::UserAccount, temp, PlayerPrefKey, error);
+    DevLog::Warn(
+        "SaveData: \"{}\" is {} but the truck lock record under \"{}\" cannot be read ({}); "
+        "rebuilding it as on a first run",
+        StoreKeys::UserAccount, temp, PlayerPrefKey, error);
     StoreFirstRecord();
 }
 
@@ -112,7 +113,8 @@ bool SaveData::StoreFirstRecord() {
 SaveData::Purchase SaveData::purchase(int32_t car_Current_Id) {
     const auto id = static_cast<size_t>(car_Current_Id);
     if (car_Current_Id < 0 || id >= Save.Locked.size() || id >= Save.ItemsAmount.size()) {
-        DevLog::Error("SaveData: the truck lock record has no truck {} (it lists {})", car_Current_Id, Save.Locked.size());
+        DevLog::Error("SaveData: the truck lock record has no truck {} (it lists {})", car_Current_Id,
+                      Save.Locked.size());
         return Purchase::Unknown;
     }
     // The balance read, the unlocked record and the balance paid are one write: no

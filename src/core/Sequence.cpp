@@ -2,11 +2,11 @@
 
 #include "SoundController.h"
 #include "audio/AudioPlayer.h"
+#include "driving/PlayerSelection.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/TypeInfo.h"
-#include "driving/PlayerSelection.h"
 #include "levels/Level_Instruction.h"
 #include "minimap/MiniMap.h"
 #include "physics/RigidBody.h"
@@ -95,8 +95,7 @@ void Sequence::MapFollowsObject(GameObject* object) const {
     if (MiniMap* map = Need<MiniMap>()) map->target = object;
 }
 
-void Sequence::TextureObject(GameObject* container, const Texture& texture,
-                             std::vector<Material>& original) const {
+void Sequence::TextureObject(GameObject* container, const Texture& texture, std::vector<Material>& original) const {
     if (!container) return;
     auto* renderer = Need(container->GetComponent<MeshRenderer>());
     if (!renderer) return;
@@ -119,9 +118,7 @@ void Sequence::Fade(UIFader::FADE direction, float seconds, float delaySeconds) 
     if (UIFader* fader = Need<UIFader>()) fader->Fade(direction, seconds, delaySeconds);
 }
 
-VehicleController* Sequence::Truck() const {
-    return Need(Engine::Current().FindObjectOfType<VehicleController>());
-}
+VehicleController* Sequence::Truck() const { return Need(Engine::Current().FindObjectOfType<VehicleController>()); }
 
 RigidBody* Sequence::TruckBody() const {
     VehicleController* truck = Truck();
@@ -168,9 +165,7 @@ void Sequence::PlayOn(Animator* animator, const std::string& state) {
     if (animator) animator->Play(state);
 }
 
-int32_t Sequence::PickBelow(size_t count) {
-    return Engine::Current().random.Range(0, static_cast<int>(count));
-}
+int32_t Sequence::PickBelow(size_t count) { return Engine::Current().random.Range(0, static_cast<int>(count)); }
 
 GameObject* Sequence::TruckContainer() const {
     PlayerSelection* player = Need<PlayerSelection>();

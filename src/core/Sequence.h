@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class Animator;
@@ -135,8 +135,7 @@ public:
     // A component found some other way (on an object, among its children), or null
     // after "<owner>: <its type> is absent".
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    T* Need(T* component) const {
+    requires std::is_base_of_v<Component, T> T* Need(T* component) const {
         if (!component) MissingComponent(typeid(T));
         return component;
     }
@@ -168,8 +167,7 @@ public:
 
     // A member that reads as false while missing (a template), or null after logging it.
     template <class C, class M>
-        requires(!IsPointer<M>::value && std::is_constructible_v<bool, const M&>)
-    M* Need(M C::*member) const {
+    requires(!IsPointer<M>::value && std::is_constructible_v<bool, const M&>) M* Need(M C::*member) const {
         C* holder = Holder<C>();
         if (!holder) return nullptr;
         M& value = holder->*member;
@@ -221,25 +219,35 @@ public:
 
     // Activates (shows) or deactivates (hides) each named object, in the order given.
     template <class... Members>
-        requires(!std::is_integral_v<Members> && ...)
-    void Show(Members... members) const { (SetShown(Resolve(members), true), ...); }
+    requires(!std::is_integral_v<Members> && ...) void Show(Members... members) const {
+        (SetShown(Resolve(members), true), ...);
+    }
     template <class... Members>
-        requires(!std::is_integral_v<Members> && ...)
-    void Hide(Members... members) const { (SetShown(Resolve(members), false), ...); }
+    requires(!std::is_integral_v<Members> && ...) void Hide(Members... members) const {
+        (SetShown(Resolve(members), false), ...);
+    }
     // Element `index` of a list of objects.
     template <class C>
-    void Show(std::vector<Ref<GameObject>> C::*list, long index) const { SetShown(Element(list, index), true); }
+    void Show(std::vector<Ref<GameObject>> C::*list, long index) const {
+        SetShown(Element(list, index), true);
+    }
     template <class C>
-    void Hide(std::vector<Ref<GameObject>> C::*list, long index) const { SetShown(Element(list, index), false); }
+    void Hide(std::vector<Ref<GameObject>> C::*list, long index) const {
+        SetShown(Element(list, index), false);
+    }
 
     // Gives `object` the world position, then the world rotation, of `marker`.
     // Either may be a member (reference to an object) or an object already found.
     template <class A, class B>
-    void Place(A object, B marker) const { PlaceAt(Resolve(object), Resolve(marker)); }
+    void Place(A object, B marker) const {
+        PlaceAt(Resolve(object), Resolve(marker));
+    }
 
     // The registry's minimap follows `object` (a member or an object already found).
     template <class A>
-    void MapFollows(A object) const { MapFollowsObject(Resolve(object)); }
+    void MapFollows(A object) const {
+        MapFollowsObject(Resolve(object));
+    }
 
     // Every material of the object's mesh renderer takes `texture` as its main
     // texture; `original` receives the materials.
@@ -291,9 +299,13 @@ public:
         SetBoolOn(Need(animator), name, value);
     }
     template <class C>
-    void SetTrigger(Ref<Animator> C::*animator, const std::string& name) const { SetTriggerOn(Need(animator), name); }
+    void SetTrigger(Ref<Animator> C::*animator, const std::string& name) const {
+        SetTriggerOn(Need(animator), name);
+    }
     template <class C>
-    void Play(Ref<Animator> C::*animator, const std::string& state) const { PlayOn(Need(animator), state); }
+    void Play(Ref<Animator> C::*animator, const std::string& state) const {
+        PlayOn(Need(animator), state);
+    }
 
     // --- Containers --------------------------------------------------------------
 
@@ -340,7 +352,9 @@ private:
     GameObject* ChildOf(long index, const void* pickedFor) const;
 
     template <class C>
-    GameObject* Resolve(Ref<GameObject> C::*member) const { return Need(member); }
+    GameObject* Resolve(Ref<GameObject> C::*member) const {
+        return Need(member);
+    }
     template <class C, class T>
     GameObject* Resolve(Ref<T> C::*member) const {
         T* target = Need(member);
@@ -349,9 +363,13 @@ private:
     static GameObject* Resolve(GameObject* object) { return object; }
 
     template <class T>
-    static T* ElementOf(std::vector<Ref<T>>& items, size_t i) { return items[i].Get(); }
+    static T* ElementOf(std::vector<Ref<T>>& items, size_t i) {
+        return items[i].Get();
+    }
     template <class E>
-    static E* ElementOf(std::vector<E>& items, size_t i) { return &items[i]; }
+    static E* ElementOf(std::vector<E>& items, size_t i) {
+        return &items[i];
+    }
 
     // "<holder type>: <field> is absent", the field named by the holder's type table.
     static void Missing(const Component& holder, const void* field);

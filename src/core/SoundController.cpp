@@ -47,9 +47,7 @@ AudioPlayer* SoundController::BackgroundPlayer() const {
     return Sequence(*this).Need(&SoundController::ref_AudioSourceBG);
 }
 
-const Constants* SoundController::Settings() const {
-    return Sequence(*this).Through(&GameController::ref_Constants);
-}
+const Constants* SoundController::Settings() const { return Sequence(*this).Through(&GameController::ref_Constants); }
 
 bool SoundController::MusicOn() const {
     const Constants* settings = Settings();

@@ -21,8 +21,8 @@ public:
     Ref<AudioPlayer> ref_AudioSourceBG;  // the background music player
     Ref<AudioPlayer> ref_audio;          // the click player: the same player
     AudioClipRef ButtonSound;
-    std::vector<AudioClipRef> music;     // driving music tracks
-    int32_t selected_Music = 1;          // index of the next track of `music`
+    std::vector<AudioClipRef> music;  // driving music tracks
+    int32_t selected_Music = 1;       // index of the next track of `music`
 
     // Plays `ButtonSound` once over the music, when the settings have registered and
     // sound is on; silent otherwise.

@@ -17,7 +17,10 @@ class UIFader : public Component {
 public:
     // Held as an int so that any number cast to it is a value (and does nothing);
     // scenes, bindings and scenarios may only give 0 or 1 (EnumRange below).
-    enum FADE : int { FadeIn = 0, FadeOut = 1 };
+    enum FADE : int {
+        FadeIn = 0,
+        FadeOut = 1
+    };
 
     // The cover. Only its alpha is animated; red, green and blue stay as the scene set them.
     Ref<Image> img;

@@ -7,9 +7,8 @@
 #include <glm/geometric.hpp>
 
 namespace {
-const auto table = TypeTable<CoinMover>("CoinMover")
-                       .Field("speed", &CoinMover::speed)
-                       .Reading("destination", &CoinMover::destination);
+const auto table =
+    TypeTable<CoinMover>("CoinMover").Field("speed", &CoinMover::speed).Reading("destination", &CoinMover::destination);
 }
 
 void CoinMover::Start() {

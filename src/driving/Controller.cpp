@@ -96,10 +96,12 @@ Routine Controller::ButtonSequence(std::string name) {
         }
         gameObject().SetActive(false);
     } else if (name == "Sound") {
-        if (Constants* settings = s.Need<Constants>()) settings->_Set_Sound_Status(settings->_Get_Sound_Status() ? 1 : 0);
+        if (Constants* settings = s.Need<Constants>())
+            settings->_Set_Sound_Status(settings->_Get_Sound_Status() ? 1 : 0);
         RefreshToggles();
     } else if (name == "Music") {
-        if (Constants* settings = s.Need<Constants>()) settings->_Set_Music_Status(settings->_Get_Music_Status() ? 1 : 0);
+        if (Constants* settings = s.Need<Constants>())
+            settings->_Set_Music_Status(settings->_Get_Music_Status() ? 1 : 0);
         RefreshToggles();
     }
 }

@@ -14,7 +14,7 @@ class Text;
 // `ref_GameScreen` when it starts.
 class GameScreen : public Component {
 public:
-    Ref<Text> coinValue;            // gold on the driving screen; bonus payouts count on it
+    Ref<Text> coinValue;  // gold on the driving screen; bonus payouts count on it
     Ref<GameObject> pauseScreen;
     Ref<GameObject> gameWinScreen;  // the same object as AllStuff.gameWin_Screen
     Ref<GameObject> gameOverScreen;

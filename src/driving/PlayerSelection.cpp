@@ -38,8 +38,9 @@ const auto table = TypeTable<PlayerSelection>("PlayerSelection")
                        .Reading("coinValue", &PlayerSelection::coinValue)
                        .Reading("v3", &PlayerSelection::v3)
                        .Reading("truck_Health", &PlayerSelection::truck_Health)
-                       .Property<bool>("enabled", [](const PlayerSelection& p) { return p.enabled(); },
-                                       [](PlayerSelection& p, bool on) { p.SetEnabled(on); })
+                       .Property<bool>(
+                           "enabled", [](const PlayerSelection& p) { return p.enabled(); },
+                           [](PlayerSelection& p, bool on) { p.SetEnabled(on); })
                        .Operation("SetPlayer", &PlayerSelection::SetPlayer)
                        .Operation("StartSpeedReward", &PlayerSelection::StartSpeedReward)
                        .Operation("StartCrashReward", &PlayerSelection::StartCrashReward)

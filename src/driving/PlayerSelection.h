@@ -26,20 +26,20 @@ public:
     bool useTimeReward = false;               // the steady-speed objective runs
     bool useCrashReward = false;              // the crash-free objective runs
     Ref<VehicleController> v3;
-    float maxSpeed = 30.0f;                   // km/h, top speed of this mission
-    int32_t completedTask = 0;                // task points (30 per stop or finish)
-    int32_t speedIncrement = 0;               // value on the speed readout
+    float maxSpeed = 30.0f;      // km/h, top speed of this mission
+    int32_t completedTask = 0;   // task points (30 per stop or finish)
+    int32_t speedIncrement = 0;  // value on the speed readout
     Ref<Text> speedMeter;
-    int32_t temp = 0;                         // this frame's whole-number km/h
-    int32_t previousSpeed = 0;                // whole-number speed being held
-    float timer = 0.0f;                       // seconds at previousSpeed
-    float rewardTime = 5.0f;                  // seconds the speed must hold
-    float timer2 = 0.0f;                      // seconds driven without damage
-    float crashConsTime = 20.0f;              // seconds to drive without damage
-    float crashValue = 0.0f;                  // damage gauge fill when armed
-    int32_t amountToAdd = 0;                  // gold of the steady-speed objective
-    int32_t addAmount = 0;                    // gold of the crash-free objective
-    int32_t coinValue = 0;                    // "Gold" at the start of a payout count
+    int32_t temp = 0;             // this frame's whole-number km/h
+    int32_t previousSpeed = 0;    // whole-number speed being held
+    float timer = 0.0f;           // seconds at previousSpeed
+    float rewardTime = 5.0f;      // seconds the speed must hold
+    float timer2 = 0.0f;          // seconds driven without damage
+    float crashConsTime = 20.0f;  // seconds to drive without damage
+    float crashValue = 0.0f;      // damage gauge fill when armed
+    int32_t amountToAdd = 0;      // gold of the steady-speed objective
+    int32_t addAmount = 0;        // gold of the crash-free objective
+    int32_t coinValue = 0;        // "Gold" at the start of a payout count
     Ref<Truck_Health> truck_Health;
 
     void Awake() override;

@@ -27,10 +27,10 @@ public:
     float totalTime = 0.0f;               // seconds the countdown started from
     int32_t totalSecond = 0;              // remaining seconds and minutes, as last shown
     int32_t totalMinutes = 0;
-    float s = 0.0f;                       // seconds (0..59) and whole minutes taken,
-    float m = 0.0f;                       // set when the count-up starts
-    Ref<AudioPlayer> ac;                  // this object's audio player
-    AudioClipRef countingSound;           // ticking of the count-up
+    float s = 0.0f;              // seconds (0..59) and whole minutes taken,
+    float m = 0.0f;              // set when the count-up starts
+    Ref<AudioPlayer> ac;         // this object's audio player
+    AudioClipRef countingSound;  // ticking of the count-up
 
     void Awake() override;
     void Start() override;

@@ -28,9 +28,9 @@ public:
     Template gold_Img_Prefab;   // the coin image, with a CoinMover
     Ref<Text> mainCoins;        // gold balance on the screen
     Ref<Text> time_txt, Speed_txt, task_txt, total_txt;
-    Ref<GameObject> buttons;    // hidden until the tally is done
-    AudioClipRef rewardSound;   // loops while the coins fly
-    Ref<AudioPlayer> ac;        // the screen's audio player
+    Ref<GameObject> buttons;   // hidden until the tally is done
+    AudioClipRef rewardSound;  // loops while the coins fly
+    Ref<AudioPlayer> ac;       // the screen's audio player
     int32_t totalGold = 0;
     int32_t totalReward = 0, timeReward = 0, speedReward = 0, taskReward = 0;
     Ref<GameObject> coin_Clone;  // the coin image spawned last

@@ -13,15 +13,15 @@ class VehicleController;
 // the one before. Contacts closer together than `timeSinceLastHit` count once.
 class Truck_Health : public Component {
 public:
-    Ref<Image> crashImg;   // damage gauge: fill 0..1 is the remaining health
-    Ref<Image> petrolImg;  // fuel gauge: fill = fuelLevel / 100
-    float timer = 0.0f;              // seconds since the last counted contact
-    float timeSinceLastHit = 2.0f;   // cooldown, seconds
-    Ref<VehicleController> v3;       // the scene's active vehicle controller at start
-    bool permission = true;          // the fuel game end may still start
-    float imgMaxValue = 0.0f;        // damage gauge fill at start (full health)
-    float interval = 0.0f;           // imgMaxValue / 100
-    float temp = 10.0f;              // damage of the next counted hit, in hundredths of full health
+    Ref<Image> crashImg;            // damage gauge: fill 0..1 is the remaining health
+    Ref<Image> petrolImg;           // fuel gauge: fill = fuelLevel / 100
+    float timer = 0.0f;             // seconds since the last counted contact
+    float timeSinceLastHit = 2.0f;  // cooldown, seconds
+    Ref<VehicleController> v3;      // the scene's active vehicle controller at start
+    bool permission = true;         // the fuel game end may still start
+    float imgMaxValue = 0.0f;       // damage gauge fill at start (full health)
+    float interval = 0.0f;          // imgMaxValue / 100
+    float temp = 10.0f;             // damage of the next counted hit, in hundredths of full health
 
     void Start() override;
     void LateUpdate() override;

@@ -41,9 +41,8 @@ const bool hooked = [] {
         });
     };
     GameButtons::camera = [] {
-        return FindActiveButton([](const BindingList::Binding& b) {
-            return b.operation.find("Camera") != std::string::npos;
-        });
+        return FindActiveButton(
+            [](const BindingList::Binding& b) { return b.operation.find("Camera") != std::string::npos; });
     };
     GameButtons::horn = []() -> GameObject* {
         Engine* engine = Engine::TryCurrent();

@@ -14,7 +14,9 @@ const auto table = TypeTable<DialogueChain>("DialogueChain")
                        .Operation("CuttSceneIndex", &DialogueChain::CuttSceneIndex);
 }
 
-void DialogueChain::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+void DialogueChain::OnEnable() {
+    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+}
 
 void DialogueChain::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 

@@ -19,7 +19,7 @@ public:
     std::vector<AudioClipRef> clips;  // voice of each line; a missing one is silent
     Ref<GameObject> dialogue_Panel;   // shown while the lines are said
     BindingList onFinished;
-    int dialogueIdex = 0;             // the next step
+    int dialogueIdex = 0;  // the next step
 
     void OnEnable() override;
     void OnDisable() override;

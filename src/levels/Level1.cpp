@@ -67,11 +67,20 @@ void Level1::CuttSceneIndex() {
     // Once the player has the driver, a stray completion must not replay the intro.
     if (handedOver) return;
     switch (dialogueIdex) {
-        case 0: co = StartRoutine(Control_Anim()); break;
-        case 1: co = StartRoutine(AssignWait1()); break;
-        case 2: co = StartRoutine(AssignWait2()); break;
-        case 3: co = StartRoutine(AssignWait3()); break;
-        default: break;
+        case 0:
+            co = StartRoutine(Control_Anim());
+            break;
+        case 1:
+            co = StartRoutine(AssignWait1());
+            break;
+        case 2:
+            co = StartRoutine(AssignWait2());
+            break;
+        case 3:
+            co = StartRoutine(AssignWait3());
+            break;
+        default:
+            break;
     }
 }
 

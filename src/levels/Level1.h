@@ -38,17 +38,17 @@ public:
     Ref<GameObject> endPoint;
     Ref<GameObject> reverseTruckPos;
     Ref<GameObject> camPos3;
-    Ref<GameObject> Cam_Rot_Pos;   // the intro camera looks at it while drifting
+    Ref<GameObject> Cam_Rot_Pos;  // the intro camera looks at it while drifting
     Ref<GameObject> Cam_Rot_Pos2;
     Ref<Animator> animator;        // the driver's, run time
     Ref<Animator> anim;            // the employee's, run time
     int32_t activeDummyTruck = 0;  // "PlayerData" at the hand-over
     Ref<GameObject> dummySelectedTruck;
     Ref<GameObject> dummySelectedArrow;
-    RoutineHandle co;              // the running intro step
-    Ref<AudioPlayer> ac;           // AllStuff.levelManager's player
-    Ref<UIFader> ref_UIFader;      // the registry's fader, taken when enabled
-    int32_t dialogueIdex = 0;      // the next dialogue step, 0 to 3
+    RoutineHandle co;          // the running intro step
+    Ref<AudioPlayer> ac;       // AllStuff.levelManager's player
+    Ref<UIFader> ref_UIFader;  // the registry's fader, taken when enabled
+    int32_t dialogueIdex = 0;  // the next dialogue step, 0 to 3
 
     void OnEnable() override;
     void OnDisable() override;

@@ -40,7 +40,9 @@ const auto table = TypeTable<Level_4>("Level_4")
                        .Operation("SkipScene", &L::SkipScene);
 }  // namespace
 
-void Level_4::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+void Level_4::OnEnable() {
+    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+}
 
 void Level_4::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 
@@ -57,11 +59,20 @@ void Level_4::CuttSceneIndex() {
     // Once the player drives, a stray completion must not replay the call.
     if (handedOver) return;
     switch (dialogueIdex) {
-        case 0: co = StartRoutine(StartLevel_4_Obj()); break;
-        case 1: co = StartRoutine(AssignWait1()); break;
-        case 2: co = StartRoutine(AssignWait2()); break;
-        case 3: co = StartRoutine(AssignWait3()); break;
-        default: break;
+        case 0:
+            co = StartRoutine(StartLevel_4_Obj());
+            break;
+        case 1:
+            co = StartRoutine(AssignWait1());
+            break;
+        case 2:
+            co = StartRoutine(AssignWait2());
+            break;
+        case 3:
+            co = StartRoutine(AssignWait3());
+            break;
+        default:
+            break;
     }
 }
 

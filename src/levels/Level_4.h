@@ -35,8 +35,8 @@ public:
     AudioClipRef clip1, clip2, clip3;
     std::string dialogue1, dialogue2, dialogue3;
     Ref<GameObject> endPoint;
-    RoutineHandle co;        // the running intro step
-    Ref<AudioPlayer> ac;     // AllStuff.levelManager's player
+    RoutineHandle co;     // the running intro step
+    Ref<AudioPlayer> ac;  // AllStuff.levelManager's player
     std::vector<Texture> container_M;
     std::vector<Material> original_M;  // run time
     int32_t num = 0;                   // run time: index into container_M

@@ -33,11 +33,11 @@ public:
     std::vector<Ref<GameObject>> lvl5_EndPoint;
     AudioClipRef clip1, clip, clip2, clip3;
     std::string dialogue1, dialogue, dialogue2, dialogue3;
-    std::vector<AudioClipRef> clips;      // gas-station lines, by the stop's clipNum
+    std::vector<AudioClipRef> clips;  // gas-station lines, by the stop's clipNum
     std::vector<std::string> dialogues;
     std::vector<Texture> container_M;
-    std::vector<Material> original_M;     // run time
-    int32_t num = 0;                      // run time: index into container_M
+    std::vector<Material> original_M;  // run time
+    int32_t num = 0;                   // run time: index into container_M
 
     void Start() override;
 

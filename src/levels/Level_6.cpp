@@ -60,7 +60,9 @@ const auto table = TypeTable<Level_6>("Level_6")
                        .Operation("SkipScene", &L::SkipScene);
 }  // namespace
 
-void Level_6::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+void Level_6::OnEnable() {
+    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+}
 
 void Level_6::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 
@@ -95,12 +97,23 @@ void Level_6::Update() {
 void Level_6::CuttSceneIndex() {
     if (!justOneTime) return;
     switch (dialogueIdex) {
-        case 1: co = StartRoutine(AssignWait1()); break;
-        case 2: co = StartRoutine(AssignWait2()); break;
-        case 3: co = StartRoutine(AssignWait3()); break;
-        case 4: co = StartRoutine(AssignWait4()); break;
-        case 5: co = StartRoutine(AssignWait5()); break;
-        default: break;
+        case 1:
+            co = StartRoutine(AssignWait1());
+            break;
+        case 2:
+            co = StartRoutine(AssignWait2());
+            break;
+        case 3:
+            co = StartRoutine(AssignWait3());
+            break;
+        case 4:
+            co = StartRoutine(AssignWait4());
+            break;
+        case 5:
+            co = StartRoutine(AssignWait5());
+            break;
+        default:
+            break;
     }
 }
 

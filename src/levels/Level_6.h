@@ -29,26 +29,26 @@ public:
     Ref<GameObject> level6_Cam_Pos;
     Ref<GameObject> policeMan_Pos, policeMan_Pos2, policeMan_Pos3;
     Ref<GameObject> driver_Pos, driver_Pos2, driver_Pos3;
-    Ref<GameObject> truck_Pos;       // the dummy truck's place during the walk
+    Ref<GameObject> truck_Pos;  // the dummy truck's place during the walk
     Ref<GameObject> employee_Pos, employee_Pos2;
-    Ref<GameObject> policeCarPos1;   // where the car parks and the walkers go
+    Ref<GameObject> policeCarPos1;  // where the car parks and the walkers go
     Ref<GameObject> policeCarPos2;
     Ref<GameObject> originalTruck_Pos;
     std::vector<Ref<GameObject>> lvl6_EndPoint2;
     AudioClipRef clip1, clip2, clip3, clip4, clip5;
     std::string dialogue1, dialogue2, dialogue3, dialogue4, dialogue5;
-    std::vector<AudioClipRef> clip;       // police-station lines, by the stop's clipNum
+    std::vector<AudioClipRef> clip;  // police-station lines, by the stop's clipNum
     std::vector<std::string> dialogue;
     bool walk = false;     // steer officer and employee to policeCarPos1 every frame
     bool adForce = false;  // drift the driver every frame
     Ref<Animator> PoliceAnim;
-    Ref<Animator> animator;       // the driver's
+    Ref<Animator> animator;  // the driver's
     Ref<Animator> employee_Anim;
     Ref<Animator> policeCarAnim;
     Ref<NavAgent> policeNav;
     Ref<NavAgent> employeeNav;
-    RoutineHandle co;             // the running intro step
-    Ref<AudioPlayer> ac;          // AllStuff.levelManager's player
+    RoutineHandle co;     // the running intro step
+    Ref<AudioPlayer> ac;  // AllStuff.levelManager's player
     std::vector<Texture> container_M;
     std::vector<Material> original_M;  // run time
     int32_t num = 0;                   // run time, picked when it starts

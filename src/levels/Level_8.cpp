@@ -39,7 +39,9 @@ const auto table = TypeTable<Level_8>("Level_8")
                        .Operation("SkipScene", &L::SkipScene);
 }  // namespace
 
-void Level_8::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+void Level_8::OnEnable() {
+    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+}
 
 void Level_8::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 
@@ -58,9 +60,14 @@ void Level_8::Start() {
 void Level_8::CuttSceneIndex() {
     if (!justOneTime) return;
     switch (dialogueIdex) {
-        case 1: co = StartRoutine(AssignWait1()); break;
-        case 2: co = StartRoutine(AssignWait2()); break;
-        default: break;
+        case 1:
+            co = StartRoutine(AssignWait1());
+            break;
+        case 2:
+            co = StartRoutine(AssignWait2());
+            break;
+        default:
+            break;
     }
 }
 

@@ -36,12 +36,12 @@ public:
     Ref<GameObject> offRoad;
     std::vector<Ref<GameObject>> oilContainer;  // by truck index
     std::vector<Ref<GameObject>> destinations;  // [0] shown at the hand-over
-    AudioClipRef clip;        // the next-destination line
+    AudioClipRef clip;                          // the next-destination line
     std::string dialogue;
-    RoutineHandle co;         // the running intro step
-    Ref<AudioPlayer> ac;      // AllStuff.levelManager's player
-    int32_t dialogueIdex = 0; // the next dialogue step, 0 to 2
-    bool justOneTime = true;  // the intro is still running
+    RoutineHandle co;          // the running intro step
+    Ref<AudioPlayer> ac;       // AllStuff.levelManager's player
+    int32_t dialogueIdex = 0;  // the next dialogue step, 0 to 2
+    bool justOneTime = true;   // the intro is still running
 
     void OnEnable() override;
     void OnDisable() override;

@@ -21,45 +21,44 @@ using Self = Daily_Reward;
 
 std::string Iso(double moment) { return LocalClock::ToIso(moment); }
 
-const auto table =
-    TypeTable<Self>("Daily_Reward")
-        .Field("ref_Get_Daily_Bonus", &Self::ref_Get_Daily_Bonus)
-        .Field("Daily_Bonus_Dialouge", &Self::Daily_Bonus_Dialouge)
-        .Field("Reward_Dialouge", &Self::Reward_Dialouge)
-        .Field("Congrats_Reward_Text_Heading", &Self::Congrats_Reward_Text_Heading)
-        .Field("Congrats_Reward_Text_Description", &Self::Congrats_Reward_Text_Description)
-        .Field("Failed_Reward_Text_Heading", &Self::Failed_Reward_Text_Heading)
-        .Field("Failed_Reward_Text_Description", &Self::Failed_Reward_Text_Description)
-        .Field("Reward_Image", &Self::Reward_Image)
-        .Field("bg_Reward_Img", &Self::bg_Reward_Img)
-        .Field("Daily_Reward_Button", &Self::Daily_Reward_Button)
-        .Field("claim_reward_text", &Self::claim_reward_text)
-        .Field("remaining_Time", &Self::remaining_Time)
-        .Field("timer_text", &Self::timer_text)
-        .Property<std::string>("FutureDate", [](const Self& d) { return Iso(d.FutureDate); })
-        .Property<std::string>("CurrentDate", [](const Self& d) { return Iso(d.CurrentDate); })
-        .Property<std::string>("TempFutureDate", [](const Self& d) { return Iso(d.TempFutureDate); })
-        .Reading("canClaimReward", &Self::canClaimReward)
-        .Reading("isrewardClaimed", &Self::isrewardClaimed)
-        .Reading("isRewardedDialougeActive", &Self::isRewardedDialougeActive)
-        .Reading("button_Clicked_Id", &Self::button_Clicked_Id)
-        .Reading("stringFutureDate", &Self::stringFutureDate)
-        .Reading("i_Years", &Self::i_Years)
-        .Reading("i_Months", &Self::i_Months)
-        .Reading("i_Days", &Self::i_Days)
-        .Reading("i_Hours", &Self::i_Hours)
-        .Reading("i_Minutes", &Self::i_Minutes)
-        .Reading("i_Seconds", &Self::i_Seconds)
-        .Reading("s_Years", &Self::s_Years)
-        .Reading("s_Months", &Self::s_Months)
-        .Reading("s_Days", &Self::s_Days)
-        .Reading("s_Hours", &Self::s_Hours)
-        .Reading("s_Minutes", &Self::s_Minutes)
-        .Reading("s_Seconds", &Self::s_Seconds)
-        .Reading("coins", &Self::coins)
-        .Operation("ButtonId", &Self::ButtonId)
-        .Operation("StartCounter", &Self::StartCounter)
-        .Operation("ButtonClicked", &Self::ButtonClicked);
+const auto table = TypeTable<Self>("Daily_Reward")
+                       .Field("ref_Get_Daily_Bonus", &Self::ref_Get_Daily_Bonus)
+                       .Field("Daily_Bonus_Dialouge", &Self::Daily_Bonus_Dialouge)
+                       .Field("Reward_Dialouge", &Self::Reward_Dialouge)
+                       .Field("Congrats_Reward_Text_Heading", &Self::Congrats_Reward_Text_Heading)
+                       .Field("Congrats_Reward_Text_Description", &Self::Congrats_Reward_Text_Description)
+                       .Field("Failed_Reward_Text_Heading", &Self::Failed_Reward_Text_Heading)
+                       .Field("Failed_Reward_Text_Description", &Self::Failed_Reward_Text_Description)
+                       .Field("Reward_Image", &Self::Reward_Image)
+                       .Field("bg_Reward_Img", &Self::bg_Reward_Img)
+                       .Field("Daily_Reward_Button", &Self::Daily_Reward_Button)
+                       .Field("claim_reward_text", &Self::claim_reward_text)
+                       .Field("remaining_Time", &Self::remaining_Time)
+                       .Field("timer_text", &Self::timer_text)
+                       .Property<std::string>("FutureDate", [](const Self& d) { return Iso(d.FutureDate); })
+                       .Property<std::string>("CurrentDate", [](const Self& d) { return Iso(d.CurrentDate); })
+                       .Property<std::string>("TempFutureDate", [](const Self& d) { return Iso(d.TempFutureDate); })
+                       .Reading("canClaimReward", &Self::canClaimReward)
+                       .Reading("isrewardClaimed", &Self::isrewardClaimed)
+                       .Reading("isRewardedDialougeActive", &Self::isRewardedDialougeActive)
+                       .Reading("button_Clicked_Id", &Self::button_Clicked_Id)
+                       .Reading("stringFutureDate", &Self::stringFutureDate)
+                       .Reading("i_Years", &Self::i_Years)
+                       .Reading("i_Months", &Self::i_Months)
+                       .Reading("i_Days", &Self::i_Days)
+                       .Reading("i_Hours", &Self::i_Hours)
+                       .Reading("i_Minutes", &Self::i_Minutes)
+                       .Reading("i_Seconds", &Self::i_Seconds)
+                       .Reading("s_Years", &Self::s_Years)
+                       .Reading("s_Months", &Self::s_Months)
+                       .Reading("s_Days", &Self::s_Days)
+                       .Reading("s_Hours", &Self::s_Hours)
+                       .Reading("s_Minutes", &Self::s_Minutes)
+                       .Reading("s_Seconds", &Self::s_Seconds)
+                       .Reading("coins", &Self::coins)
+                       .Operation("ButtonId", &Self::ButtonId)
+                       .Operation("StartCounter", &Self::StartCounter)
+                       .Operation("ButtonClicked", &Self::ButtonClicked);
 
 GameController& Registry() { return Singleton<GameController>::Instance(); }
 
@@ -137,8 +136,7 @@ void Daily_Reward::Update() {
 
 std::string Daily_Reward::CountdownText(double seconds) {
     const long long whole = static_cast<long long>(seconds);
-    return std::to_string(whole / 3600 % 24) + ":" + std::to_string(whole / 60 % 60) + ":" +
-           std::to_string(whole % 60);
+    return std::to_string(whole / 3600 % 24) + ":" + std::to_string(whole / 60 % 60) + ":" + std::to_string(whole % 60);
 }
 
 void Daily_Reward::ButtonId(int iD) { button_Clicked_Id = iD; }

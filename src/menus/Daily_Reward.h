@@ -23,8 +23,8 @@ class Text;
 class Daily_Reward : public Component {
 public:
     std::vector<Get_Daily_Bonus> ref_Get_Daily_Bonus;  // the day buttons in order
-    Ref<GameObject> Daily_Bonus_Dialouge;  // the panel
-    Ref<GameObject> Reward_Dialouge;       // the result of a claim attempt
+    Ref<GameObject> Daily_Bonus_Dialouge;              // the panel
+    Ref<GameObject> Reward_Dialouge;                   // the result of a claim attempt
     Ref<Text> Congrats_Reward_Text_Heading;
     Ref<Text> Congrats_Reward_Text_Description;
     Ref<Text> Failed_Reward_Text_Heading;

@@ -17,7 +17,8 @@ const auto table = TypeTable<Get_Daily_Bonus>("Get_Daily_Bonus")
                        .Field("claim_Sprite", &Get_Daily_Bonus::claim_Sprite)
                        .Field("reward_Sprite", &Get_Daily_Bonus::reward_Sprite);
 
-constexpr std::array<const char*, 8> kinds{"None", "Coins", "Cash", "Gems", "Medikit", "Armors", "Missiles", "AirStrikes"};
+constexpr std::array<const char*, 8> kinds{"None",    "Coins",  "Cash",     "Gems",
+                                           "Medikit", "Armors", "Missiles", "AirStrikes"};
 }  // namespace
 
 bool FieldTraits<item_Type>::Read(const Value& v, item_Type& out, const ResolveContext&, std::string& error) {

@@ -1,7 +1,7 @@
 #pragma once
-#include "item_Type.h"
 #include "engine/RecordTraits.h"
 #include "engine/Ref.h"
+#include "item_Type.h"
 #include "ui/Sprite.h"
 
 #include <cstdint>

@@ -69,9 +69,10 @@ void MissionSelection::BuildTiles() {
     availableMissions = std::min(unlocked, count);
     levelNum = unlocked;
     if (count > 0 && unlocked >= count) {
-        DevLog::Warn("MissionSelection: the stored UnlockedMissions {} is past the last mission {}; every mission "
-                     "is open and the last one is chosen",
-                     unlocked, count - 1);
+        DevLog::Warn(
+            "MissionSelection: the stored UnlockedMissions {} is past the last mission {}; every mission "
+            "is open and the last one is chosen",
+            unlocked, count - 1);
         levelNum = count - 1;
     }
     totalAvailable_Mission = 0;
@@ -115,7 +116,8 @@ void MissionSelection::OnDisable() {
 
 void MissionSelection::ChangeSprite() {
     const Sequence s(*this);
-    if (Image* highlight = s.Element(&MissionSelection::clickedSprite, levelNum)) highlight->gameObject().SetActive(true);
+    if (Image* highlight = s.Element(&MissionSelection::clickedSprite, levelNum))
+        highlight->gameObject().SetActive(true);
     StopRoutine(c2);
     if (const std::string* text = s.Element(&MissionSelection::levelObjectiveText, levelNum)) {
         c2 = StartRoutine(PrintObjectives(*text));

@@ -25,22 +25,22 @@ class MissionSelection : public Component {
 public:
     Ref<GameObject> vehicleControl_Screen;  // the driving controls screen
     Ref<GameObject> objectivePanel;
-    Ref<Text> objectives;                        // the typed objective
-    std::vector<std::string> levelObjectiveText;  // one per mission
-    std::vector<Ref<Image>> clickedSprite;        // highlight of each mission's tile
+    Ref<Text> objectives;                           // the typed objective
+    std::vector<std::string> levelObjectiveText;    // one per mission
+    std::vector<Ref<Image>> clickedSprite;          // highlight of each mission's tile
     std::vector<Missions_Meta> ref_total_missions;  // one per tile: the mission count
-    Ref<GameObject> loadingScreen;  // loads the gameplay scene
-    Ref<GameObject> back1;          // the back button of mission selection
-    Ref<GameObject> back2;          // the back button of the controls screen
-    int32_t availableMissions = 0;       // highest unlocked mission index
-    int32_t totalAvailable_Mission = 0;  // unlocked missions counted when the tiles were built
-    int32_t levelNum = 0;                // the tile last chosen
-    int32_t previousInd = 0;             // the tile whose highlight is shown
-    int32_t totalUnlock = 0;             // unlocked missions, for the default choice
-    int32_t temp = 0;                    // "UserAccount" when the screen started
-    RoutineHandle c2;                    // the objective being typed
-    Ref<AudioPlayer> ac;                 // this screen's audio player
-    AudioClipRef sound;                  // the typing sound
+    Ref<GameObject> loadingScreen;                  // loads the gameplay scene
+    Ref<GameObject> back1;                          // the back button of mission selection
+    Ref<GameObject> back2;                          // the back button of the controls screen
+    int32_t availableMissions = 0;                  // highest unlocked mission index
+    int32_t totalAvailable_Mission = 0;             // unlocked missions counted when the tiles were built
+    int32_t levelNum = 0;                           // the tile last chosen
+    int32_t previousInd = 0;                        // the tile whose highlight is shown
+    int32_t totalUnlock = 0;                        // unlocked missions, for the default choice
+    int32_t temp = 0;                               // "UserAccount" when the screen started
+    RoutineHandle c2;                               // the objective being typed
+    Ref<AudioPlayer> ac;                            // this screen's audio player
+    AudioClipRef sound;                             // the typing sound
 
     static constexpr float buttonDelay = 0.1f;  // seconds from click to action
     static constexpr float selectDelay = 0.3f;  // further seconds before "Select" goes on

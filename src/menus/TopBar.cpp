@@ -70,7 +70,8 @@ void TopBar::Start() {
 }
 
 void TopBar::OnEnable() {
-    if (AdNetwork* network = AdNetwork::Find()) network->rewardedVideoCompleted.Add(*this, [this] { OnCashCalculate(); });
+    if (AdNetwork* network = AdNetwork::Find())
+        network->rewardedVideoCompleted.Add(*this, [this] { OnCashCalculate(); });
 }
 
 void TopBar::OnDisable() {

@@ -27,24 +27,24 @@ public:
     Ref<GameObject> TruckSelection;  // the showroom screen
     Ref<GameObject> backButton;
     Ref<GameObject> dailyReward;
-    Ref<GameObject> ExitScreen;      // the quit confirmation
+    Ref<GameObject> ExitScreen;  // the quit confirmation
     Ref<GameObject> ExitBtn;
-    Ref<Text> coin;                  // the gold display
-    bool switchScene = false;        // the bar of "Level_Selection"
+    Ref<Text> coin;            // the gold display
+    bool switchScene = false;  // the bar of "Level_Selection"
     bool isActiveExitScreen = false;
-    int32_t coinValue = 0;           // "Gold" when the bar started
-    int32_t temp = 0;                // "DailyReward" as read when created
-    int32_t temp2 = 0;               // gold before a video reward
-    int32_t coins = 0;               // ... and after it
-    Ref<AudioPlayer> ac;             // the bar's audio player; none in scene-switch mode
-    AudioClipRef countingSound;      // loops while a video reward counts
-    std::string developerPageLink;   // the maker's page in the store ("HotGame")
+    int32_t coinValue = 0;          // "Gold" when the bar started
+    int32_t temp = 0;               // "DailyReward" as read when created
+    int32_t temp2 = 0;              // gold before a video reward
+    int32_t coins = 0;              // ... and after it
+    Ref<AudioPlayer> ac;            // the bar's audio player; none in scene-switch mode
+    AudioClipRef countingSound;     // loops while a video reward counts
+    std::string developerPageLink;  // the maker's page in the store ("HotGame")
 
     static constexpr float buttonDelay = 0.1f;  // seconds from click to action
     static constexpr float backDelay = 0.2f;    // further seconds before "Back" acts
     static constexpr int32_t videoReward = 300;
     static constexpr int countUpTo = 70;
-    static constexpr float countStep = 0.01f;   // seconds per counted number
+    static constexpr float countStep = 0.01f;  // seconds per counted number
 
     void Awake() override;
     void Start() override;

@@ -89,7 +89,8 @@ Routine Truck_Selection::ButtonSequence(std::string name) {
     if (name == "Truck1" || name == "Truck2" || name == "Truck3") {
         ChangeButton();
     } else if (name == "Purchase") {
-        if (SaveData* keeper = s.Need(&Truck_Selection::data)) ShowPurchase(car_Current_Id, keeper->purchase(car_Current_Id));
+        if (SaveData* keeper = s.Need(&Truck_Selection::data))
+            ShowPurchase(car_Current_Id, keeper->purchase(car_Current_Id));
     } else if (name == "Select") {
         PlayerPrefs::SetInt(StoreKeys::PlayerData, car_Current_Id);
         Engine::Current().scenes.LoadScene("Level_Selection");
@@ -155,7 +156,8 @@ void Truck_Selection::ShowPurchase(int id, SaveData::Purchase outcome) {
             break;
         case SaveData::Purchase::Stored:
             ShowPurchased(id);
-            if (TopBar* bar = GameController::Instance().ref_TopBar.Get()) bar->ShowGold(PlayerPrefs::GetInt(StoreKeys::Gold));
+            if (TopBar* bar = GameController::Instance().ref_TopBar.Get())
+                bar->ShowGold(PlayerPrefs::GetInt(StoreKeys::Gold));
             PurchaseMessage();
             break;
         case SaveData::Purchase::InMemory:

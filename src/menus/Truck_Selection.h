@@ -21,14 +21,14 @@ class MouseDragRotate;
 // `ref_TruckSelection`. Button actions come 0.1 s of game time after the click.
 class Truck_Selection : public Component {
 public:
-    Ref<GameObject> truckSelectBtn;  // "Select"
-    Ref<GameObject> unlockBtn;       // "Purchase"; its first child shows the price tag
-    std::vector<Ref<GameObject>> lockImg;    // lock icon of each truck button
-    std::vector<Ref<GameObject>> borderImg;  // selection frame of each truck button
-    std::vector<Sprite> priceTag;            // element i - 1 belongs to truck i (truck 0 is free)
-    std::vector<Ref<GameObject>> trucks;     // display object of each truck
-    std::vector<Ref<GameObject>> truckModel; // turnable model of each truck
-    Ref<GameObject> instructionPanel;        // where messages are typed
+    Ref<GameObject> truckSelectBtn;           // "Select"
+    Ref<GameObject> unlockBtn;                // "Purchase"; its first child shows the price tag
+    std::vector<Ref<GameObject>> lockImg;     // lock icon of each truck button
+    std::vector<Ref<GameObject>> borderImg;   // selection frame of each truck button
+    std::vector<Sprite> priceTag;             // element i - 1 belongs to truck i (truck 0 is free)
+    std::vector<Ref<GameObject>> trucks;      // display object of each truck
+    std::vector<Ref<GameObject>> truckModel;  // turnable model of each truck
+    Ref<GameObject> instructionPanel;         // where messages are typed
     Ref<Canvas> canvas;
     AudioClipRef sound;  // voice of the messages
     SaveDataRef data;    // the truck lock record's keeper
@@ -41,10 +41,10 @@ public:
     RoutineHandle c2;     // the last purchase message
     Ref<AudioPlayer> ac;  // the showroom's audio player (this object's, unless the scene says)
 
-    static constexpr float buttonDelay = 0.1f;      // seconds from click to action
-    static constexpr float lowCoinHold = 5.0f;      // seconds the low-gold message stays
-    static constexpr float purchaseHold = 4.0f;     // seconds the purchase message stays
-    static constexpr float restartDelay = 0.1f;     // seconds before a message starts again
+    static constexpr float buttonDelay = 0.1f;   // seconds from click to action
+    static constexpr float lowCoinHold = 5.0f;   // seconds the low-gold message stays
+    static constexpr float purchaseHold = 4.0f;  // seconds the purchase message stays
+    static constexpr float restartDelay = 0.1f;  // seconds before a message starts again
 
     void Awake() override;
     void OnEnable() override;

@@ -22,7 +22,9 @@ const auto table = TypeTable<AccidentPoint>("AccidentPoint")
 
 void AccidentPoint::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void AccidentPoint::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+void AccidentPoint::OnEnable() {
+    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+}
 
 void AccidentPoint::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 
@@ -40,11 +42,20 @@ void AccidentPoint::OnTriggerEnter(Collider& other) {
 
 void AccidentPoint::CuttSceneIndex() {
     switch (dialogueIdex) {
-        case 1: StartRoutine(AssignWait1()); break;
-        case 2: StartRoutine(AssignWait2()); break;
-        case 3: StartRoutine(AssignWait3()); break;
-        case 4: StartRoutine(AssignWait4()); break;
-        default: break;
+        case 1:
+            StartRoutine(AssignWait1());
+            break;
+        case 2:
+            StartRoutine(AssignWait2());
+            break;
+        case 3:
+            StartRoutine(AssignWait3());
+            break;
+        case 4:
+            StartRoutine(AssignWait4());
+            break;
+        default:
+            break;
     }
 }
 

@@ -10,5 +10,6 @@ const auto table = TypeTable<AnimationDelay>("AnimationDelay").Field("delay", &A
 }
 
 void AnimationDelay::Start() {
-    if (AnimationPlayer* player = Sequence(*this).Need(gameObject().GetComponent<AnimationPlayer>())) player->time = delay;
+    if (AnimationPlayer* player = Sequence(*this).Need(gameObject().GetComponent<AnimationPlayer>()))
+        player->time = delay;
 }

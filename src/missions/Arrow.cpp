@@ -14,7 +14,7 @@ const auto table = TypeTable<Arrow>("Arrow")
                        .Reading("timer", &Arrow::timer)
                        .Reading("moveValue", &Arrow::moveValue)
                        .Reading("moveValue2", &Arrow::moveValue2);
-}
+}  // namespace
 
 void Arrow::Update() {
     const float step = Engine::Current().clock.frameTime;

@@ -35,7 +35,9 @@ GameObject* Driver() {
 
 void Level2_End::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void Level2_End::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+void Level2_End::OnEnable() {
+    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+}
 
 void Level2_End::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 
@@ -55,10 +57,17 @@ void Level2_End::OnTriggerEnter(Collider& other) {
 
 void Level2_End::CuttSceneIndex() {
     switch (dialogueIdex) {
-        case 1: StartRoutine(AssignWait1()); break;
-        case 2: StartRoutine(AssignWait2()); break;
-        case 3: StartRoutine(AssignWait3()); break;
-        default: break;
+        case 1:
+            StartRoutine(AssignWait1());
+            break;
+        case 2:
+            StartRoutine(AssignWait2());
+            break;
+        case 3:
+            StartRoutine(AssignWait3());
+            break;
+        default:
+            break;
     }
 }
 

@@ -14,13 +14,13 @@
 // entering collider's object is named in the developer log. No latch.
 class Level4_End : public Component {
 public:
-    bool isShowRatePanel = false;     // this finish may show the rate panel instead
-    float timer = 0.0f;               // seconds active since creation or the last entry
-    float timeSinceLastHit = 2.0f;    // arming delay, seconds
-    Ref<GameObject> container;        // the tank shown in the closing scene
+    bool isShowRatePanel = false;   // this finish may show the rate panel instead
+    float timer = 0.0f;             // seconds active since creation or the last entry
+    float timeSinceLastHit = 2.0f;  // arming delay, seconds
+    Ref<GameObject> container;      // the tank shown in the closing scene
     Ref<GameObject> waterEffect;
-    int32_t availableMissions = 0;    // the stored unlock value, then what was written
-    std::vector<Material> original_M; // the container's materials, textured
+    int32_t availableMissions = 0;     // the stored unlock value, then what was written
+    std::vector<Material> original_M;  // the container's materials, textured
 
     void Start() override;
     void Update() override;

@@ -7,9 +7,8 @@
 #include "physics/Collider.h"
 
 namespace {
-const auto table = TypeTable<Obstacle>("Obstacle")
-                       .Field("barrier", &Obstacle::barrier)
-                       .Field("enter", &Obstacle::enter);
+const auto table =
+    TypeTable<Obstacle>("Obstacle").Field("barrier", &Obstacle::barrier).Field("enter", &Obstacle::enter);
 }  // namespace
 
 void Obstacle::OnTriggerEnter(Collider& other) {

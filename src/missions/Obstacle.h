@@ -11,8 +11,8 @@ public:
     Ref<GameObject> barrier;  // the arm whose local rotation turns
     bool enter = false;       // a truck has arrived
 
-    static constexpr float openAngle = -60.0f;    // degrees about the arm's x axis
-    static constexpr float turnSpeed = 40.0f;     // degrees per second
+    static constexpr float openAngle = -60.0f;  // degrees about the arm's x axis
+    static constexpr float turnSpeed = 40.0f;   // degrees per second
 
     void OnTriggerEnter(Collider& other) override;
     void Update() override;

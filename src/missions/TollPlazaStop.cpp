@@ -40,7 +40,9 @@ void EnableAgent(const Sequence& s, bool on) {
 
 void TollPlazaStop::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void TollPlazaStop::OnEnable() { Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); }); }
+void TollPlazaStop::OnEnable() {
+    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+}
 
 void TollPlazaStop::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 
@@ -79,10 +81,17 @@ void TollPlazaStop::OnTriggerEnter(Collider& other) {
 
 void TollPlazaStop::CuttSceneIndex() {
     switch (dialogueIdex) {
-        case 1: StartRoutine(AssignWait1()); break;
-        case 2: StartRoutine(AssignWait2()); break;
-        case 3: StartRoutine(AssignWait3()); break;
-        default: break;
+        case 1:
+            StartRoutine(AssignWait1());
+            break;
+        case 2:
+            StartRoutine(AssignWait2());
+            break;
+        case 3:
+            StartRoutine(AssignWait3());
+            break;
+        default:
+            break;
     }
 }
 

@@ -26,8 +26,8 @@ public:
     bool clearPath = false;         // the barrier arm turns up
     int32_t dialogueIdex = 0;       // which AssignWait the next line's end starts
 
-    static constexpr float barrierOpenAngle = -70.0f;   // degrees about the arm's x axis
-    static constexpr float barrierTurnSpeed = 50.0f;    // degrees per second
+    static constexpr float barrierOpenAngle = -70.0f;  // degrees about the arm's x axis
+    static constexpr float barrierTurnSpeed = 50.0f;   // degrees per second
 
     void Start() override;
     void OnEnable() override;

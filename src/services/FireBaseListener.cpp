@@ -75,8 +75,8 @@ const bool table = [] {
     TypeTable<FireBaseListener> t("FireBaseListener");
     t.Field("InitSuccessful", &FireBaseListener::InitSuccessful);
     for (const Entry& entry : catalogue) {
-        t.Action<>(entry.operation, std::function<void(FireBaseListener&)>(
-                                        [&entry](FireBaseListener& self) { self.Report(entry); }));
+        t.Action<>(entry.operation,
+                   std::function<void(FireBaseListener&)>([&entry](FireBaseListener& self) { self.Report(entry); }));
     }
     return true;
 }();
@@ -87,10 +87,17 @@ std::string FireBaseListener::EventName(const Entry& entry) {
     const long long levelNum = Singleton<GameController>::Instance().levelNum;
     std::string name = entry.prefix;
     switch (entry.number) {
-        case Number::None: break;
-        case Number::L: name += std::to_string(levelNum); break;
-        case Number::LPlusOne: name += std::to_string(levelNum + 1); break;
-        case Number::S: name += std::to_string(PlayerPrefs::GetInt(StoreKeys::Level)); break;
+        case Number::None:
+            break;
+        case Number::L:
+            name += std::to_string(levelNum);
+            break;
+        case Number::LPlusOne:
+            name += std::to_string(levelNum + 1);
+            break;
+        case Number::S:
+            name += std::to_string(PlayerPrefs::GetInt(StoreKeys::Level));
+            break;
     }
     return name + entry.suffix;
 }

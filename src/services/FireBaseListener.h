@@ -21,7 +21,12 @@ public:
     FireBaseListener() { FireBaseListener_ins = this; }
 
     // Where an event's level number comes from.
-    enum class Number { None, L, LPlusOne, S };
+    enum class Number {
+        None,
+        L,
+        LPlusOne,
+        S
+    };
     struct Entry {
         const char* operation;
         const char* prefix;

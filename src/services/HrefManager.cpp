@@ -14,8 +14,7 @@ const auto details = TypeTable<HyperLinkDetails>("HyperLinkDetails")
                          .Field("hyperlinkName", &HyperLinkDetails::hyperlinkName)
                          .Field("hyperlinkURL", &HyperLinkDetails::hyperlinkURL);
 
-const auto table = TypeTable<HrefManager>("HrefManager")
-                       .Field("hyperLinkDetails", &HrefManager::hyperLinkDetails);
+const auto table = TypeTable<HrefManager>("HrefManager").Field("hyperLinkDetails", &HrefManager::hyperLinkDetails);
 }  // namespace
 
 void HrefManager::Start() {

@@ -17,8 +17,8 @@ public:
     Ref<GameObject> PrivacyButton;  // offers the question again outside the first scene
     Ref<GameObject> Background;     // the first scene's backdrop
 
-    static constexpr float answerDelay = 1.0f;     // seconds of game time from an answer to the start
-    static constexpr float answeredDelay = 2.0f;   // ... from the scene's start on a later launch
+    static constexpr float answerDelay = 1.0f;    // seconds of game time from an answer to the start
+    static constexpr float answeredDelay = 2.0f;  // ... from the scene's start on a later launch
     static constexpr float startToNextScene = 5.0f;
 
     void Start() override;

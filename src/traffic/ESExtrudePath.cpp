@@ -37,5 +37,6 @@ void ESExtrudePath::Update() {
     if (MeshRenderer* renderer = marker.Get()) {
         SetSharedMaterial(*renderer, Extrudedpath.empty() ? ordinaryMaterial : branchingMaterial);
     }
-    if (ES_Assign_Path* assign = spawn.Get(); assign && assign->Path.Get() != node.parent()) assign->Path = node.parent();
+    if (ES_Assign_Path* assign = spawn.Get(); assign && assign->Path.Get() != node.parent())
+        assign->Path = node.parent();
 }

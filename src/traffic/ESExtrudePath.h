@@ -18,8 +18,8 @@ class MeshRenderer;
 class ESExtrudePath : public Component {
 public:
     std::vector<Ref<GameObject>> Extrudedpath;
-    bool Added = false;       // registered as a spawn node
-    std::string ExtrudeTex;   // editor icon, asset "Texture/Extrude"
+    bool Added = false;      // registered as a spawn node
+    std::string ExtrudeTex;  // editor icon, asset "Texture/Extrude"
 
     void Update() override;
 

@@ -20,9 +20,9 @@ const auto table = TypeTable<ES_AI_Speed_regulator>("ES_AI_Speed_regulator")
                        .Operation("SpawnVehicles", &ES_AI_Speed_regulator::SpawnVehicles)
                        .Order(-100);  // its step comes before the vehicles' that read its table
 
-constexpr float sameSpot = 1e-10f;        // squared metres
-constexpr float cellSize = 1.0f;          // metres
-constexpr float cellReach = 1e-5f;        // sqrt(sameSpot): a match may lie in the next cell
+constexpr float sameSpot = 1e-10f;  // squared metres
+constexpr float cellSize = 1.0f;    // metres
+constexpr float cellReach = 1e-5f;  // sqrt(sameSpot): a match may lie in the next cell
 
 int64_t Cell(int x, int y, int z) {
     constexpr int64_t bits = 21, mask = (int64_t{1} << bits) - 1;

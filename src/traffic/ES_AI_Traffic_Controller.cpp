@@ -205,8 +205,10 @@ void ES_AI_Traffic_Controller::OnTriggerExit(Collider& other) {
 void ES_AI_Traffic_Controller::ApplyMotor() {
     const FrontWheel& front = m_wheelsettings.m_frontwheel;
     const RearWheel& rear = m_wheelsettings.m_rearwheel;
-    if (m_drivetype == DriveType::four || m_drivetype == DriveType::front) SetMotor(front.m_frontwheelcollider, m_MotorTorque);
-    if (m_drivetype == DriveType::four || m_drivetype == DriveType::rear) SetMotor(rear.m_rearwheelcollider, m_MotorTorque);
+    if (m_drivetype == DriveType::four || m_drivetype == DriveType::front)
+        SetMotor(front.m_frontwheelcollider, m_MotorTorque);
+    if (m_drivetype == DriveType::four || m_drivetype == DriveType::rear)
+        SetMotor(rear.m_rearwheelcollider, m_MotorTorque);
     const float brake = Isbraking ? m_BrakeTorque : 0.0f;
     SetBrake(front.m_frontwheelcollider, brake);
     SetBrake(rear.m_rearwheelcollider, brake);
@@ -290,13 +292,18 @@ void ES_AI_Traffic_Controller::SpecifyOverTakePath() {
     const ES_Path_Type* type = pathType.Get();
     if (!type) return;  // kept, as on a path that does not say
     switch (type->m_PathType) {
-        case PathType::Right: S_OvertakePath = "Right"; break;
-        case PathType::Left: S_OvertakePath = "Left"; break;
+        case PathType::Right:
+            S_OvertakePath = "Right";
+            break;
+        case PathType::Left:
+            S_OvertakePath = "Left";
+            break;
         case PathType::Center:
             if (!IsOverTaking) OverTakeIndex = Engine::Current().random.Range(0, 2);
             S_OvertakePath = OverTakeIndex == 1 ? "Right" : "Left";
             break;
-        case PathType::NotSpecified: break;
+        case PathType::NotSpecified:
+            break;
     }
 }
 

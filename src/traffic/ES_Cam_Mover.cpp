@@ -1,8 +1,8 @@
 #include "ES_Cam_Mover.h"
 
 #include "NodeList.h"
-#include "engine/DevLog.h"
 #include "engine/Clock.h"
+#include "engine/DevLog.h"
 #include "engine/TypeTable.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -32,7 +32,8 @@ void ES_Cam_Mover::FixedUpdate() {
         Transform& t = camera->transform;
         const glm::vec3 target = node->transform.position();
         t.SetPosition(glm::mix(t.position(), target, std::clamp(CamSpeed * Clock::fixedStep, 0.0f, 1.0f)));
-        if (glm::distance(t.position(), target) < reach) currentnode = (currentnode + 1) % static_cast<int>(nodes.size());
+        if (glm::distance(t.position(), target) < reach)
+            currentnode = (currentnode + 1) % static_cast<int>(nodes.size());
     }
     const GameObject* pivot = CenterPivot.Get();
     if (!pivot) return;

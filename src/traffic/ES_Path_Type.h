@@ -1,9 +1,14 @@
 #pragma once
-#include "engine/FieldTraits.h"
 #include "engine/Component.h"
+#include "engine/FieldTraits.h"
 
 // The side on which vehicles on this path overtake.
-enum class PathType { Center = 0, Left = 1, Right = 2, NotSpecified = 3 };
+enum class PathType {
+    Center = 0,
+    Left = 1,
+    Right = 2,
+    NotSpecified = 3
+};
 template <>
 struct EnumRange<PathType> {
     static constexpr int first = 0, last = 3;

@@ -25,7 +25,11 @@ const auto table = TypeTable<ES_TrafficLight_Controller>("ES_TrafficLight_Contro
                        .Field("DoCycle", &ES_TrafficLight_Controller::DoCycle)
                        .Field("EndCycle", &ES_TrafficLight_Controller::EndCycle);
 
-enum Lamp { red = 0, yellow = 1, green = 2 };
+enum Lamp {
+    red = 0,
+    yellow = 1,
+    green = 2
+};
 
 void SetLamp(const Ref<GameObject>& lamp, bool on) {
     if (GameObject* o = lamp.Get()) o->SetActive(on);

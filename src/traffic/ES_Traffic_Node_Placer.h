@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/FieldTraits.h"
 #include "engine/Component.h"
+#include "engine/FieldTraits.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
@@ -12,7 +12,10 @@
 #include <vector>
 
 // Axis the node-placing tool aligns nodes along (editing tool only).
-enum class AlignAxis { Zaxis = 0, Xaxis = 1 };
+enum class AlignAxis {
+    Zaxis = 0,
+    Xaxis = 1
+};
 template <>
 struct EnumRange<AlignAxis> {
     static constexpr int first = 0, last = 1;

@@ -34,14 +34,16 @@ bool Exists(const ResolveContext& context, const std::string& file) {
 }  // namespace
 
 Template TrafficAssets::LoadTemplate(std::string_view name) {
-    return Cached("template", name, [name](const ResolveContext& context) {
-               Found found;
-               const std::string file = std::string(name) + ".json";
-               std::string error;
-               if (!Exists(context, file)) return found;
-               if (auto def = context.ResolveTemplate(file, error)) found.asTemplate = {file, std::move(def)};
-               return found;
-           }).asTemplate;
+    return Cached("template", name,
+                  [name](const ResolveContext& context) {
+                      Found found;
+                      const std::string file = std::string(name) + ".json";
+                      std::string error;
+                      if (!Exists(context, file)) return found;
+                      if (auto def = context.ResolveTemplate(file, error)) found.asTemplate = {file, std::move(def)};
+                      return found;
+                  })
+        .asTemplate;
 }
 
 // The JSON object in asset file `name`.json, or null.
@@ -54,35 +56,42 @@ Value ReadAsset(const ResolveContext& context, std::string_view name) {
 }
 
 std::string TrafficAssets::LoadMesh(std::string_view name) {
-    return Cached("mesh", name, [name](const ResolveContext& context) {
-               Found found;
-               const Value asset = ReadAsset(context, name);
-               if (const Value* mesh = asset.Find("mesh"); mesh && mesh->IsString()) found.text = mesh->AsString();
-               return found;
-           }).text;
+    return Cached("mesh", name,
+                  [name](const ResolveContext& context) {
+                      Found found;
+                      const Value asset = ReadAsset(context, name);
+                      if (const Value* mesh = asset.Find("mesh"); mesh && mesh->IsString())
+                          found.text = mesh->AsString();
+                      return found;
+                  })
+        .text;
 }
 
 Material TrafficAssets::LoadMaterial(std::string_view name) {
-    return Cached("material", name, [name](const ResolveContext& context) {
-               Found found;
-               const Value asset = ReadAsset(context, name);
-               if (!asset.IsMap()) return found;
-               found.material.name = name;
-               std::string error;
-               if (const Value* color = asset.Find("color")) {
-                   FieldTraits<glm::vec4>::Read(*color, found.material.color, context, error);
-               }
-               if (const Value* texture = asset.Find("mainTexture"); texture && texture->IsString()) {
-                   found.material.mainTexture = texture->AsString();
-               }
-               return found;
-           }).material;
+    return Cached("material", name,
+                  [name](const ResolveContext& context) {
+                      Found found;
+                      const Value asset = ReadAsset(context, name);
+                      if (!asset.IsMap()) return found;
+                      found.material.name = name;
+                      std::string error;
+                      if (const Value* color = asset.Find("color")) {
+                          FieldTraits<glm::vec4>::Read(*color, found.material.color, context, error);
+                      }
+                      if (const Value* texture = asset.Find("mainTexture"); texture && texture->IsString()) {
+                          found.material.mainTexture = texture->AsString();
+                      }
+                      return found;
+                  })
+        .material;
 }
 
 std::string TrafficAssets::LoadTexture(std::string_view name) {
-    return Cached("texture", name, [name](const ResolveContext& context) {
-               Found found;
-               if (Exists(context, std::string(name) + ".png")) found.text = name;
-               return found;
-           }).text;
+    return Cached("texture", name,
+                  [name](const ResolveContext& context) {
+                      Found found;
+                      if (Exists(context, std::string(name) + ".png")) found.text = name;
+                      return found;
+                  })
+        .text;
 }

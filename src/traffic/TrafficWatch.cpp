@@ -80,8 +80,7 @@ void TrafficWatch::Watch(const ES_AI_Traffic_Controller& vehicle, Seen& seen, co
     WatchSpeedZones(vehicle, seen);
 }
 
-void TrafficWatch::WatchLight(const ES_AI_Traffic_Controller& vehicle, Seen& seen,
-                              const std::vector<bool>& turnedRed) {
+void TrafficWatch::WatchLight(const ES_AI_Traffic_Controller& vehicle, Seen& seen, const std::vector<bool>& turnedRed) {
     const ES_TrafficLight_Controller* now = vehicle.m_currenttrafficlight.Get();
     const ES_TrafficLight_Controller* before = seen.light.Get();
     if (before && now != before && before->mincounter == 0.0f && !seen.mayPass) ++redRunners;

@@ -8,8 +8,8 @@ namespace {
 // A record is a map of its fields by name; every key must be one of them, and a field
 // left out keeps its value. Nothing is changed when any field is refused.
 template <class Record, class... Members>
-bool ReadRecord(const Value& v, Record& out, const ResolveContext& ctx, std::string& error,
-                const std::string& typeName, std::pair<const char*, Members Record::*>... members) {
+bool ReadRecord(const Value& v, Record& out, const ResolveContext& ctx, std::string& error, const std::string& typeName,
+                std::pair<const char*, Members Record::*>... members) {
     if (!v.IsMap()) return FieldDetail::Mismatch(v, typeName, error);
     Record result = out;
     const Value::Map& map = v.AsMap();
@@ -40,8 +40,7 @@ Value WriteRecord(const Record& in, std::pair<const char*, Members Record::*>...
     Value::Map map;
     auto writeOne = [&](auto member) {
         map.keys.emplace_back(member.first);
-        map.values.push_back(
-            FieldTraits<std::remove_cvref_t<decltype(in.*member.second)>>::Write(in.*member.second));
+        map.values.push_back(FieldTraits<std::remove_cvref_t<decltype(in.*member.second)>>::Write(in.*member.second));
     };
     (writeOne(members), ...);
     return Value(std::move(map));

@@ -8,7 +8,11 @@
 class PhysicsWheel;
 
 // Which wheels of a traffic vehicle get motor torque.
-enum class DriveType { four = 0, front = 1, rear = 2 };
+enum class DriveType {
+    four = 0,
+    front = 1,
+    rear = 2
+};
 template <>
 struct EnumRange<DriveType> {
     static constexpr int first = 0, last = 2;

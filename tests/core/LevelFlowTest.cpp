@@ -1,10 +1,10 @@
 #include "CoreFixture.h"
-#include "engine/DevLog.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
 #include "core/LevelManager.h"
 #include "core/LoadingScene.h"
 #include "core/StoreKeys.h"
+#include "engine/DevLog.h"
 #include "engine/Scene.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Slider.h"
@@ -26,10 +26,8 @@ TEST_F(LevelFlowTest, OnlyTheChosenMissionIsActiveAndItsSiblingsNeverWake) {
         std::vector<bool> active;
     };
     const std::vector<Case> cases{
-        {2, {false, false, true, false, false}},
-        {0, {true, false, false, false, false}},
-        {4, {false, false, false, false, true}},
-        {5, {false, false, false, false, false}},   // past the list: nothing
+        {2, {false, false, true, false, false}},   {0, {true, false, false, false, false}},
+        {4, {false, false, false, false, true}},   {5, {false, false, false, false, false}},  // past the list: nothing
         {-1, {false, false, false, false, false}},
     };
     for (const Case& c : cases) {
@@ -46,7 +44,8 @@ TEST_F(LevelFlowTest, OnlyTheChosenMissionIsActiveAndItsSiblingsNeverWake) {
         EXPECT_FALSE(manager->GameOver());
         EXPECT_FALSE(manager->GameWin());
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(LogCount("Mission" + std::to_string(i) + ": Awake"), c.active[static_cast<size_t>(i)] ? 1 : 0) << i;
+            EXPECT_EQ(LogCount("Mission" + std::to_string(i) + ": Awake"), c.active[static_cast<size_t>(i)] ? 1 : 0)
+                << i;
         }
     }
 }
@@ -69,9 +68,8 @@ TEST_F(LevelFlowTest, AnAbsentMissionRootIsReportedAndTheOthersAreStillSet) {
 
 TEST(LoadingText, IsTheProgressInWholePercentRoundedHalfToEven) {
     const std::vector<std::pair<float, std::string>> cases{
-        {0.0f, "0 %"},    {0.5f, "50 %"},   {0.125f, "12 %"}, {0.375f, "38 %"},
-        {0.625f, "62 %"}, {0.9f, "90 %"},   {0.999f, "100 %"}, {1.0f, "100 %"},
-        {0.004f, "0 %"},  {0.015f, "2 %"},
+        {0.0f, "0 %"},  {0.5f, "50 %"},    {0.125f, "12 %"}, {0.375f, "38 %"}, {0.625f, "62 %"},
+        {0.9f, "90 %"}, {0.999f, "100 %"}, {1.0f, "100 %"},  {0.004f, "0 %"},  {0.015f, "2 %"},
     };
     for (const auto& [progress, text] : cases) EXPECT_EQ(LoadingScene::ProgressText(progress), text) << progress;
 }

@@ -1,10 +1,11 @@
 #include "core/Sequence.h"
 
+#include "audio/AudioPlayer.h"
 #include "core/AllStuff.h"
 #include "core/SaveData.h"
 #include "core/SoundController.h"
-#include "driving/PlayerSelection.h"
 #include "driving/DrivingFixture.h"
+#include "driving/PlayerSelection.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/TypeTable.h"
@@ -13,7 +14,6 @@
 #include "physics/RigidBody.h"
 #include "vehicle/DrivenVehicle.h"
 #include "vehicle/VehicleController.h"
-#include "audio/AudioPlayer.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,11 +1,11 @@
 #include "CoreFixture.h"
-#include "engine/DevLog.h"
-#include "engine/Scene.h"
 #include "audio/AudioPlayer.h"
 #include "core/Constants.h"
 #include "core/GameController.h"
 #include "core/SoundController.h"
 #include "core/StoreKeys.h"
+#include "engine/DevLog.h"
+#include "engine/Scene.h"
 #include "store/PlayerPrefs.h"
 
 namespace {

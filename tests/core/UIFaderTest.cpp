@@ -22,7 +22,8 @@ protected:
     float Alpha() const { return image->color.a; }
     long ErrorsMentioning(const std::string& text) const {
         const auto& lines = DevLog::Lines();
-        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 
     Scene& scene = NewScene("test");
@@ -31,9 +32,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(UIFaderTest, RegistersWhenItsObjectIsCreated) {
-    EXPECT_EQ(GameController::Instance().ref_UIFader.Get(), fader);
-}
+TEST_F(UIFaderTest, RegistersWhenItsObjectIsCreated) { EXPECT_EQ(GameController::Instance().ref_UIFader.Get(), fader); }
 
 TEST_F(UIFaderTest, StandardCutCoversInAboutASecondThenClearsOverTwoAndDisables) {
     fader->Fade(UIFader::FadeOut, 1.0f, 0.0f);
@@ -119,7 +118,7 @@ TEST_F(UIFaderTest, OverlappingFadesRunSideBySideAndTheLastToEndDecides) {
     fader->Fade(UIFader::FadeOut, 1.0f, 0.0f);
     engine.RunFrames(33);
     fader->Fade(UIFader::FadeIn, 2.0f, 0.0f);  // neither queued nor cancelling the first
-    engine.RunFrames(33);                       // the fade-out has finished meanwhile
+    engine.RunFrames(33);                      // the fade-out has finished meanwhile
     EXPECT_TRUE(image->enabled());
     EXPECT_LT(Alpha(), 1.0f);
     engine.RunFrames(100);

@@ -90,7 +90,7 @@ TEST_F(TotalTimeLossTest, DeductionRunsOnThroughAPauseAndWritesTheLogLines) {
 TEST_F(TotalTimeLossTest, GoldEarnedDuringTheCountIsKept) {
     PlayerPrefs::SetInt("Gold", 300);
     Lose();
-    engine.RunFrames(500);  // counting
+    engine.RunFrames(500);                                          // counting
     PlayerPrefs::SetInt("Gold", PlayerPrefs::GetInt("Gold") + 50);  // a bonus payout lands
     engine.RunFrames(200);
     EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 250);

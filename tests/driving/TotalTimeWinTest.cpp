@@ -137,12 +137,22 @@ TEST_F(TotalTimeWinTest, BonusPayoutsLandingDuringTheTallyLoseNoGold) {
 
 TEST_F(TotalTimeWinTest, RewardRangesByMinutesTakenAndTopSpeed) {
     using Range = std::pair<int32_t, int32_t>;
-    for (auto [minutes, range] : {std::pair{0.0f, Range{100, 199}}, {2.0f, {100, 199}}, {3.0f, {80, 139}},
-                                  {5.0f, {80, 139}}, {6.0f, {60, 79}}, {8.0f, {60, 79}}, {9.0f, {50, 74}}}) {
+    for (auto [minutes, range] : {std::pair{0.0f, Range{100, 199}},
+                                  {2.0f, {100, 199}},
+                                  {3.0f, {80, 139}},
+                                  {5.0f, {80, 139}},
+                                  {6.0f, {60, 79}},
+                                  {8.0f, {60, 79}},
+                                  {9.0f, {50, 74}}}) {
         EXPECT_EQ(TotalTime::TimeRewardRange(minutes), range) << minutes << " min";
     }
-    for (auto [kmh, range] : {std::pair{9, Range{60, 99}}, {10, {150, 199}}, {20, {150, 199}}, {21, {100, 199}},
-                              {30, {100, 199}}, {31, {60, 99}}, {120, {60, 99}}}) {
+    for (auto [kmh, range] : {std::pair{9, Range{60, 99}},
+                              {10, {150, 199}},
+                              {20, {150, 199}},
+                              {21, {100, 199}},
+                              {30, {100, 199}},
+                              {31, {60, 99}},
+                              {120, {60, 99}}}) {
         EXPECT_EQ(TotalTime::SpeedRewardRange(kmh), range) << kmh << " km/h";
     }
 }

@@ -49,14 +49,13 @@ TEST_P(HitSteps, DamageGrowsWithEachCountedHit) {
     EXPECT_FALSE(Lost());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TruckHealth, HitSteps,
-    ::testing::Values(HitCase{"Fast", {12, 12, 12}, {0.9f, 0.7f, 0.4f}},
-                      HitCase{"Slow", {5, 5, 5}, {0.9f, 0.75f, 0.55f}},
-                      HitCase{"GapFromEightToTen", {9, 8, 9.99f, 10}, {1, 1, 1, 0.9f}},
-                      HitCase{"JustBelowEight", {7.9f, 7.9f}, {0.9f, 0.75f}},
-                      HitCase{"BelowOne", {0.5f, 1}, {1, 0.9f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TruckHealth, HitSteps,
+                         ::testing::Values(HitCase{"Fast", {12, 12, 12}, {0.9f, 0.7f, 0.4f}},
+                                           HitCase{"Slow", {5, 5, 5}, {0.9f, 0.75f, 0.55f}},
+                                           HitCase{"GapFromEightToTen", {9, 8, 9.99f, 10}, {1, 1, 1, 0.9f}},
+                                           HitCase{"JustBelowEight", {7.9f, 7.9f}, {0.9f, 0.75f}},
+                                           HitCase{"BelowOne", {0.5f, 1}, {1, 0.9f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TruckHealthTest, ContactsInsideTheCooldownCountOnceAndAnyContactRestartsIt) {
     HitAt(12);

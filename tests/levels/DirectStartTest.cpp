@@ -40,7 +40,7 @@ TEST_F(Mission2Test, TheCountdownStartsATenthOfASecondInWithTheTruckAtItsMarker)
 TEST_F(Mission2Test, A67CharacterOpeningLineIsStillTypingWhenThePanelHides) {
     ASSERT_EQ(Get<Level_2>("/Missions/Mission2").initialDialogue.size(), 67u);
     const long hidden = FrameWhen([&] { return Frame() > 11 && !Shown("/Canvas/DialoguePanel"); });
-    EXPECT_EQ(hidden, 411);  // 4.1 s in
+    EXPECT_EQ(hidden, 411);                                // 4.1 s in
     EXPECT_EQ(Get<Level_Instruction>("/Level").count, 0);  // its typing half runs on
     const long typed = FrameWhen([&] { return Get<Level_Instruction>("/Level").count == 1; });
     EXPECT_EQ(typed, 418);  // 0.05 s + 67 characters of 0.06 s after 0.11 s
@@ -80,16 +80,14 @@ TEST_P(DeliveryTest, SetsTheBonusObjectivesOfItsMissionFiveSecondsAfterTheHandOv
     EXPECT_EQ(player.addAmount, c.crashGold);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByMission, DeliveryTest,
-                         ::testing::Values(DeliveryCase{3, 3, true, 10, 70, 120, 50},
-                                           DeliveryCase{7, 7, true, 10, 50, 120, 70},
-                                           DeliveryCase{9, 9, true, 15, 100, 300, 80},
-                                           DeliveryCase{10, 10, true, 15, 100, 300, 100},
-                                           DeliveryCase{3, 5, false, 0, 0, 0, 0}),
-                         [](const auto& info) {
-                             return "Mission" + std::to_string(info.param.mission) + "LevelNum" +
-                                    std::to_string(info.param.levelNum);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ByMission, DeliveryTest,
+    ::testing::Values(DeliveryCase{3, 3, true, 10, 70, 120, 50}, DeliveryCase{7, 7, true, 10, 50, 120, 70},
+                      DeliveryCase{9, 9, true, 15, 100, 300, 80}, DeliveryCase{10, 10, true, 15, 100, 300, 100},
+                      DeliveryCase{3, 5, false, 0, 0, 0, 0}),
+    [](const auto& info) {
+        return "Mission" + std::to_string(info.param.mission) + "LevelNum" + std::to_string(info.param.levelNum);
+    });
 
 class Mission7Test : public LevelsTest {
 protected:

@@ -60,7 +60,7 @@ TEST_F(Level_6Test, OfficerAndEmployeeWalkOverTheNavigationMeshToTheParkedCar) {
     EXPECT_GT(Apart("/Cast/PoliceMan", markers + "CarParked"), 1.0f);
     RunUntil(walkStarts + 9.5);
     EXPECT_LT(Apart("/Cast/PoliceMan", markers + "CarParked"), 0.3f);  // standing on the mesh
-    EXPECT_LT(Apart("/Cast/Employee", markers + "CarParked"), 0.3f);  // standing on the mesh
+    EXPECT_LT(Apart("/Cast/Employee", markers + "CarParked"), 0.3f);   // standing on the mesh
     EXPECT_TRUE(officer.hasArrived());
     EXPECT_EQ(LogCount("cannot walk"), 0);
 }

@@ -36,8 +36,7 @@ TEST_P(TyperTiming, EventFiresAtTheFirstCheckThatFindsBothHalvesDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TyperTiming,
-                         ::testing::Values(LineCase{"Twenty_2_5s", 20, 2.5f, 3.5},
-                                           LineCase{"Empty_2s", 0, 2.0f, 3.0},
+                         ::testing::Values(LineCase{"Twenty_2_5s", 20, 2.5f, 3.5}, LineCase{"Empty_2s", 0, 2.0f, 3.0},
                                            LineCase{"Hundred_3s", 100, 3.0f, 7.05},
                                            LineCase{"NoClip_Twenty", 20, -1.0f, 2.25},
                                            LineCase{"VoiceEndsWithinASecondOfTyping", 20, 1.0f, 2.0}),
@@ -46,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, TyperTiming,
 TEST_F(TyperTest, TypesOneCharacterEvery60MillisecondsAfterA50MillisecondPause) {
     engine.Frame();
     const double start = engine.clock.time;
-    Say("Go \xC3\x9C" "ber", Clip(2.0f));  // "Go Über": the Ü is one character of two bytes
+    Say("Go \xC3\x9C"
+        "ber",
+        Clip(2.0f));  // "Go Über": the Ü is one character of two bytes
     EXPECT_EQ(text->text, "");
     RunUntil(start + 0.04);
     EXPECT_EQ(text->text, "");
@@ -57,7 +58,9 @@ TEST_F(TyperTest, TypesOneCharacterEvery60MillisecondsAfterA50MillisecondPause) 
     RunUntil(start + 0.05 + 3 * 0.06);
     EXPECT_EQ(text->text, "Go \xC3\x9C");
     RunUntil(start + 0.05 + 6 * 0.06);
-    EXPECT_EQ(text->text, "Go \xC3\x9C" "ber");
+    EXPECT_EQ(text->text,
+              "Go \xC3\x9C"
+              "ber");
     EXPECT_TRUE(voice->isPlaying());
     EXPECT_EQ(voice->clip->length, 2.0f);
 }

@@ -18,7 +18,7 @@ class LevelsTest : public EngineFixture {
 protected:
     struct Setup {
         int mission = 1;
-        int32_t truck = 0;       // stored "PlayerData"
+        int32_t truck = 0;      // stored "PlayerData"
         uint32_t seed = 5489u;  // the engine's random source
     };
 

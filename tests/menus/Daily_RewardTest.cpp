@@ -27,8 +27,12 @@ TEST(Daily_RewardCountdown, ShowsHoursWithinTheDayMinutesAndSecondsWithoutLeadin
         double secondsLeft;
         const char* shown;
     } cases[] = {
-        {0.4, "0:0:0"},        {59.9, "0:0:59"},       {3723.5, "1:2:3"},
-        {86399.98, "23:59:59"}, {86400.0, "0:0:0"},     {90000.2, "1:0:0"},
+        {0.4, "0:0:0"},
+        {59.9, "0:0:59"},
+        {3723.5, "1:2:3"},
+        {86399.98, "23:59:59"},
+        {86400.0, "0:0:0"},
+        {90000.2, "1:0:0"},
         {7 * 86400.0 + 9.0, "0:0:9"},
     };
     for (const auto& c : cases) EXPECT_EQ(Daily_Reward::CountdownText(c.secondsLeft), c.shown) << c.secondsLeft;

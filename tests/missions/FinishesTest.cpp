@@ -86,12 +86,12 @@ TEST_F(FinishesTest, UnlockRuleForEveryCase) {
         int32_t levelNumAfter;
     };
     const Case cases[] = {
-        {std::nullopt, 0, 1, 1},    // the first win of the first mission
-        {8, 8, 9, 9},               // the ninth unlocks the tenth
-        {9, 9, 9, 9},               // the tenth stays the last
-        {5, 2, 5, 3},               // a replay writes nothing and points at the next
-        {2, 4, 2, 4},               // a mission beyond the stored progress changes nothing
-        {12, 9, 12, 9},             // a damaged store past the last mission points at no mission beyond it
+        {std::nullopt, 0, 1, 1},  // the first win of the first mission
+        {8, 8, 9, 9},             // the ninth unlocks the tenth
+        {9, 9, 9, 9},             // the tenth stays the last
+        {5, 2, 5, 3},             // a replay writes nothing and points at the next
+        {2, 4, 2, 4},             // a mission beyond the stored progress changes nothing
+        {12, 9, 12, 9},           // a damaged store past the last mission points at no mission beyond it
     };
     auto& finish = Get<Level3_End>("/Stops/End3");
     for (const Case& c : cases) {
@@ -201,7 +201,8 @@ TEST_F(FinishesTest, Level4EndNamesEveryColliderAndParksADummyForTheFirstThreeMo
         auto& level = Register<Level_4>("/Scripts/Level_4");
         level.container_M = {Texture{"textures/tank_blue.png"}};
         level.num = 0;
-        Object("/Targets/Oil0").AddComponent<MeshRenderer>()->materials = {Material{.name = "Tank", .mainTexture = ""}, Material{.name = "Rim", .mainTexture = ""}};
+        Object("/Targets/Oil0").AddComponent<MeshRenderer>()->materials = {Material{.name = "Tank", .mainTexture = ""},
+                                                                           Material{.name = "Rim", .mainTexture = ""}};
         Get<PlayerSelection>("/Trucks").playerNum = model;
         Get<PlayerSelection>("/Trucks").completedTask = 0;
         PlayerPrefs::DeleteKey(StoreKeys::UnlockedMissions);

@@ -37,9 +37,9 @@ TEST_F(MeasureDistanceTest, ShowsTheNearestWholeMetreWithAUnit) {
         float metres;
         const char* shown;
     };
-    for (const Case c : {Case{{0.4f, 0, 0}, 0.4f, "0m"}, Case{{0, 0, 15.6f}, 15.6f, "16m"},
-                         Case{{0, 99.4f, 0}, 99.4f, "99m"}, Case{{3, 0, 4}, 5.0f, "5m"},
-                         Case{{0, 0, 12.5f}, 12.5f, "13m"}}) {
+    for (const Case c :
+         {Case{{0.4f, 0, 0}, 0.4f, "0m"}, Case{{0, 0, 15.6f}, 15.6f, "16m"}, Case{{0, 99.4f, 0}, 99.4f, "99m"},
+          Case{{3, 0, 4}, 5.0f, "5m"}, Case{{0, 0, 12.5f}, 12.5f, "13m"}}) {
         target->transform.SetLocalPosition(truck->transform.position() + c.at);
         engine.Frame();
         EXPECT_NEAR(measure->distance, c.metres, 1e-4f);

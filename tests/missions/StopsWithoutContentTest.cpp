@@ -33,12 +33,13 @@ protected:
 };
 
 TEST_F(StopsWithoutContentTest, EveryStopAndFinishRunsItsSequenceReportingWhatItMisses) {
-    std::vector<Component*> stops = {
-        Add<FuelStation>("Fuel"),          Add<NextDestination>("Destination"), Add<PoliceStation>("Police"),
-        Add<Level5_GasStation>("Gas"),     Add<HelpingPoint>("Help"),           Add<TollPlazaStop>("Toll"),
-        Add<AccidentPoint>("Accident"),    Add<EndPoint>("EndPoint"),           Add<Level2_End>("End2"),
-        Add<Level3_End>("End3"),           Add<Level4_End>("End4"),             Add<Level5_End>("End5"),
-        Add<Level6End>("End6"),            Add<level8_End>("End8")};
+    std::vector<Component*> stops = {Add<FuelStation>("Fuel"),       Add<NextDestination>("Destination"),
+                                     Add<PoliceStation>("Police"),   Add<Level5_GasStation>("Gas"),
+                                     Add<HelpingPoint>("Help"),      Add<TollPlazaStop>("Toll"),
+                                     Add<AccidentPoint>("Accident"), Add<EndPoint>("EndPoint"),
+                                     Add<Level2_End>("End2"),        Add<Level3_End>("End3"),
+                                     Add<Level4_End>("End4"),        Add<Level5_End>("End5"),
+                                     Add<Level6End>("End6"),         Add<level8_End>("End8")};
     auto* boarding = Add<Trigger>("Boarding");
     GameObject* truck = scene.CreateObject("Truck");
     truck->tag = "Truck";

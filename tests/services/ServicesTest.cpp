@@ -25,7 +25,8 @@ protected:
     static void Call(FireBaseListener& listener, const char* operation) {
         std::string error;
         Component* component = &listener;
-        ASSERT_TRUE(listener.typeInfo()->FindOperation(operation)->call(component, {}, ResolveContext::Runtime(), error))
+        ASSERT_TRUE(
+            listener.typeInfo()->FindOperation(operation)->call(component, {}, ResolveContext::Runtime(), error))
             << error;
     }
 };

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The lamp shown: "R", "Y" or "G" (several when more than one is on).
 std::string Shown(const ES_TrafficLight_Controller& light) {
     std::string lit;
@@ -71,7 +70,7 @@ TEST_F(NetworkTest, TwoLightsTakeTurnsOfFifteenSecondsYellowAndThirtyGreen) {
         double at;
         const char *a, *b;
     };
-    const Sample samples[] = {{1, "Y", "R"},  {14.5, "Y", "R"}, {15.5, "G", "R"}, {44.5, "G", "R"},
+    const Sample samples[] = {{1, "Y", "R"},    {14.5, "Y", "R"}, {15.5, "G", "R"}, {44.5, "G", "R"},
                               {45.5, "R", "Y"}, {60.5, "R", "G"}, {89.5, "R", "G"}, {90.5, "Y", "R"}};
     double clock = 0;
     for (const Sample& s : samples) {
@@ -192,9 +191,9 @@ TEST_F(NetworkTest, AVehicleOnItsSideIsRemovedFiveSecondsLaterOneTiltedForwardIs
         glm::vec3 euler;
         bool removed;
     };
-    const Case cases[] = {{"OnItsSide", {0, 0, 90}, true}, {"Forward45", {45, 0, 0}, false},
+    const Case cases[] = {{"OnItsSide", {0, 0, 90}, true},   {"Forward45", {45, 0, 0}, false},
                           {"UpsideDown", {180, 0, 0}, true}, {"Rolled60", {0, 0, 60}, true},
-                          {"Rolled50", {0, 0, 50}, false}, {"Upright", {0, 30, 0}, false}};
+                          {"Rolled50", {0, 0, 50}, false},   {"Upright", {0, 30, 0}, false}};
     std::vector<Ref<GameObject>> objects;
     for (const Case& c : cases) {
         GameObject* o = Object(c.name, {0, 0, 0});

@@ -28,7 +28,7 @@ TEST_F(SpawningTest, AmountThreeSpawnsAtHalfASecondTenAndAHalfAndTwentyAndAHalfT
         double at;
         int live, newestTracks;
     };
-    const Sample samples[] = {{0.45, 0, -1}, {0.55, 1, 0}, {10.45, 1, -1}, {10.55, 2, 0},
+    const Sample samples[] = {{0.45, 0, -1},  {0.55, 1, 0},  {10.45, 1, -1}, {10.55, 2, 0},
                               {20.45, 2, -1}, {20.55, 3, 1}, {40, 3, -1}};
     for (const Sample& s : samples) {
         Run(s.at - engine.clock.time);

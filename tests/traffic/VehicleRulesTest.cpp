@@ -132,8 +132,8 @@ TEST_F(VehicleRulesTest, OvertakesFromTwelveBehindInAZoneWithFreeRoadButNotFromS
         float behind, side;
         bool zone, overtakes;
     };
-    const Case cases[] = {{12, 1, true, true}, {16, 1, true, false}, {0, 1, true, false},
-                          {12, 1, false, false}, {12, 11, true, false}};
+    const Case cases[] = {
+        {12, 1, true, true}, {16, 1, true, false}, {0, 1, true, false}, {12, 1, false, false}, {12, 11, true, false}};
     for (const Case& c : cases) {
         ES_AI_Traffic_Controller* v = Still("Fast", {c.side, 1, 100 - c.behind}, 1);
         v->currentvehicle = 2;

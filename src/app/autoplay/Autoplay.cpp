@@ -79,7 +79,8 @@ bool Autoplay::Finished() {
     // gold the last tally left.
     const int unlocked = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions);
     const int gold = PlayerPrefs::GetInt(StoreKeys::Gold);
-    if (unlocked != missions - 1) return Fail(fmt::format("\"UnlockedMissions\" is {}, not {}", unlocked, missions - 1));
+    if (unlocked != missions - 1)
+        return Fail(fmt::format("\"UnlockedMissions\" is {}, not {}", unlocked, missions - 1));
     if (gold != played.back().goldAfter) {
         return Fail(fmt::format("\"Gold\" is {}, not the {} the last tally left", gold, played.back().goldAfter));
     }
@@ -94,15 +95,16 @@ bool Autoplay::InMission() {
         const int mission = GameController::Instance().levelNum + 1;
         StartMission(mission);
         const int expected = options.mission > 0 ? options.mission : static_cast<int>(played.size()) + 1;
-        if (mission != expected) return Fail(fmt::format("mission {} started instead of mission {}", mission, expected));
+        if (mission != expected)
+            return Fail(fmt::format("mission {} started instead of mission {}", mission, expected));
         if (options.mission == 0) {
             // Between missions gold only comes from the daily reward and goes on trucks.
             const int carried = played.empty() ? menus.rewardGold() : played.back().goldAfter;
             const int wanted = carried - (menus.spentGold() - spentBefore);
             spentBefore = menus.spentGold();
             if (playing->goldBefore != wanted) {
-                return Fail(fmt::format("\"Gold\" is {} at the start, not the {} the last mission left", playing->goldBefore,
-                                        wanted));
+                return Fail(fmt::format("\"Gold\" is {} at the start, not the {} the last mission left",
+                                        playing->goldBefore, wanted));
             }
         }
     }
@@ -112,18 +114,18 @@ bool Autoplay::InMission() {
         if (Button* skip = stuff ? stuff->skipBtn.Get() : nullptr; skip && skip->IsClickable()) skip->Click();
     }
     switch (pilot->phase()) {
-    case MissionPilot::Phase::Won:
-        if (Click(laterButton)) return true;
-        if (const GameObject* next = engine.FindByPath(nextButton); next && next->activeInHierarchy()) {
-            DevLog::Info("Autoplay: mission {} won; pressing {}", playing->mission, nextButton);
-            EndMission(true);
-            Click(nextButton);
-        }
-        return true;
-    case MissionPilot::Phase::Lost:
-        return Fail("the mission was lost");
-    default:
-        break;
+        case MissionPilot::Phase::Won:
+            if (Click(laterButton)) return true;
+            if (const GameObject* next = engine.FindByPath(nextButton); next && next->activeInHierarchy()) {
+                DevLog::Info("Autoplay: mission {} won; pressing {}", playing->mission, nextButton);
+                EndMission(true);
+                Click(nextButton);
+            }
+            return true;
+        case MissionPilot::Phase::Lost:
+            return Fail("the mission was lost");
+        default:
+            break;
     }
     if (engine.clock.time >= nextProgressLine) {
         DevLog::Info("Autoplay: mission {}: {}", playing->mission, pilot->State());
@@ -163,7 +165,8 @@ void Autoplay::EndMission(bool won) {
     played.push_back(result);
     playing.reset();
     if (won && result.goldAfter - result.goldBefore < result.tally) {
-        Fail(fmt::format("the tally paid {} but \"Gold\" rose by {}", result.tally, result.goldAfter - result.goldBefore));
+        Fail(fmt::format("the tally paid {} but \"Gold\" rose by {}", result.tally,
+                         result.goldAfter - result.goldBefore));
     }
     menuSince = -1.0;
 }
@@ -203,8 +206,8 @@ int Autoplay::Report(std::ostream& out) const {
                            game / real);
     }
     // One mission: it was won; the whole game: the store held what ten wins leave.
-    const bool allWon = failed.empty() && (options.mission > 0 ? played.size() == 1 && played.front().won
-                                                                : !stored.empty());
+    const bool allWon =
+        failed.empty() && (options.mission > 0 ? played.size() == 1 && played.front().won : !stored.empty());
     if (!stored.empty()) out << stored << "\n";
     if (!failed.empty()) out << "Autoplay failed: " << failed << "\n";
     return allWon ? 0 : 1;

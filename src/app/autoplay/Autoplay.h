@@ -20,9 +20,9 @@ class Engine;
 class Autoplay {
 public:
     struct Options {
-        int mission = 0;          // 1..10: that mission alone, started in the gameplay scene;
-                                  // 0: the whole game from the first scene, all ten in order
-        bool skipIntros = false;  // press each intro's skip button
+        int mission = 0;              // 1..10: that mission alone, started in the gameplay scene;
+                                      // 0: the whole game from the first scene, all ten in order
+        bool skipIntros = false;      // press each intro's skip button
         double missionLimit = 900.0;  // seconds of game time a mission may take before it counts as stuck
         double menuLimit = 120.0;     // real seconds in the menus between two missions
     };
@@ -67,7 +67,8 @@ private:
     std::unique_ptr<MissionPilot> pilot;
     MenuPilot menus;
     double menuSince = -1.0;
-    int spentBefore = 0;  // gold spent on trucks before the mission being played  // unscaled time the bot came to the menus
+    int spentBefore =
+        0;  // gold spent on trucks before the mission being played  // unscaled time the bot came to the menus
     std::vector<MissionResult> played;
     std::optional<MissionResult> playing;
     double missionStart = 0.0;

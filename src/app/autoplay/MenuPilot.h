@@ -40,8 +40,8 @@ private:
     bool Up(const std::string& path) const;
 
     Engine& engine;
-    double nextPress = 0.0;  // real time before which it does not press again
-    std::string sceneName;   // the scene it last looked at
+    double nextPress = 0.0;   // real time before which it does not press again
+    std::string sceneName;    // the scene it last looked at
     long long lastLook = -2;  // the frame of its last look
     bool claimed = false;
     bool giftOpened = false;
@@ -49,8 +49,8 @@ private:
     int bought = 0;
     int reward = 0, spent = 0;
     int goldBeforePress = 0;
-    int purchaseFrom = -1;  // gold when "Purchase" was pressed, until the truck shows unlocked
-    int shownTruck = -1;     // the truck button last pressed in the showroom
+    int purchaseFrom = -1;          // gold when "Purchase" was pressed, until the truck shows unlocked
+    int shownTruck = -1;            // the truck button last pressed in the showroom
     mutable SelectorSave lastSeen;  // the showroom's lock record and prices, as last seen
     std::string pressed;
 };

@@ -17,8 +17,8 @@
 namespace {
 glm::vec2 Ground(const glm::vec3& p) { return {p.x, p.z}; }
 
-constexpr double retryAfter = 2.0;  // game seconds standing at the boarding point before stepping out
-constexpr float stepOut = 4.0f;     // metres
+constexpr double retryAfter = 2.0;     // game seconds standing at the boarding point before stepping out
+constexpr float stepOut = 4.0f;        // metres
 constexpr float walkingSwitch = 0.5f;  // metres from a waypoint at which a walker takes the next
 constexpr float drivingSwitch = 9.0f;  // and a truck
 
@@ -100,8 +100,8 @@ void MissionPilot::Drive(GameObject& truck, GameObject& goal) {
     ++legs;
     follower.switchDistance = drivingSwitch;
     const glm::vec2 heading = Ground(truck.transform.forward());
-    std::vector<glm::vec2> route = roads.Route(Ground(truck.transform.position()), Ground(goal.transform.position()),
-                                               heading);
+    std::vector<glm::vec2> route =
+        roads.Route(Ground(truck.transform.position()), Ground(goal.transform.position()), heading);
     problem = route.empty() ? "no road leads to the target" : "";
     follower.SetRoute(std::move(route));
 }
@@ -127,7 +127,8 @@ std::string MissionPilot::State() const {
         if (const auto* body = truck->GetComponent<RigidBody>(); body && body->constraints.bits != 0) {
             text += ", frozen";
         }
-        if (follower.obstacleGap() < follower.lookAhead) text += fmt::format(", blocked {:.0f} m ahead", follower.obstacleGap());
+        if (follower.obstacleGap() < follower.lookAhead)
+            text += fmt::format(", blocked {:.0f} m ahead", follower.obstacleGap());
         text += fmt::format(", {:.0f} m of route left", follower.RemainingDistance(Ground(p)));
     }
     if (const Timer* timer = GameController::Instance().ref_Timer.Get(); timer && !timer->stop) {

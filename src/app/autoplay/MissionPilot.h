@@ -18,15 +18,21 @@ class RoadMap;
 // a new leg. It never moves anything itself.
 class MissionPilot {
 public:
-    enum class Phase { Intro, Walking, Driving, Won, Lost };
+    enum class Phase {
+        Intro,
+        Walking,
+        Driving,
+        Won,
+        Lost
+    };
 
     MissionPilot(Engine& engine, const RoadMap& roads, RouteFollower& follower);
 
     void Observe();
 
     Phase phase() const { return current; }
-    int leg() const { return legs; }                 // 1 on the way to the first target
-    int stopsPassed() const { return stops; }        // stops finished (the finish not counted)
+    int leg() const { return legs; }           // 1 on the way to the first target
+    int stopsPassed() const { return stops; }  // stops finished (the finish not counted)
     const GameObject* target() const { return leading.Get(); }
     // What stopped or holds it, for a failure report: the leg, the target, the truck's
     // place and speed, the distance left, the countdown.
@@ -41,11 +47,11 @@ private:
     const RoadMap& roads;
     RouteFollower& follower;
     Phase current = Phase::Intro;
-    Ref<GameObject> leading;     // the target of the current leg
+    Ref<GameObject> leading;               // the target of the current leg
     std::vector<Ref<GameObject>> pending;  // targets driven to, not yet finished
-    Ref<GameObject> walkingTo;   // the boarding point
-    std::optional<double> arrivedAt;  // game time the driver stood there
+    Ref<GameObject> walkingTo;             // the boarding point
+    std::optional<double> arrivedAt;       // game time the driver stood there
     int legs = 0;
     int stops = 0;
-    std::string problem;         // a leg the roads do not reach
+    std::string problem;  // a leg the roads do not reach
 };

@@ -40,7 +40,8 @@ bool RoadMap::Load(const std::string& path, std::string& error) {
         for (const auto& road : data.at("roads")) {
             const auto& a = road.at("from");
             const auto& b = road.at("to");
-            lines.push_back({{a.at(0).get<float>(), a.at(1).get<float>()}, {b.at(0).get<float>(), b.at(1).get<float>()}});
+            lines.push_back(
+                {{a.at(0).get<float>(), a.at(1).get<float>()}, {b.at(0).get<float>(), b.at(1).get<float>()}});
         }
         if (lines.empty()) {
             error = path + ": holds no roads";

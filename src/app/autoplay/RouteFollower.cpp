@@ -63,7 +63,8 @@ float RouteFollower::ClearAhead(const GameObject& controlled) const {
     for (float side : {-1.0f, 0.0f, 1.0f}) {
         const glm::vec3 origin = t.position() + t.forward() * 4.0f + t.right() * side + glm::vec3(0, 1.0f, 0);
         RaycastHit hit;
-        if (physics.Raycast(origin, t.forward(), lookAhead, hit, PhysicsWorld::allLayers, &controlled) && hit.rigidBody) {
+        if (physics.Raycast(origin, t.forward(), lookAhead, hit, PhysicsWorld::allLayers, &controlled) &&
+            hit.rigidBody) {
             nearest = std::min(nearest, hit.distance);
         }
     }

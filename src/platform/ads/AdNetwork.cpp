@@ -11,19 +11,18 @@
 #include <cmath>
 
 namespace {
-const auto table =
-    TypeTable<AdNetwork>("AdNetwork")
-        .Field("loadSeconds", &AdNetwork::loadSeconds)
-        .Field("videoSeconds", &AdNetwork::videoSeconds)
-        .Field("closeWhenWatched", &AdNetwork::closeWhenWatched)
-        .Property<bool>("isInitialized", [](const AdNetwork& n) { return n.isInitialized(); })
-        .Property<bool>("userConsent", [](const AdNetwork& n) { return n.userConsent(); })
-        .Property<bool>("isShowing", [](const AdNetwork& n) { return n.isShowing(); })
-        .Property<float>("remainingSeconds", [](const AdNetwork& n) { return n.RemainingSeconds(); })
-        .Property<int>("shownCount", [](const AdNetwork& n) { return n.shownCount(); })
-        .Property<int>("completedCount", [](const AdNetwork& n) { return n.completedCount(); })
-        .Operation("IsRewardedVideoAvailable", &AdNetwork::IsRewardedVideoAvailable)
-        .Operation("CloseVideo", &AdNetwork::CloseVideo);
+const auto table = TypeTable<AdNetwork>("AdNetwork")
+                       .Field("loadSeconds", &AdNetwork::loadSeconds)
+                       .Field("videoSeconds", &AdNetwork::videoSeconds)
+                       .Field("closeWhenWatched", &AdNetwork::closeWhenWatched)
+                       .Property<bool>("isInitialized", [](const AdNetwork& n) { return n.isInitialized(); })
+                       .Property<bool>("userConsent", [](const AdNetwork& n) { return n.userConsent(); })
+                       .Property<bool>("isShowing", [](const AdNetwork& n) { return n.isShowing(); })
+                       .Property<float>("remainingSeconds", [](const AdNetwork& n) { return n.RemainingSeconds(); })
+                       .Property<int>("shownCount", [](const AdNetwork& n) { return n.shownCount(); })
+                       .Property<int>("completedCount", [](const AdNetwork& n) { return n.completedCount(); })
+                       .Operation("IsRewardedVideoAvailable", &AdNetwork::IsRewardedVideoAvailable)
+                       .Operation("CloseVideo", &AdNetwork::CloseVideo);
 
 // Reading @AdNetwork makes the network, as the game's first use does.
 const bool registered = [] {

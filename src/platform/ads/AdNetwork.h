@@ -74,7 +74,12 @@ public:
     void Update();
 
 private:
-    enum class State { NotLoaded, Loading, Loaded, Showing };
+    enum class State {
+        NotLoaded,
+        Loading,
+        Loaded,
+        Showing
+    };
     struct Unit {
         State state = State::NotLoaded;
         double readyAt = 0.0;  // unscaled time a load finishes

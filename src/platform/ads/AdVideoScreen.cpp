@@ -34,7 +34,8 @@ void AdVideoScreen::Build(AdNetwork& owner) {
     GameObject* screen = gameObject().CreateChild("VideoScreen");
     screen->SetActive(false);
     screen->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::Overlay;
-    Place(screen->CreateChild("Backdrop"), {0, 0}, {1, 1}, {0, 0}, {0, 0})->AddComponent<Image>()->color = {0, 0, 0, 0.92f};
+    Place(screen->CreateChild("Backdrop"), {0, 0}, {1, 1}, {0, 0}, {0, 0})->AddComponent<Image>()->color = {0, 0, 0,
+                                                                                                            0.92f};
     AddText(*screen, "Title", "Rewarded video", {0, 40}, {800, 80});
     countdown = AddText(*screen, "Countdown", "", {0, -40}, {200, 80});
     // The close button sits in the top right corner, as on a phone.

@@ -20,9 +20,7 @@ const auto table =
         .Operation("Quit", &AppServices::Quit);
 
 const bool registered = [] {
-    GlobalObjects::Register("App", [] {
-        return GlobalObjects::Target{&AppServices::Get(), TypeInfo::Find("App")};
-    });
+    GlobalObjects::Register("App", [] { return GlobalObjects::Target{&AppServices::Get(), TypeInfo::Find("App")}; });
     return true;
 }();
 }  // namespace

@@ -56,8 +56,8 @@ double LocalClock::Now() const {
     localtime_r(&seconds, &local);
     const double fraction =
         std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
-    return FromCivil({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                      local.tm_sec}) +
+    return FromCivil(
+               {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec}) +
            fraction;
 }
 
@@ -95,8 +95,8 @@ bool LocalClock::ParseIso(std::string_view text, double& localSeconds) {
     CivilTime c;
     char separator = 0;
     int used = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &c.year, &c.month, &c.day, &separator, &c.hour,
-                    &c.minute, &c.second, &used) != 7 ||
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &c.year, &c.month, &c.day, &separator, &c.hour, &c.minute,
+                    &c.second, &used) != 7 ||
         (separator != 'T' && separator != ' ')) {
         return false;
     }

@@ -79,8 +79,8 @@ void AudioOutput::Follow(AudioPlayer& player, Voice& voice) {
     const float volume = truck ? truck->engineVolume() : player.volume();
     const bool sounding = player.isPlaying();
     const bool restarted = voice.clip != player.clip || player.time() + 0.05f < voice.lastTime;
-    const bool ours = voice.channel >= 0 && Mix_GetChunk(voice.channel) == ChunkOf(voice.clip) &&
-                      Mix_Playing(voice.channel);
+    const bool ours =
+        voice.channel >= 0 && Mix_GetChunk(voice.channel) == ChunkOf(voice.clip) && Mix_Playing(voice.channel);
     if (sounding && (!ours || restarted)) {
         if (voice.channel >= 0 && ours) Mix_HaltChannel(voice.channel);
         Mix_Chunk* chunk = static_cast<Mix_Chunk*>(ChunkOf(player.clip));

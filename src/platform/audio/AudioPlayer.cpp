@@ -13,8 +13,8 @@ const auto table =
     TypeTable<AudioPlayer>("AudioPlayer")
         .Field("clip", &AudioPlayer::clip)
         .Field("loop", &AudioPlayer::loop)
-        .Property<float>("volume", [](const AudioPlayer& a) { return a.volume(); },
-                         [](AudioPlayer& a, float v) { a.SetVolume(v); })
+        .Property<float>(
+            "volume", [](const AudioPlayer& a) { return a.volume(); }, [](AudioPlayer& a, float v) { a.SetVolume(v); })
         .Field("playOnAwake", &AudioPlayer::playOnAwake)
         .Property<bool>("isPlaying", [](const AudioPlayer& a) { return a.isPlaying(); })
         .Property<bool>("isPaused", [](const AudioPlayer& a) { return a.isPaused(); })

@@ -48,8 +48,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, const 
     return clip;
 }
 
-bool FieldTraits<AudioClipRef>::Read(const Value& v, AudioClipRef& out, const ResolveContext& ctx,
-                                     std::string& error) {
+bool FieldTraits<AudioClipRef>::Read(const Value& v, AudioClipRef& out, const ResolveContext& ctx, std::string& error) {
     if (v.IsNull() || (v.IsString() && v.AsString().empty())) {
         out = nullptr;
         return true;

@@ -7,7 +7,7 @@
 // A sound asset: a WAV file under the content folder, or a silent clip of a given
 // length written in place as {"length": 2.5}. Only its length matters headless.
 struct AudioClip {
-    std::string name;  // the asset path as scenes write it
+    std::string name;     // the asset path as scenes write it
     float length = 0.0f;  // seconds
 
     // Reads the length from a WAV header; null with `error` when the file is no WAV.

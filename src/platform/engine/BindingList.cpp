@@ -25,8 +25,7 @@ void BindingList::Invoke() const {
     for (auto& listener : code) listener();
 }
 
-bool FieldTraits<BindingList>::Read(const Value& v, BindingList& out, const ResolveContext& ctx,
-                                    std::string& error) {
+bool FieldTraits<BindingList>::Read(const Value& v, BindingList& out, const ResolveContext& ctx, std::string& error) {
     if (!v.IsList()) return FieldDetail::Mismatch(v, Name(), error);
     std::vector<BindingList::Binding> bindings;
     for (size_t i = 0; i < v.AsList().size(); ++i) {

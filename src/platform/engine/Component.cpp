@@ -2,8 +2,8 @@
 
 #include "DevLog.h"
 #include "Engine.h"
-#include "Scene.h"
 #include "GameObject.h"
+#include "Scene.h"
 #include "TypeInfo.h"
 
 Transform& Component::transform() const { return owner->transform; }

@@ -25,7 +25,11 @@ public:
     }
 
 private:
-    enum class Verdict : signed char { Unknown, No, Yes };
+    enum class Verdict : signed char {
+        Unknown,
+        No,
+        Yes
+    };
     bool Learn(int key, bool answer);
     std::vector<Verdict> verdicts;  // by TypeKey
 };

@@ -90,9 +90,10 @@ void Engine::RunPhase(Hook hook) {
 void Engine::Frame() {
     RunFixedSteps(clock.Advance(frameSource()));
     if (clock.droppedThisFrame() > 0.0 && !fixedStepsDropReported) {
-        DevLog::Warn("Fixed steps fell behind: {:.2f} s of game time dropped in frame {} (at most {} steps a frame; "
-                     "reported once)",
-                     clock.droppedThisFrame(), clock.frameCount, Clock::maxFixedStepsPerFrame);
+        DevLog::Warn(
+            "Fixed steps fell behind: {:.2f} s of game time dropped in frame {} (at most {} steps a frame; "
+            "reported once)",
+            clock.droppedThisFrame(), clock.frameCount, Clock::maxFixedStepsPerFrame);
         fixedStepsDropReported = true;
     }
 

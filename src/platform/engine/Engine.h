@@ -2,8 +2,8 @@
 #include "Clock.h"
 #include "DelayedCalls.h"
 #include "GameObject.h"
-#include "Ref.h"
 #include "Random.h"
+#include "Ref.h"
 #include "RoutineScheduler.h"
 #include "SceneManager.h"
 #include "TypeKey.h"
@@ -125,7 +125,7 @@ private:
         int key;
         std::shared_ptr<void> service;
     };
-    std::vector<void*> serviceSlots;         // by TypeKey
+    std::vector<void*> serviceSlots;        // by TypeKey
     std::vector<MadeService> servicesMade;  // in the order they were made
     std::vector<std::function<void()>> fixedStepHooks;
     std::vector<std::function<void()>> postedEvents;

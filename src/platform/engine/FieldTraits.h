@@ -76,7 +76,8 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
         const double n = v.AsNumber();
         if constexpr (std::is_integral_v<T>) {
             if (n != std::floor(n)) return FieldDetail::Mismatch(v, Name(), error);
-            if (!FieldDetail::FitsInteger<T>(n)) return FieldDetail::OutOfRange(v, FieldDetail::IntegerRange<T>(), error);
+            if (!FieldDetail::FitsInteger<T>(n))
+                return FieldDetail::OutOfRange(v, FieldDetail::IntegerRange<T>(), error);
         } else if (!FieldDetail::FitsFloat<T>(n)) {
             return FieldDetail::OutOfRange(v, "a finite number", error);
         }
@@ -191,8 +192,8 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         GameObject* object = ctx.ResolveObject(path);
         T* found = nullptr;
         if (object) {
-            found = typeName.empty() ? object->GetComponent<T>()
-                                     : dynamic_cast<T*>(object->GetComponentByType(typeName));
+            found =
+                typeName.empty() ? object->GetComponent<T>() : dynamic_cast<T*>(object->GetComponentByType(typeName));
         }
         if (!found) {
             error = "dangling reference: no " + Name() + " at " + v.AsString();

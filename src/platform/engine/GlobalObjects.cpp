@@ -35,7 +35,9 @@ const bool timeRegistered = [] {
 }();
 }  // namespace
 
-void Register(std::string name, std::function<Target()> provider) { Providers()[std::move(name)] = std::move(provider); }
+void Register(std::string name, std::function<Target()> provider) {
+    Providers()[std::move(name)] = std::move(provider);
+}
 
 Target Find(std::string_view name) {
     auto& providers = Providers();

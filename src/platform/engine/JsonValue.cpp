@@ -10,8 +10,10 @@ int Nesting(std::string_view text, int limit) {
     for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -40,11 +42,14 @@ bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& 
 
 Value FromJson(const nlohmann::ordered_json& json) {
     switch (json.type()) {
-        case nlohmann::ordered_json::value_t::boolean: return Value(json.get<bool>());
+        case nlohmann::ordered_json::value_t::boolean:
+            return Value(json.get<bool>());
         case nlohmann::ordered_json::value_t::number_integer:
         case nlohmann::ordered_json::value_t::number_unsigned:
-        case nlohmann::ordered_json::value_t::number_float: return Value(json.get<double>());
-        case nlohmann::ordered_json::value_t::string: return Value(json.get<std::string>());
+        case nlohmann::ordered_json::value_t::number_float:
+            return Value(json.get<double>());
+        case nlohmann::ordered_json::value_t::string:
+            return Value(json.get<std::string>());
         case nlohmann::ordered_json::value_t::array: {
             Value::List list;
             for (auto& item : json) list.push_back(FromJson(item));
@@ -58,7 +63,8 @@ Value FromJson(const nlohmann::ordered_json& json) {
             }
             return Value(std::move(map));
         }
-        default: return Value();
+        default:
+            return Value();
     }
 }
 

@@ -12,10 +12,6 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(draw % span));
 }
 
-float Random::Value() {
-    return static_cast<float>(engine() >> 8) / static_cast<float>((1u << 24) - 1);
-}
+float Random::Value() { return static_cast<float>(engine() >> 8) / static_cast<float>((1u << 24) - 1); }
 
-float Random::Range(float min, float max) {
-    return min + (max - min) * Value();
-}
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }

@@ -14,9 +14,14 @@ public:
     Ref(T* target) { Reset(target); }
 
     template <class U>
-    Ref(const Ref<U>& other) { Reset(other.Get()); }
+    Ref(const Ref<U>& other) {
+        Reset(other.Get());
+    }
 
-    Ref& operator=(T* target) { Reset(target); return *this; }
+    Ref& operator=(T* target) {
+        Reset(target);
+        return *this;
+    }
 
     // The target, or nullptr once it is gone (or was never set).
     T* Get() const { return token.expired() ? nullptr : target; }

@@ -61,8 +61,7 @@ std::string ResolveContext::AssetFile(std::string_view asset, std::string_view k
     const fs::path folder = fs::weakly_canonical(contentDir, ec);
     const fs::path target = fs::weakly_canonical(path, ec);
     const auto [end, inside] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
-    if (asset.empty() || relative.is_absolute() || relative.begin()->string() == ".." || ec ||
-        end != folder.end()) {
+    if (asset.empty() || relative.is_absolute() || relative.begin()->string() == ".." || ec || end != folder.end()) {
         error = std::string(kind) + " " + std::string(asset) + " is outside the content folder " + contentDir;
         return {};
     }

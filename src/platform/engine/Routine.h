@@ -26,7 +26,9 @@ public:
 
     Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
     Routine(const Routine&) = delete;
-    ~Routine() { if (handle) handle.destroy(); }
+    ~Routine() {
+        if (handle) handle.destroy();
+    }
 
     // Hands the coroutine frame over to the scheduler.
     std::coroutine_handle<promise_type> Release() { return std::exchange(handle, {}); }
@@ -37,22 +39,29 @@ private:
 };
 
 // What a suspended routine waits for. Checked once per frame in the routine phase.
-enum class WaitKind { None, GameTime, RealTime, NextFrame, Until, Routine };
+enum class WaitKind {
+    None,
+    GameTime,
+    RealTime,
+    NextFrame,
+    Until,
+    Routine
+};
 
 struct RoutineState {
     std::coroutine_handle<Routine::promise_type> handle;
     Component* owner = nullptr;
     const Clock* clock = nullptr;  // of the engine that runs it
     WaitKind wait = WaitKind::None;
-    double until = 0.0;          // clock reading (scaled or unscaled) to reach
-    long minFrame = 0;           // never resume before this frame
+    double until = 0.0;  // clock reading (scaled or unscaled) to reach
+    long minFrame = 0;   // never resume before this frame
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> awaited;
     std::weak_ptr<RoutineState> self;
     std::vector<std::weak_ptr<RoutineState>> waiters;  // routines awaiting this one
-    bool done = false;           // finished or stopped
-    bool running = false;        // inside a resume right now
-    bool stopRequested = false;  // stopped from inside its own step
+    bool done = false;                                 // finished or stopped
+    bool running = false;                              // inside a resume right now
+    bool stopRequested = false;                        // stopped from inside its own step
 };
 
 // The handle `StartRoutine` returns: stop it with `StopRoutine`, or `co_await` it

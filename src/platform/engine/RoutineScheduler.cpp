@@ -32,9 +32,7 @@ void WaitReal::await_suspend(std::coroutine_handle<Routine::promise_type> h) con
     s.until = ClockOf(s).unscaledTime + seconds;
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Suspend(h, WaitKind::NextFrame);
-}
+void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const { Suspend(h, WaitKind::NextFrame); }
 
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     Suspend(h, WaitKind::Until).predicate = std::move(predicate);

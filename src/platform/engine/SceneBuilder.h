@@ -22,7 +22,8 @@ public:
 
     // Builds a whole scene file's objects into `scene`, then checks every template it
     // declares by building a throwaway copy. True when nothing was wrong.
-    static bool BuildScene(const SceneDef& def, Scene& scene, const std::string& file, std::vector<std::string>& errors);
+    static bool BuildScene(const SceneDef& def, Scene& scene, const std::string& file,
+                           std::vector<std::string>& errors);
 
 private:
     struct Pending {

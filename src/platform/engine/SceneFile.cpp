@@ -139,8 +139,9 @@ SceneDef ParseScene(const std::string& file, const std::string& text, std::vecto
                 scene.templates[name] = std::make_shared<const ObjectDef>(reader.ReadObject(t, "/templates/" + name));
             }
         } else {
-            reader.Fail("", key, key == "scene" || key == "objects" || key == "templates" ? "wrong value type"
-                                                                                         : "unknown field");
+            reader.Fail(
+                "", key,
+                key == "scene" || key == "objects" || key == "templates" ? "wrong value type" : "unknown field");
         }
     }
     return scene;

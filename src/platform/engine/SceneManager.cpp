@@ -34,7 +34,8 @@ bool SceneManager::SetContentDir(const std::string& dir, std::string* error) {
         return false;
     }
     nlohmann::ordered_json json;
-    if (!ParseJson(text, json, problem) || !json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
+    if (!ParseJson(text, json, problem) || !json.is_object() || !json.contains("scenes") ||
+        !json["scenes"].is_array()) {
         if (error) *error = file + ": expected {\"scenes\": [{\"name\": ..., \"path\": ...}, ...]}";
         return false;
     }

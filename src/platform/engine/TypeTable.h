@@ -18,8 +18,7 @@ template <class T>
 class TypeTable {
 public:
     explicit TypeTable(std::string name) : info(TypeInfo::Register(std::move(name), typeid(T))) {
-        if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
-                      !std::is_abstract_v<T>) {
+        if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         }
     }
@@ -155,8 +154,8 @@ private:
     }
 
     template <class Tuple, size_t... I>
-    static bool ReadArgs(Tuple& values, const std::vector<Value>& args, const ResolveContext& ctx,
-                         std::string& error, std::index_sequence<I...>) {
+    static bool ReadArgs(Tuple& values, const std::vector<Value>& args, const ResolveContext& ctx, std::string& error,
+                         std::index_sequence<I...>) {
         bool ok = true;
         ((ok = ok && ReadArg(std::get<I>(values), args[I], I, ctx, error)), ...);
         return ok;

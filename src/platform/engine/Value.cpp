@@ -18,12 +18,18 @@ const Value* Value::Find(std::string_view key) const {
 
 const char* Value::KindName() const {
     switch (data.index()) {
-        case 0: return "null";
-        case 1: return "boolean";
-        case 2: return "number";
-        case 3: return "string";
-        case 4: return "list";
-        default: return "object";
+        case 0:
+            return "null";
+        case 1:
+            return "boolean";
+        case 2:
+            return "number";
+        case 3:
+            return "string";
+        case 4:
+            return "list";
+        default:
+            return "object";
     }
 }
 

@@ -1,8 +1,8 @@
 #include "MiniMap.h"
 
 #include "engine/Engine.h"
-#include "engine/TypeTable.h"
 #include "engine/Transform.h"
+#include "engine/TypeTable.h"
 #include "nav/NavWorld.h"
 
 namespace {

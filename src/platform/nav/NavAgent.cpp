@@ -15,10 +15,11 @@ const auto table =
     TypeTable<NavAgent>("NavAgent")
         .Field("speed", &NavAgent::speed)
         .Field("stoppingDistance", &NavAgent::stoppingDistance)
-        .Property<glm::vec3>("destination", [](const NavAgent& a) { return a.destination(); },
-                             [](NavAgent& a, glm::vec3 v) { a.SetDestination(v); })
-        .Property<bool>("enabled", [](const NavAgent& a) { return a.enabled(); },
-                        [](NavAgent& a, bool v) { a.SetEnabled(v); })
+        .Property<glm::vec3>(
+            "destination", [](const NavAgent& a) { return a.destination(); },
+            [](NavAgent& a, glm::vec3 v) { a.SetDestination(v); })
+        .Property<bool>(
+            "enabled", [](const NavAgent& a) { return a.enabled(); }, [](NavAgent& a, bool v) { a.SetEnabled(v); })
         .Property<bool>("hasPath", [](const NavAgent& a) { return a.hasPath(); })
         .Property<float>("remainingDistance", [](const NavAgent& a) { return a.remainingDistance(); })
         .Property<bool>("hasArrived", [](const NavAgent& a) { return a.hasArrived(); })
@@ -81,8 +82,8 @@ void NavAgent::Moved(const glm::vec3& to) {
     }
     NavWorld& world = NavWorld::Get();
     // From where the agent stood (on its way, so on the corridor) to where it was pushed.
-    const bool follows = glm::distance(to, placedAt) <= pushReach && corridor.Follow(world, placedAt) &&
-                         corridor.Follow(world, to);
+    const bool follows =
+        glm::distance(to, placedAt) <= pushReach && corridor.Follow(world, placedAt) && corridor.Follow(world, to);
     placedAt = to;
     if (follows) {
         corridor.Corners(world, corners);

@@ -50,7 +50,7 @@ private:
     bool targetSet = false;
     bool planned = false;
     bool partial = false;
-    int checkedOnBuild = -1;          // the mesh update the way was last checked against
+    int checkedOnBuild = -1;  // the mesh update the way was last checked against
     NavCorridor corridor;
     std::vector<glm::vec3> corners;  // the path still ahead: corners[0] is where the agent is
     float beyondFirst = 0.0f;        // metres from corners[1] to the end

@@ -42,7 +42,8 @@ bool NavCorridor::Follow(NavWorld& world, const glm::vec3& position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return false;
     NavQuery* query = world.Query();
     if (!query || generation != world.MeshGeneration() ||
-        !corridor->movePosition(&position.x, &query->Detour(), &query->Filter())) return false;
+        !corridor->movePosition(&position.x, &query->Detour(), &query->Filter()))
+        return false;
     const float* at = corridor->getPos();
     return glm::distance(glm::vec2(at[0], at[2]), glm::vec2(position.x, position.z)) <= followReach;
 }

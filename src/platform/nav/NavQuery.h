@@ -1,6 +1,6 @@
 #pragma once
-#include <glm/glm.hpp>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <glm/glm.hpp>
 
 #include <string>
 #include <vector>

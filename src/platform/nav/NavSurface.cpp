@@ -22,11 +22,12 @@ std::function<std::string(const glm::vec3&)> Metres(float low, float high) {
 
 const auto table =
     TypeTable<NavSurface>("NavSurface")
-        .Property<glm::vec3>("center", [](const NavSurface& s) { return s.center; },
-                             [](NavSurface& s, glm::vec3 v) { s.center = v; },
-                             Metres(-NavSurface::maxReach, NavSurface::maxReach))
-        .Property<glm::vec3>("size", [](const NavSurface& s) { return s.size; },
-                             [](NavSurface& s, glm::vec3 v) { s.size = v; }, Metres(0.0f, NavSurface::maxSize))
+        .Property<glm::vec3>(
+            "center", [](const NavSurface& s) { return s.center; }, [](NavSurface& s, glm::vec3 v) { s.center = v; },
+            Metres(-NavSurface::maxReach, NavSurface::maxReach))
+        .Property<glm::vec3>(
+            "size", [](const NavSurface& s) { return s.size; }, [](NavSurface& s, glm::vec3 v) { s.size = v; },
+            Metres(0.0f, NavSurface::maxSize))
         .Field("walkable", &NavSurface::walkable);
 }  // namespace
 

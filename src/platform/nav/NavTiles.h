@@ -71,7 +71,7 @@ private:
     // In the order they came, so that a build does not depend on where objects live in memory.
     std::vector<Record> records;
     std::unordered_map<const void*, size_t> index;  // owner -> records[i]
-    std::vector<int64_t> dirty;  // tile keys, in any order, repeats allowed
+    std::vector<int64_t> dirty;                     // tile keys, in any order, repeats allowed
     bool rebuildAll = true;
     dtNavMesh* mesh = nullptr;
     int polygonsPerTile = 0;  // the most one tile may hold in this mesh

@@ -8,10 +8,14 @@ struct Named {
 
 // Single axes first: writing walks this prefix.
 constexpr Named names[] = {
-    {"FreezePositionX", BodyConstraints::FreezePositionX}, {"FreezePositionY", BodyConstraints::FreezePositionY},
-    {"FreezePositionZ", BodyConstraints::FreezePositionZ}, {"FreezeRotationX", BodyConstraints::FreezeRotationX},
-    {"FreezeRotationY", BodyConstraints::FreezeRotationY}, {"FreezeRotationZ", BodyConstraints::FreezeRotationZ},
-    {"FreezePosition", BodyConstraints::FreezePosition},   {"FreezeRotation", BodyConstraints::FreezeRotation},
+    {"FreezePositionX", BodyConstraints::FreezePositionX},
+    {"FreezePositionY", BodyConstraints::FreezePositionY},
+    {"FreezePositionZ", BodyConstraints::FreezePositionZ},
+    {"FreezeRotationX", BodyConstraints::FreezeRotationX},
+    {"FreezeRotationY", BodyConstraints::FreezeRotationY},
+    {"FreezeRotationZ", BodyConstraints::FreezeRotationZ},
+    {"FreezePosition", BodyConstraints::FreezePosition},
+    {"FreezeRotation", BodyConstraints::FreezeRotation},
     {"FreezeAll", BodyConstraints::FreezeAll},
 };
 constexpr int singleAxes = 6;
@@ -31,7 +35,8 @@ bool FieldTraits<BodyConstraints>::Read(const Value& v, BodyConstraints& out, co
     for (const Value& item : v.AsList()) {
         const unsigned flags = item.IsString() ? BodyConstraints::FlagsOf(item.AsString()) : 0;
         if (flags == 0) {
-            error = "unknown axis lock " + item.ToText() + " (expected FreezePositionX/Y/Z, FreezeRotationX/Y/Z, "
+            error = "unknown axis lock " + item.ToText() +
+                    " (expected FreezePositionX/Y/Z, FreezeRotationX/Y/Z, "
                     "FreezePosition, FreezeRotation or FreezeAll)";
             return false;
         }

@@ -9,7 +9,11 @@ class RigidBody;
 
 // The shape a collider stands for, in its object's local frame (before scale).
 struct ColliderGeometry {
-    enum class Kind { Box, Sphere, Capsule };
+    enum class Kind {
+        Box,
+        Sphere,
+        Capsule
+    };
     Kind kind = Kind::Box;
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};  // box: full edge lengths, metres

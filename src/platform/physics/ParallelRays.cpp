@@ -20,8 +20,8 @@ constexpr float longestRay = 1.0e5f;  // metres, as for one ray
 
 }  // namespace
 
-void PhysicsWorld::RaycastParallel(const glm::vec3* origins, int count, const glm::vec3& direction,
-                                   float maxDistance, RaycastHit* hits, bool* found, int layerMask) {
+void PhysicsWorld::RaycastParallel(const glm::vec3* origins, int count, const glm::vec3& direction, float maxDistance,
+                                   RaycastHit* hits, bool* found, int layerMask) {
     std::fill(found, found + count, false);
     if (count <= 0) return;
     if (impl->needsSync) impl->Sync();

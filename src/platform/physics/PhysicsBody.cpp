@@ -1,9 +1,9 @@
 #include "PhysicsBody.h"
 
 #include "BulletConvert.h"
-#include "RigidBody.h"
 #include "PhysicsGroups.h"
 #include "Prefetch.h"
+#include "RigidBody.h"
 #include "ShapeFactory.h"
 #include "WheelRig.h"
 #include "engine/DevLog.h"

@@ -35,7 +35,7 @@ public:
     GameObject& object;
     std::vector<Collider*> colliders;  // compound children, in this order
     std::vector<PhysicsWheel*> wheels;
-    bool dirty = true;                 // shape or mass to be rebuilt
+    bool dirty = true;  // shape or mass to be rebuilt
     bool wheelsDirty = false;
 
     bool IsStatic() const { return owner == nullptr; }
@@ -103,7 +103,7 @@ private:
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::pair<const Collider*, ColliderGeometry>> builtGeometry;  // as the shapes were made
-    std::unique_ptr<btCollisionShape> placeholder;  // a body without colliders
+    std::unique_ptr<btCollisionShape> placeholder;                            // a body without colliders
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<WheelRig> rig;
     float builtMass = 0.0f;

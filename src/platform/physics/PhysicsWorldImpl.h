@@ -5,8 +5,8 @@
 #include "TriggerTracker.h"
 #include "WheelGround.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <vector>
@@ -32,8 +32,8 @@ public:
     void Remove(RigidBody& b);
     void Add(PhysicsWheel& w);
     void Remove(PhysicsWheel& w);
-    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-                 int layerMask, const GameObject* ignore);
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit, int layerMask,
+                 const GameObject* ignore);
     void Teleport(GameObject& object);
 
     RigidBody* AttachedBody(const Collider& c) const;
@@ -81,10 +81,10 @@ private:
     RecordList<Collider, ColliderRecord> colliders;
     RecordList<RigidBody, BodyRecord> rigidBodies;
     RecordList<PhysicsWheel, WheelRecord> wheels;
-    WheelGround wheelGround;  // before the bodies, whose wheel rigs use it
+    WheelGround wheelGround;              // before the bodies, whose wheel rigs use it
     bool staticsChanged = true;           // since the wheel ground last binned them
     bool staticsChangedSinceStep = true;  // since the last step began
-    bool groundCurrent = false;  // the wheel ground holds the bodies as they stand now
+    bool groundCurrent = false;           // the wheel ground holds the bodies as they stand now
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<std::unique_ptr<TriggerVolume>> volumes;
     TriggerTracker tracker;

@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class PrefetchFor { reading, writing };
+enum class PrefetchFor {
+    reading,
+    writing
+};
 
 // Starts bringing the `bytes` from `address` into the caches without waiting for them:
 // a loop over thousands of bodies, each scattered on the heap, then finds the next

@@ -26,7 +26,8 @@ bool RayGrid::CellsOf(const btVector3& low, const btVector3& high, Cells& cells)
 }
 
 std::uint32_t RayGrid::BucketOf(std::int64_t x, std::int64_t z) const {
-    const auto h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(z) * 0xC2B2AE3D27D4EB4Full;
+    const auto h =
+        static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(z) * 0xC2B2AE3D27D4EB4Full;
     return static_cast<std::uint32_t>(h >> 32) & bucketMask;
 }
 

@@ -65,9 +65,9 @@ private:
     void NextQuery() const;
 
     std::vector<Item> items;
-    std::vector<int> everywhere;               // items checked by every query
-    std::vector<std::uint32_t> bucketStart;    // into `binned`, by bucket, with one past the end
-    std::vector<int> binned;                   // item indices, bucket by bucket
+    std::vector<int> everywhere;             // items checked by every query
+    std::vector<std::uint32_t> bucketStart;  // into `binned`, by bucket, with one past the end
+    std::vector<int> binned;                 // item indices, bucket by bucket
     std::uint32_t bucketMask = 0;
     mutable std::uint32_t queryStamp = 0;
 };

@@ -34,7 +34,8 @@ bool RayQuery::Run(const WheelGround& ground) {
 
 bool RayQuery::Takes(const Collider& c) const {
     const int layer = c.gameObject().layer;
-    const bool inMask = layer >= 0 && layer < 32 ? (static_cast<unsigned>(layerMask) & (1u << layer)) != 0 : layerMask == ~0;
+    const bool inMask =
+        layer >= 0 && layer < 32 ? (static_cast<unsigned>(layerMask) & (1u << layer)) != 0 : layerMask == ~0;
     return inMask && !(ignore && c.gameObject().IsSelfOrDescendantOf(*ignore));
 }
 
@@ -56,7 +57,8 @@ void RayQuery::Consider(const btCollisionObject* candidate) {
         btScalar t = 0;
         btVector3 n;
         if (!c || !Takes(*c)) continue;
-        if (!RayShapes::Hit(*compound->getChildShape(i), pose * compound->getChildTransform(i), from, to, t, n)) continue;
+        if (!RayShapes::Hit(*compound->getChildShape(i), pose * compound->getChildTransform(i), from, to, t, n))
+            continue;
         if (collider && t >= fraction) continue;
         fraction = t;
         normal = n;

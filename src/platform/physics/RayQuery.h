@@ -1,7 +1,7 @@
 #pragma once
 // Ray queries of the physics world. Internal to physics/.
-#include <btBulletCollisionCommon.h>
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
+#include <btBulletCollisionCommon.h>
 
 class Collider;
 class GameObject;

@@ -7,7 +7,10 @@
 #include <vector>
 
 namespace {
-enum class Report { Enter, Exit };
+enum class Report {
+    Enter,
+    Exit
+};
 
 void TellObject(GameObject& object, Collider& other, Report report) {
     // Handlers may add or destroy components: walk the list as it was.

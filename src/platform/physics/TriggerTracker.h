@@ -2,9 +2,9 @@
 // Trigger enters and exits from one step's overlaps to the next. Internal to physics/.
 #include "TriggerPair.h"
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <compare>
 #include <functional>
 #include <utility>
 #include <vector>

@@ -7,8 +7,8 @@
 #include "ShapeOverlap.h"
 #include "engine/GameObject.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 

@@ -78,9 +78,17 @@ WheelRig::~WheelRig() {
 }
 
 WheelRig::Handed WheelRig::InputsOf(const PhysicsWheel& w) {
-    return {w.radius,        w.motorTorque,           w.brakeTorque,          w.steerAngle,
-            w.suspensionDistance, w.suspensionStiffness, w.suspensionCompression, w.suspensionRelaxation,
-            w.friction,      w.rollInfluence,         w.rollingResistance};
+    return {w.radius,
+            w.motorTorque,
+            w.brakeTorque,
+            w.steerAngle,
+            w.suspensionDistance,
+            w.suspensionStiffness,
+            w.suspensionCompression,
+            w.suspensionRelaxation,
+            w.friction,
+            w.rollInfluence,
+            w.rollingResistance};
 }
 
 bool WheelRig::Same(const Handed& a, const Handed& b) {

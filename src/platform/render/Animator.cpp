@@ -9,11 +9,12 @@ using Kind = AnimatorParameter::Kind;
 
 const auto table =
     TypeTable<Animator>("Animator")
-        .Property<bool>("enabled", [](const Animator& a) { return a.enabled(); },
-                        [](Animator& a, bool v) { a.SetEnabled(v); })
+        .Property<bool>(
+            "enabled", [](const Animator& a) { return a.enabled(); }, [](Animator& a, bool v) { a.SetEnabled(v); })
         .Field("parameters", &Animator::parameters)
-        .Property<AnimatorValues>("param", [](const Animator& a) { return AnimatorValues{a.parameters.items}; },
-                                  [](Animator& a, AnimatorValues v) { a.parameters.items = std::move(v.items); })
+        .Property<AnimatorValues>(
+            "param", [](const Animator& a) { return AnimatorValues{a.parameters.items}; },
+            [](Animator& a, AnimatorValues v) { a.parameters.items = std::move(v.items); })
         .Property<std::string>("playedState", [](const Animator& a) { return a.playedState(); })
         .Property<int>("playCount", [](const Animator& a) { return a.playCount(); })
         .Operation("SetBool", &Animator::SetBool)
@@ -25,10 +26,14 @@ const auto table =
 
 const char* KindName(Kind kind) {
     switch (kind) {
-        case Kind::Bool: return "a bool";
-        case Kind::Trigger: return "a trigger";
-        case Kind::Int: return "an int";
-        case Kind::Float: return "a float";
+        case Kind::Bool:
+            return "a bool";
+        case Kind::Trigger:
+            return "a trigger";
+        case Kind::Int:
+            return "an int";
+        case Kind::Float:
+            return "a float";
     }
     return "?";
 }

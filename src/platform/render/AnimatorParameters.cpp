@@ -93,8 +93,7 @@ Value FieldTraits<AnimatorParameters>::Write(const AnimatorParameters& in) {
     return Value(std::move(map));
 }
 
-bool FieldTraits<AnimatorValues>::Read(const Value& v, AnimatorValues& out, const ResolveContext&,
-                                       std::string& error) {
+bool FieldTraits<AnimatorValues>::Read(const Value& v, AnimatorValues& out, const ResolveContext&, std::string& error) {
     if (!v.IsMap()) return FieldDetail::Mismatch(v, "map of parameter names to values", error);
     AnimatorValues read = out;  // starts from the current values: names must be declared
     const Value::Map& map = v.AsMap();

@@ -7,7 +7,12 @@
 
 // The parameters of an animator: named bools, triggers, integers and floats.
 struct AnimatorParameter {
-    enum class Kind { Bool, Trigger, Int, Float };
+    enum class Kind {
+        Bool,
+        Trigger,
+        Int,
+        Float
+    };
     std::string name;
     Kind kind = Kind::Bool;
     double value = 0.0;  // bools and triggers: 0 or 1

@@ -6,13 +6,14 @@
 #include "engine/TypeTable.h"
 
 namespace {
-const auto table = TypeTable<Camera>("Camera")
-                       .Field("fieldOfView", &Camera::fieldOfView)
-                       .Field("nearClipPlane", &Camera::nearClipPlane)
-                       .Field("farClipPlane", &Camera::farClipPlane)
-                       .Field("depth", &Camera::depth)
-                       .Property<bool>("enabled", [](const Camera& c) { return c.enabled(); },
-                                       [](Camera& c, bool v) { c.SetEnabled(v); });
+const auto table =
+    TypeTable<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Property<bool>(
+            "enabled", [](const Camera& c) { return c.enabled(); }, [](Camera& c, bool v) { c.SetEnabled(v); });
 
 void Collect(GameObject& object, std::vector<Camera*>& out) {
     if (!object.activeInHierarchy()) return;

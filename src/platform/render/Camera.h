@@ -8,7 +8,7 @@
 //               "farClipPlane": 1000, "depth": 0, "enabled": true }
 class Camera : public Component {
 public:
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f;   // vertical, degrees
     float nearClipPlane = 0.3f;  // metres
     float farClipPlane = 1000.0f;
     float depth = 0.0f;  // higher draws later, on top

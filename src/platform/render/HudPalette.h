@@ -15,9 +15,9 @@ inline constexpr glm::vec4 vermillion{0.835f, 0.369f, 0.0f, 1.0f};
 inline constexpr glm::vec4 reddishPurple{0.8f, 0.475f, 0.655f, 1.0f};
 
 // Uses on the HUD.
-inline constexpr glm::vec4 good = bluishGreen;    // a full gauge, an unlocked item
-inline constexpr glm::vec4 warning = orange;      // a gauge running low
-inline constexpr glm::vec4 danger = vermillion;   // damage, an empty tank
+inline constexpr glm::vec4 good = bluishGreen;   // a full gauge, an unlocked item
+inline constexpr glm::vec4 warning = orange;     // a gauge running low
+inline constexpr glm::vec4 danger = vermillion;  // damage, an empty tank
 inline constexpr glm::vec4 locked = reddishPurple;
 inline constexpr glm::vec4 route = yellow;
 inline constexpr glm::vec4 destination = orange;

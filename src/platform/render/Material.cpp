@@ -2,7 +2,6 @@
 
 #include "engine/ResolveContext.h"
 
-
 namespace {
 bool ReadTexture(const Value& v, std::string& out, const ResolveContext& ctx, std::string& error) {
     if (!FieldTraits<std::string>::Read(v, out, ctx, error)) return false;

@@ -8,6 +8,7 @@ const auto table = TypeTable<MeshRenderer>("MeshRenderer")
                        .Field("size", &MeshRenderer::size)
                        .Field("color", &MeshRenderer::color)
                        .Field("materials", &MeshRenderer::materials)
-                       .Property<bool>("enabled", [](const MeshRenderer& m) { return m.enabled(); },
-                                       [](MeshRenderer& m, bool v) { m.SetEnabled(v); });
+                       .Property<bool>(
+                           "enabled", [](const MeshRenderer& m) { return m.enabled(); },
+                           [](MeshRenderer& m, bool v) { m.SetEnabled(v); });
 }

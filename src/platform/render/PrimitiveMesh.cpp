@@ -8,7 +8,8 @@ namespace {
 using Mesh = std::vector<MeshVertex>;
 
 void Quad(Mesh& m, glm::vec3 o, glm::vec3 u, glm::vec3 v, glm::vec3 n, glm::vec2 uvScale = glm::vec2(1.0f)) {
-    const MeshVertex a{o, n, {0, 0}}, b{o + u, n, {uvScale.x, 0}}, c{o + u + v, n, uvScale}, d{o + v, n, {0, uvScale.y}};
+    const MeshVertex a{o, n, {0, 0}}, b{o + u, n, {uvScale.x, 0}}, c{o + u + v, n, uvScale},
+        d{o + v, n, {0, uvScale.y}};
     m.insert(m.end(), {a, b, c, a, c, d});
 }
 
@@ -67,8 +68,12 @@ std::vector<MeshVertex> PrimitiveMesh(std::string_view name) {
     if (name == "Box") return Box();
     if (name == "Plane") return Plane();
     if (name == "Sphere") {
-        return Revolve([](float t) { const float a = glm::pi<float>() * (t - 0.5f);
-                                     return glm::vec2(0.5f * std::cos(a), 0.5f * std::sin(a)); }, 16);
+        return Revolve(
+            [](float t) {
+                const float a = glm::pi<float>() * (t - 0.5f);
+                return glm::vec2(0.5f * std::cos(a), 0.5f * std::sin(a));
+            },
+            16);
     }
     if (name == "Cylinder") {
         Mesh m = Revolve([](float t) { return glm::vec2(0.5f, 2.0f * t - 1.0f); }, 1);
@@ -78,13 +83,19 @@ std::vector<MeshVertex> PrimitiveMesh(std::string_view name) {
     }
     if (name == "Capsule") {
         // Half spheres of radius 0.5 joined by a straight part of 1 m.
-        return Revolve([](float t) {
-            if (t < 0.4f) { const float a = glm::half_pi<float>() * (t / 0.4f - 1.0f);
-                            return glm::vec2(0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a)); }
-            if (t > 0.6f) { const float a = glm::half_pi<float>() * ((t - 0.6f) / 0.4f);
-                            return glm::vec2(0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)); }
-            return glm::vec2(0.5f, (t - 0.5f) * 5.0f);
-        }, 20);
+        return Revolve(
+            [](float t) {
+                if (t < 0.4f) {
+                    const float a = glm::half_pi<float>() * (t / 0.4f - 1.0f);
+                    return glm::vec2(0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a));
+                }
+                if (t > 0.6f) {
+                    const float a = glm::half_pi<float>() * ((t - 0.6f) / 0.4f);
+                    return glm::vec2(0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
+                }
+                return glm::vec2(0.5f, (t - 0.5f) * 5.0f);
+            },
+            20);
     }
     return {};
 }

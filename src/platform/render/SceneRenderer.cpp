@@ -130,7 +130,8 @@ std::vector<SceneRenderer::Item> SceneRenderer::Collect(Engine& engine) {
     }
     std::vector<Item> items;
     for (const MeshRenderer* m : found) {
-        const glm::mat4 model = WorldOf(m->gameObject()) * glm::scale(glm::mat4(1.0f), PrimitiveScale(m->mesh, m->size));
+        const glm::mat4 model =
+            WorldOf(m->gameObject()) * glm::scale(glm::mat4(1.0f), PrimitiveScale(m->mesh, m->size));
         items.push_back({m, model});
     }
     return items;
@@ -189,8 +190,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     const glm::vec3 position = eye.position(), forward = eye.forward();
     const glm::mat4 view = glm::lookAtLH(position, position + forward, eye.up());
     const float aspect = float(width) / float(std::max(height, 1));
-    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), aspect,
-                                                       camera->nearClipPlane, camera->farClipPlane);
+    const glm::mat4 projection =
+        glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), aspect, camera->nearClipPlane, camera->farClipPlane);
     lastViewProjection = projection * view;
 
     glDisable(GL_DEPTH_TEST);

@@ -49,8 +49,8 @@ TextRaster::Picture TextRaster::Get(const std::string& text, int pixelSize, int 
     TTF_SetFontWrappedAlign(font, align == LineAlign::Centre  ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                           static_cast<Uint32>(wrapWidth));
     if (!rendered) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);
@@ -58,7 +58,8 @@ TextRaster::Picture TextRaster::Get(const std::string& text, int pixelSize, int 
     // Rows may be padded: repack them tightly for the upload.
     std::vector<unsigned char> pixels(size_t(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y) {
-        std::copy_n(static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4, &pixels[size_t(y) * rgba->w * 4]);
+        std::copy_n(static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4,
+                    &pixels[size_t(y) * rgba->w * 4]);
     }
     Picture picture{TextureCache::Upload(pixels.data(), rgba->w, rgba->h, false), glm::vec2(rgba->w, rgba->h)};
     SDL_FreeSurface(rgba);

@@ -22,7 +22,11 @@ public:
 
     bool ok() const { return started; }
     // How the lines of a wrapped text line up with each other.
-    enum class LineAlign { Left, Centre, Right };
+    enum class LineAlign {
+        Left,
+        Centre,
+        Right
+    };
 
     // `text` at `pixelSize` pixels, broken into lines at its newlines and, with a
     // `wrapWidth` (pixels), between words so that no line is wider; an empty picture

@@ -2,7 +2,6 @@
 
 #include "engine/ResolveContext.h"
 
-
 bool FieldTraits<Texture>::Read(const Value& v, Texture& out, const ResolveContext& ctx, std::string& error) {
     if (!v.IsString() || v.AsString().empty()) return FieldDetail::Mismatch(v, Name(), error);
     // Textures are not decoded headless, but a path that names no file is a broken scene.

@@ -23,8 +23,7 @@ public:
     void Draw(Engine& engine, int width, int height);
 
     // A quad of `color` over `rect` with `texture` (0: plain), for other overlays.
-    void Quad(const ScreenRect& rect, const glm::vec4& color, unsigned texture = 0,
-              const glm::vec4& uv = {0, 0, 1, 1});
+    void Quad(const ScreenRect& rect, const glm::vec4& color, unsigned texture = 0, const glm::vec4& uv = {0, 0, 1, 1});
     void Begin(int width, int height);
 
 private:

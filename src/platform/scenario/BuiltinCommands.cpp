@@ -159,8 +159,7 @@ ScenarioResult WaitSeconds(const Args& args, ScenarioContext& context) {
     double seconds = 0;
     if (args.size() != 1 || !ParseNumber(args[0], seconds) || seconds < 0 ||
         !FrameCount(std::round(seconds * context.fps))) {
-        return ScenarioResult::Bad("usage: wait SECONDS (0 or more, at most " + std::to_string(maxFrames) +
-                                   " frames)");
+        return ScenarioResult::Bad("usage: wait SECONDS (0 or more, at most " + std::to_string(maxFrames) + " frames)");
     }
     context.RunFrames(static_cast<int>(std::round(seconds * context.fps)));
     return ScenarioResult::Ok();

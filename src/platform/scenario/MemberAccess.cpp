@@ -12,23 +12,22 @@
 namespace {
 // Every object's transform, as scenarios read and place it: world and local, rotations
 // as Euler degrees.
-const auto transformTable =
-    TypeTable<Transform>("Transform")
-        .Property<glm::vec3>(
-            "position", [](const Transform& t) { return t.position(); },
-            [](Transform& t, glm::vec3 world) { t.SetPosition(world); })
-        .Property<glm::quat>(
-            "rotation", [](const Transform& t) { return t.rotation(); },
-            [](Transform& t, glm::quat world) { t.SetRotation(world); })
-        .Property<glm::vec3>(
-            "localPosition", [](const Transform& t) { return t.localPosition(); },
-            [](Transform& t, glm::vec3 local) { t.SetLocalPosition(local); })
-        .Property<glm::quat>(
-            "localRotation", [](const Transform& t) { return t.localRotation(); },
-            [](Transform& t, glm::quat local) { t.SetLocalRotation(local); })
-        .Property<glm::vec3>(
-            "localScale", [](const Transform& t) { return t.localScale(); },
-            [](Transform& t, glm::vec3 local) { t.SetLocalScale(local); });
+const auto transformTable = TypeTable<Transform>("Transform")
+                                .Property<glm::vec3>(
+                                    "position", [](const Transform& t) { return t.position(); },
+                                    [](Transform& t, glm::vec3 world) { t.SetPosition(world); })
+                                .Property<glm::quat>(
+                                    "rotation", [](const Transform& t) { return t.rotation(); },
+                                    [](Transform& t, glm::quat world) { t.SetRotation(world); })
+                                .Property<glm::vec3>(
+                                    "localPosition", [](const Transform& t) { return t.localPosition(); },
+                                    [](Transform& t, glm::vec3 local) { t.SetLocalPosition(local); })
+                                .Property<glm::quat>(
+                                    "localRotation", [](const Transform& t) { return t.localRotation(); },
+                                    [](Transform& t, glm::quat local) { t.SetLocalRotation(local); })
+                                .Property<glm::vec3>(
+                                    "localScale", [](const Transform& t) { return t.localScale(); },
+                                    [](Transform& t, glm::vec3 local) { t.SetLocalScale(local); });
 }  // namespace
 
 bool MemberAccess::Resolve(const ScenarioContext& context, std::string_view target, std::string_view member,

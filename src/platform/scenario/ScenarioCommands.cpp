@@ -57,10 +57,14 @@ std::string Unquote(std::string_view word) {
         if (word[i] == '\\' && i + 2 < word.size()) {
             const char next = word[++i];
             // Any other backslash stays as written.
-            if (next == 'n') text += '\n';
-            else if (next == 't') text += '\t';
-            else if (next == '"' || next == '\\') text += next;
-            else text += std::string{'\\', next};
+            if (next == 'n')
+                text += '\n';
+            else if (next == 't')
+                text += '\t';
+            else if (next == '"' || next == '\\')
+                text += next;
+            else
+                text += std::string{'\\', next};
             continue;
         }
         text += word[i];

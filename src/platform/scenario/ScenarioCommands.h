@@ -9,7 +9,11 @@ class GameObject;
 
 // The outcome of one scenario command.
 struct ScenarioResult {
-    enum class Kind { Ok, Failed, BadInput };
+    enum class Kind {
+        Ok,
+        Failed,
+        BadInput
+    };
     Kind kind = Kind::Ok;
     std::string message;  // Failed: "expected X, got Y"; BadInput: what is wrong
 
@@ -25,7 +29,7 @@ class ScenarioContext {
 public:
     explicit ScenarioContext(Engine& engine) : engine(engine) {}
     Engine& engine;
-    double fps = 60.0;    // fixed frames of 1/fps s; `fps` changes it
+    double fps = 60.0;     // fixed frames of 1/fps s; `fps` changes it
     size_t logCursor = 0;  // `log-expect` searches the log from here
 
     // An object by absolute path: the current scene first, then the surviving objects.

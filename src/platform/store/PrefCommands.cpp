@@ -24,10 +24,14 @@ bool ParseInt(const std::string& word, int32_t& out) {
 
 std::string Describe(const PrefStore::Entry& entry) {
     switch (entry.kind) {
-        case Kind::Missing: return "nothing stored";
-        case Kind::Int: return std::to_string(entry.integer);
-        case Kind::String: return "string \"" + entry.text + "\"";
-        case Kind::Other: break;
+        case Kind::Missing:
+            return "nothing stored";
+        case Kind::Int:
+            return std::to_string(entry.integer);
+        case Kind::String:
+            return "string \"" + entry.text + "\"";
+        case Kind::Other:
+            break;
     }
     return "a value of another type";
 }
@@ -40,7 +44,8 @@ ScenarioResult Set(const std::string& key, const std::string& word) {
     } else if (ParseInt(word, number)) {
         stored = PlayerPrefs::SetInt(key, number);
     } else {
-        return ScenarioResult::Bad("pref set " + key + ": " + word + " is neither a 32-bit integer nor a quoted string");
+        return ScenarioResult::Bad("pref set " + key + ": " + word +
+                                   " is neither a 32-bit integer nor a quoted string");
     }
     if (!stored) return ScenarioResult::Bad("pref set " + key + ": the store refused the write (see the log)");
     return ScenarioResult::Ok();
@@ -48,9 +53,11 @@ ScenarioResult Set(const std::string& key, const std::string& word) {
 
 ScenarioResult ExpectInt(const std::string& key, const std::string& word) {
     int32_t expected = 0;
-    if (!ParseInt(word, expected)) return ScenarioResult::Bad("pref expect " + key + ": " + word + " is no 32-bit integer");
+    if (!ParseInt(word, expected))
+        return ScenarioResult::Bad("pref expect " + key + ": " + word + " is no 32-bit integer");
     const PrefStore::Entry entry = PlayerPrefs::Lookup(key);
-    const bool held = entry.kind == Kind::Int ? entry.integer == expected : entry.kind == Kind::Missing && expected == 0;
+    const bool held =
+        entry.kind == Kind::Int ? entry.integer == expected : entry.kind == Kind::Missing && expected == 0;
     if (held) return ScenarioResult::Ok();
     return ScenarioResult::Failed(key + " " + word, Describe(entry));
 }
@@ -59,7 +66,8 @@ ScenarioResult ExpectString(const std::string& key, const std::string& word) {
     if (!IsQuoted(word)) return ScenarioResult::Bad("pref expect-string " + key + ": the text must be \"quoted\"");
     const std::string expected = Unquote(word);
     const PrefStore::Entry entry = PlayerPrefs::Lookup(key);
-    const bool held = entry.kind == Kind::String ? entry.text == expected : entry.kind == Kind::Missing && expected.empty();
+    const bool held =
+        entry.kind == Kind::String ? entry.text == expected : entry.kind == Kind::Missing && expected.empty();
     if (held) return ScenarioResult::Ok();
     return ScenarioResult::Failed(key + " " + word, Describe(entry));
 }

@@ -72,9 +72,9 @@ PrefStore::OpenOutcome PrefStore::TryOpen(const std::string& path, std::string& 
     // The file is checked before anything is written to it: a file that is not ours
     // must be set aside exactly as it was.
     // A full sync on every commit is what makes a returned write survive a crash.
-    const std::string setup = std::string(journal == Journal::Wal ? "PRAGMA journal_mode=WAL;"
-                                                                  : "PRAGMA journal_mode=DELETE;") +
-                              "PRAGMA synchronous=FULL;" + schema;
+    const std::string setup =
+        std::string(journal == Journal::Wal ? "PRAGMA journal_mode=WAL;" : "PRAGMA journal_mode=DELETE;") +
+        "PRAGMA synchronous=FULL;" + schema;
     // Another process may be setting up the same new file: switching the journal then
     // reports the file busy at once, without waiting. Setting up again is harmless.
     for (int attempt = 0;; ++attempt) {
@@ -169,7 +169,8 @@ void PrefStore::OpenInMemory() {
 bool PrefStore::SetAside(const std::string& path, std::string& asideName, std::string& error) {
     std::error_code ec;
     asideName = path + ".corrupt-" + Timestamp();
-    for (int n = 1; fs::exists(asideName, ec); ++n) asideName = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(asideName, ec); ++n)
+        asideName = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
     fs::rename(path, asideName, ec);
     if (ec) {
         error = "cannot rename " + path + " aside: " + ec.message();
@@ -233,8 +234,7 @@ bool PrefStore::WriteString(std::string_view key, std::string_view value, std::s
     return Step(writeStatement, error);
 }
 
-bool PrefStore::AddInt(std::string_view key, int32_t delta, int32_t defaultValue, int32_t& stored,
-                       std::string& error) {
+bool PrefStore::AddInt(std::string_view key, int32_t delta, int32_t defaultValue, int32_t& stored, std::string& error) {
     if (!db) return (error = "the store is closed", false);
     Bind(addStatement, 1, key);
     sqlite3_bind_int(addStatement, 2, delta);

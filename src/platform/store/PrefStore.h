@@ -16,12 +16,20 @@ class PrefStore {
 public:
     // How commits reach the disk; both sync fully. Wal appends to a write-ahead log
     // (one sync a commit), Rollback rewrites the database beside a journal.
-    enum class Journal { Wal, Rollback };
+    enum class Journal {
+        Wal,
+        Rollback
+    };
 
     // What a key holds. `Other` marks a value of a type the game never writes
     // (a real number, a blob, an integer past 32 bits), as found in a hand-edited file.
     struct Entry {
-        enum class Kind { Missing, Int, String, Other };
+        enum class Kind {
+            Missing,
+            Int,
+            String,
+            Other
+        };
         Kind kind = Kind::Missing;
         int32_t integer = 0;
         std::string text;
@@ -67,7 +75,11 @@ public:
     bool InGroup() const { return groupDepth > 0; }
 
 private:
-    enum class OpenOutcome { Ready, NotAStore, Failed };
+    enum class OpenOutcome {
+        Ready,
+        NotAStore,
+        Failed
+    };
     OpenOutcome TryOpen(const std::string& path, std::string& error);
     // SQLITE_OK when the open file is a sound store of ours or empty.
     int Inspect();

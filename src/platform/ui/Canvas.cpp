@@ -3,7 +3,8 @@
 #include "engine/TypeTable.h"
 
 namespace {
-const auto table = TypeTable<Canvas>("Canvas").Field("renderMode", &Canvas::renderMode)
+const auto table = TypeTable<Canvas>("Canvas")
+                       .Field("renderMode", &Canvas::renderMode)
                        .Field("referenceResolution", &Canvas::referenceResolution);
 }
 

@@ -11,7 +11,10 @@
 // "referenceResolution": [1280, 720] }.
 class Canvas : public Component {
 public:
-    enum class RenderMode { Overlay, Camera };
+    enum class RenderMode {
+        Overlay,
+        Camera
+    };
     RenderMode renderMode = RenderMode::Overlay;
     glm::vec2 referenceResolution{1280.0f, 720.0f};
 };

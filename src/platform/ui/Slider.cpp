@@ -9,12 +9,13 @@
 namespace {
 const auto table =
     TypeTable<Slider>("Slider")
-        .Property<float>("minValue", [](const Slider& s) { return s.minValue(); },
-                         [](Slider& s, float v) { s.SetMinValue(v); })
-        .Property<float>("maxValue", [](const Slider& s) { return s.maxValue(); },
-                         [](Slider& s, float v) { s.SetMaxValue(v); })
+        .Property<float>(
+            "minValue", [](const Slider& s) { return s.minValue(); }, [](Slider& s, float v) { s.SetMinValue(v); })
+        .Property<float>(
+            "maxValue", [](const Slider& s) { return s.maxValue(); }, [](Slider& s, float v) { s.SetMaxValue(v); })
         .Field("wholeNumbers", &Slider::wholeNumbers)
-        .Property<float>("value", [](const Slider& s) { return s.value(); }, [](Slider& s, float v) { s.SetValue(v); })
+        .Property<float>(
+            "value", [](const Slider& s) { return s.value(); }, [](Slider& s, float v) { s.SetValue(v); })
         .Field("onValueChanged", &Slider::onValueChanged)
         .Operation("SetValue", &Slider::SetValue);
 }

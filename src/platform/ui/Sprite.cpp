@@ -2,7 +2,6 @@
 
 #include "engine/ResolveContext.h"
 
-
 bool FieldTraits<Sprite>::Read(const Value& v, Sprite& out, const ResolveContext& ctx, std::string& error) {
     if (v.IsNull() || (v.IsString() && v.AsString().empty())) {
         out = {};

@@ -10,8 +10,8 @@ const auto table = TypeTable<Text>("Text")
                        .Field("alignment", &Text::alignment)
                        .Operation("SetText", &Text::SetText);
 
-const char* const alignmentNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                      "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+const char* const alignmentNames[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                      "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 }  // namespace
 
 bool FieldTraits<TextAlignment>::Read(const Value& v, TextAlignment& out, const ResolveContext&, std::string& error) {

@@ -7,8 +7,17 @@
 #include <string>
 
 // Where a text sits in its rectangle.
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                           LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A UI text field: the string it shows, drawn in the window at `fontSize` reference
 // pixels in `color` (RGBA, 0 to 1), placed in its rectangle by `alignment`.

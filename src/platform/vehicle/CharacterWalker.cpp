@@ -11,8 +11,8 @@
 #include <cmath>
 
 namespace {
-constexpr float gravity = 9.81f;    // m/s²
-constexpr float probeHeight = 1.0f;  // m above the feet: where the way ahead is looked at
+constexpr float gravity = 9.81f;      // m/s²
+constexpr float probeHeight = 1.0f;   // m above the feet: where the way ahead is looked at
 constexpr float groundSlack = 0.05f;  // m below the feet still counted as standing
 
 const auto table = TypeTable<CharacterWalker>("CharacterWalker")
@@ -65,7 +65,7 @@ void CharacterWalker::KeepOnGround(float dt) {
     const float drop = std::max(fallSpeed * dt, 0.0f) + groundSlack;
     RaycastHit hit;
     if (World().Raycast(feet + glm::vec3(0, stepHeight, 0), {0, -1, 0}, stepHeight + drop, hit, PhysicsWorld::allLayers,
-                      &gameObject())) {
+                        &gameObject())) {
         transform().SetPosition({feet.x, hit.point.y, feet.z});
         fallSpeed = 0.0f;
         return;

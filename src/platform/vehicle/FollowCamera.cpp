@@ -6,14 +6,15 @@
 #include <cmath>
 
 namespace {
-const auto table = TypeTable<FollowCamera>("FollowCamera")
-                       .Field("target", &FollowCamera::target)
-                       .Field("distance", &FollowCamera::distance)
-                       .Field("height", &FollowCamera::height)
-                       .Field("lookHeight", &FollowCamera::lookHeight)
-                       .Field("followSpeed", &FollowCamera::followSpeed)
-                       .Action<Ref<GameObject>>("SetTarget", std::function<void(FollowCamera&, Ref<GameObject>)>(
-                                                                 [](FollowCamera& c, Ref<GameObject> t) { c.SetTarget(t.Get()); }));
+const auto table =
+    TypeTable<FollowCamera>("FollowCamera")
+        .Field("target", &FollowCamera::target)
+        .Field("distance", &FollowCamera::distance)
+        .Field("height", &FollowCamera::height)
+        .Field("lookHeight", &FollowCamera::lookHeight)
+        .Field("followSpeed", &FollowCamera::followSpeed)
+        .Action<Ref<GameObject>>("SetTarget", std::function<void(FollowCamera&, Ref<GameObject>)>(
+                                                  [](FollowCamera& c, Ref<GameObject> t) { c.SetTarget(t.Get()); }));
 
 // The target's heading on the ground; its forward when it points straight up or down.
 glm::vec3 GroundHeading(const Transform& t) {

@@ -75,9 +75,10 @@ InputBindings InputBindings::Load() {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     InputBindings read = Defaults();
     if (!json.is_object() || !ReadSection(json, "keys", read, true) || !ReadSection(json, "pad", read, false)) {
-        DevLog::Error("Input bindings: {} is not {{\"keys\": {{ACTION: [KEY, ...]}}, \"pad\": {{ACTION: [BUTTON, ...]}}}}; "
-                      "using the defaults",
-                      path);
+        DevLog::Error(
+            "Input bindings: {} is not {{\"keys\": {{ACTION: [KEY, ...]}}, \"pad\": {{ACTION: [BUTTON, ...]}}}}; "
+            "using the defaults",
+            path);
         return Defaults();
     }
     return read;

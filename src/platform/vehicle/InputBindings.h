@@ -13,7 +13,17 @@
 // file is only written by the next change.
 class InputBindings {
 public:
-    enum Action { Accelerate, Reverse, SteerLeft, SteerRight, Brake, Horn, Camera, Pause, actionCount };
+    enum Action {
+        Accelerate,
+        Reverse,
+        SteerLeft,
+        SteerRight,
+        Brake,
+        Horn,
+        Camera,
+        Pause,
+        actionCount
+    };
     static const char* ActionName(Action action);
 
     struct Binding {

@@ -17,7 +17,7 @@ bool FieldTraits<SteeringInputMode, void>::Parse(const Value& v, SteeringInputMo
 }
 
 bool FieldTraits<SteeringInputMode, void>::Read(const Value& v, SteeringInputMode& out, const ResolveContext&,
-                                               std::string& error) {
+                                                std::string& error) {
     if (Parse(v, out)) return true;
     return FieldDetail::Mismatch(v, Name(), error);
 }

@@ -2,7 +2,12 @@
 #include "engine/FieldTraits.h"
 
 // How the player steers the truck on a touch device.
-enum class SteeringInputMode { TouchScreen = 0, Gyro = 1, SteeringWheel = 2, Joystick = 3 };
+enum class SteeringInputMode {
+    TouchScreen = 0,
+    Gyro = 1,
+    SteeringWheel = 2,
+    Joystick = 3
+};
 
 // Scene and scenario form: the number 0..3 or the name ("Gyro"); reads back as the number.
 template <>

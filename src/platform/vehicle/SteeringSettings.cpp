@@ -54,9 +54,10 @@ void Load(State& s) {
     nlohmann::ordered_json json;
     State read = s;
     if (!ParseJson(text, json, error) || !ReadSettings(FromJson(json), read, error)) {
-        DevLog::Error("Steering settings: {}: {} (it holds {{\"steeringInputMode\": 0..3, \"tiltSensitivity\": 0 or "
-                      "more}}); using the defaults",
-                      path, error);
+        DevLog::Error(
+            "Steering settings: {}: {} (it holds {{\"steeringInputMode\": 0..3, \"tiltSensitivity\": 0 or "
+            "more}}); using the defaults",
+            path, error);
         return;
     }
     s = read;
@@ -90,18 +91,20 @@ void Save(const State& s) {
 // The scenario handle of @SteeringSettings: its fields go to the statics.
 SteeringSettings handle;
 
-const auto table = TypeTable<SteeringSettings>("SteeringSettings")
-                       .Property<SteeringInputMode>(
-                           "steeringInputMode", [](const SteeringSettings&) { return SteeringSettings::mode(); },
-                           [](SteeringSettings&, SteeringInputMode m) { SteeringSettings::SetMode(m); })
-                       .Property<float>(
-                           "tiltSensitivity", [](const SteeringSettings&) { return SteeringSettings::tiltSensitivity(); },
-                           [](SteeringSettings&, float t) { SteeringSettings::SetTiltSensitivity(t); },
-                           [](const float& t) { return TiltProblem(t); });
+const auto table =
+    TypeTable<SteeringSettings>("SteeringSettings")
+        .Property<SteeringInputMode>(
+            "steeringInputMode", [](const SteeringSettings&) { return SteeringSettings::mode(); },
+            [](SteeringSettings&, SteeringInputMode m) { SteeringSettings::SetMode(m); })
+        .Property<float>(
+            "tiltSensitivity", [](const SteeringSettings&) { return SteeringSettings::tiltSensitivity(); },
+            [](SteeringSettings&, float t) { SteeringSettings::SetTiltSensitivity(t); },
+            [](const float& t) { return TiltProblem(t); });
 
 const bool registered = [] {
-    GlobalObjects::Register("SteeringSettings",
-                            [] { return GlobalObjects::Target{&handle, TypeInfo::Find("SteeringSettings")}; });
+    GlobalObjects::Register("SteeringSettings", [] {
+        return GlobalObjects::Target{&handle, TypeInfo::Find("SteeringSettings")};
+    });
     Profile::OwnFiles({"steering.json", "steering.json.new"});
     // A new or emptied profile folder holds other settings (or none): read them again.
     Profile::OnFolderChanged([] { Get().loaded = false; });

@@ -28,7 +28,8 @@ ScenarioResult Drive(const Args& args, ScenarioContext& context) {
         if (seen[which]) return ScenarioResult::Bad("drive: " + name + " given twice");
         seen[which] = true;
         float value = 0.0f;
-        if (!Number(args[i + 1], value)) return ScenarioResult::Bad("drive: " + name + " needs a number, got " + args[i + 1]);
+        if (!Number(args[i + 1], value))
+            return ScenarioResult::Bad("drive: " + name + " needs a number, got " + args[i + 1]);
         const float low = which == 2 ? 0.0f : -1.0f;
         if (value < low || value > 1.0f) {
             return ScenarioResult::Bad("drive: " + name + " " + args[i + 1] + " is outside " +

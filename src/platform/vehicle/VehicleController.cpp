@@ -12,32 +12,31 @@
 
 namespace {
 constexpr float kmhPerMetrePerSecond = 3.6f;
-constexpr float governorBand = 2.0f;  // km/h below the limit where drive fades out
-constexpr float overspeedBrake = 0.3f;  // brake held when well above the limit
+constexpr float governorBand = 2.0f;     // km/h below the limit where drive fades out
+constexpr float overspeedBrake = 0.3f;   // brake held when well above the limit
 constexpr float overspeedMargin = 3.0f;  // km/h
-constexpr float reversalSpeed = 1.0f;  // km/h: slower than this, throttle may change direction
-constexpr float idleVolume = 0.4f;      // share of the cap the engine makes at idle
+constexpr float reversalSpeed = 1.0f;    // km/h: slower than this, throttle may change direction
+constexpr float idleVolume = 0.4f;       // share of the cap the engine makes at idle
 
-const auto table =
-    TypeTable<VehicleController>("VehicleController")
-        .Field("topSpeedKmh", &VehicleController::topSpeedKmh)
-        .Field("driveTorque", &VehicleController::driveTorque)
-        .Field("engineVolumeCap", &VehicleController::engineVolumeCap)
-        .Field("fuelBurnRate", &VehicleController::fuelBurnRate)
-        .Field("reverseSpeedKmh", &VehicleController::reverseSpeedKmh)
-        .Field("maxBrakeTorque", &VehicleController::maxBrakeTorque)
-        .Field("maxSteerAngle", &VehicleController::maxSteerAngle)
-        .Field("driveWheels", &VehicleController::driveWheels)
-        .Field("steerWheels", &VehicleController::steerWheels)
-        .Field("engineOn", &VehicleController::engineOn)
-        .Property<float>(
-            "fuelLevel", [](const VehicleController& v) { return v.fuelLevel(); },
-            [](VehicleController& v, float level) { v.SetFuelLevel(level); })
-        .Property<float>("speedKmh", [](const VehicleController& v) { return v.speedKmh(); })
-        .Property<float>("engineVolume", [](const VehicleController& v) { return v.engineVolume(); })
-        .Property<float>("throttle", [](const VehicleController& v) { return v.applied().throttle; })
-        .Property<float>("steer", [](const VehicleController& v) { return v.applied().steer; })
-        .Property<float>("brake", [](const VehicleController& v) { return v.applied().brake; });
+const auto table = TypeTable<VehicleController>("VehicleController")
+                       .Field("topSpeedKmh", &VehicleController::topSpeedKmh)
+                       .Field("driveTorque", &VehicleController::driveTorque)
+                       .Field("engineVolumeCap", &VehicleController::engineVolumeCap)
+                       .Field("fuelBurnRate", &VehicleController::fuelBurnRate)
+                       .Field("reverseSpeedKmh", &VehicleController::reverseSpeedKmh)
+                       .Field("maxBrakeTorque", &VehicleController::maxBrakeTorque)
+                       .Field("maxSteerAngle", &VehicleController::maxSteerAngle)
+                       .Field("driveWheels", &VehicleController::driveWheels)
+                       .Field("steerWheels", &VehicleController::steerWheels)
+                       .Field("engineOn", &VehicleController::engineOn)
+                       .Property<float>(
+                           "fuelLevel", [](const VehicleController& v) { return v.fuelLevel(); },
+                           [](VehicleController& v, float level) { v.SetFuelLevel(level); })
+                       .Property<float>("speedKmh", [](const VehicleController& v) { return v.speedKmh(); })
+                       .Property<float>("engineVolume", [](const VehicleController& v) { return v.engineVolume(); })
+                       .Property<float>("throttle", [](const VehicleController& v) { return v.applied().throttle; })
+                       .Property<float>("steer", [](const VehicleController& v) { return v.applied().steer; })
+                       .Property<float>("brake", [](const VehicleController& v) { return v.applied().brake; });
 
 float Clamp(float v, float low, float high) { return std::isfinite(v) ? std::clamp(v, low, high) : 0.0f; }
 

@@ -152,7 +152,8 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
         }
     };
     auto matches = [](const std::vector<std::string>& names, const char* name) {
-        return name && std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SDL_strcasecmp(n.c_str(), name) == 0; });
+        return name && std::any_of(names.begin(), names.end(),
+                                   [&](const std::string& n) { return SDL_strcasecmp(n.c_str(), name) == 0; });
     };
     for (int a = InputBindings::Horn; a <= InputBindings::Pause; ++a) {
         const Action action = static_cast<Action>(a);
@@ -174,7 +175,8 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
         if (!s.pointerOnControls) ui.Down(at);
     } else if (event.type == SDL_MOUSEMOTION) {
         const glm::vec2 at(event.motion.x, event.motion.y);
-        if (s.pointerOnControls && SteeringSettings::mode() == SteeringInputMode::SteeringWheel) s.DragWheel(s.pointer, at);
+        if (s.pointerOnControls && SteeringSettings::mode() == SteeringInputMode::SteeringWheel)
+            s.DragWheel(s.pointer, at);
         s.pointer = at;
         if (!s.pointerOnControls) ui.Move(at);
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {

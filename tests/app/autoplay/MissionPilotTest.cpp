@@ -51,7 +51,8 @@ TEST_F(MissionPilotTest, DrivesToTheReadoutsTargetAndCountsTheStopOnceItHasPlaye
 }
 
 TEST_F(MissionPilotTest, ATargetNoRoadReachesIsNamedInItsState) {
-    roads.SetRoads({{{0, -50}, {0, 20}}, {{30, 40}, {30, 300}}}, 0.0f);  // the second road, nearer the stop, never meets the first
+    roads.SetRoads({{{0, -50}, {0, 20}}, {{30, 40}, {30, 300}}},
+                   0.0f);  // the second road, nearer the stop, never meets the first
     Object("/Stops/Fuel").transform.SetPosition({30, 1, 60});
     Activate<FuelStation>("/Stops/Fuel");
     pilot.Observe();

@@ -35,12 +35,18 @@ TEST(RoadMapTest, TurnsAtTheJunctionInsideItsOwnLane) {
     // North, then right (east) at the junction: the corner lies right of both the way
     // in (+x) and the way out (-z).
     const auto right = Grid().Route({0, -80}, {80, 0});
-    EXPECT_NE(std::find_if(right.begin(), right.end(), [](glm::vec2 p) { return Near(p, {3.5f, -3.5f}); }),
+    EXPECT_NE(std::find_if(right.begin(), right.end(),
+                           [](glm::vec2 p) {
+                               return Near(p, {3.5f, -3.5f});
+                           }),
               right.end())
         << Text(right);
     // Left (west): the corner lies on the far side, (+x, +z).
     const auto left = Grid().Route({0, -80}, {-80, 0});
-    EXPECT_NE(std::find_if(left.begin(), left.end(), [](glm::vec2 p) { return Near(p, {3.5f, 3.5f}); }),
+    EXPECT_NE(std::find_if(left.begin(), left.end(),
+                           [](glm::vec2 p) {
+                               return Near(p, {3.5f, 3.5f});
+                           }),
               left.end())
         << Text(left);
 }

@@ -50,8 +50,8 @@ TEST(WebOpenerTest, TheAddressIsOneArgumentOfXdgOpen) {
 }
 
 TEST(WebOpenerTest, AddressesWithoutASchemeOrWithControlCharactersAreRefused) {
-    for (const char* address : {"", "example.org", "-h", "--help=https://x", "https://a b", "https://a\nb",
-                                "1http://x", "ht!tp://x", ":x"}) {
+    for (const char* address :
+         {"", "example.org", "-h", "--help=https://x", "https://a b", "https://a\nb", "1http://x", "ht!tp://x", ":x"}) {
         EXPECT_NE(WebOpener::Check(address), "") << address;
         std::string error;
         EXPECT_FALSE(WebOpener::Launch(address, error)) << address;
@@ -63,9 +63,9 @@ TEST(WebOpenerTest, AddressesWithoutASchemeOrWithControlCharactersAreRefused) {
 }
 
 TEST(WebOpenerTest, OnlyHttpAndHttpsPagesAreOpened) {
-    for (const char* address : {"market://details?id=com.tanker.game", "mailto:dev@x.org", "file:///etc/passwd",
-                                "javascript:alert(1)", "steam://run/1", "https:", "https://", "http:example.org",
-                                "httpss://example.org"}) {
+    for (const char* address :
+         {"market://details?id=com.tanker.game", "mailto:dev@x.org", "file:///etc/passwd", "javascript:alert(1)",
+          "steam://run/1", "https:", "https://", "http:example.org", "httpss://example.org"}) {
         EXPECT_EQ(WebOpener::Check(address), std::string("only http and https web addresses are opened: ") + address);
         std::string error;
         EXPECT_FALSE(WebOpener::Launch(address, error)) << address;

@@ -9,8 +9,14 @@ TEST(ClockTest, ATimeScaleIsAFiniteNumberFromZeroToAHundred) {
         double scale;
         bool valid;
     } cases[] = {
-        {0, true},      {0.5, true},  {1, true},    {100, true},
-        {100.01, false}, {-0.1, false}, {1e6, false}, {1e300, false},
+        {0, true},
+        {0.5, true},
+        {1, true},
+        {100, true},
+        {100.01, false},
+        {-0.1, false},
+        {1e6, false},
+        {1e300, false},
         {std::numeric_limits<double>::infinity(), false},
         {std::numeric_limits<double>::quiet_NaN(), false},
     };

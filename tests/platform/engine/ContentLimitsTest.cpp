@@ -125,8 +125,8 @@ TEST_F(ContentLimitsTest, AssetPathsStayInsideTheContentFolderAndNameRegularFile
     fs::create_directories(folder.Path() / "folder.json");
     const std::string climb = "../../../../../../../../" + outside.Path().string().substr(1) + "/crate.json";
     const Case cases[] = {
-        {Probe(R"("spawn": ")" + climb + R"(")"), "TestProbe.spawn: dangling reference: template file " + climb +
-                                                      " is outside the content folder"},
+        {Probe(R"("spawn": ")" + climb + R"(")"),
+         "TestProbe.spawn: dangling reference: template file " + climb + " is outside the content folder"},
         {Probe(R"("spawn": ")" + outside.File("crate.json") + R"(")"), "is outside the content folder"},
         {Probe(R"("spawn": "templates/../../x.json")"), "is outside the content folder"},
         {Probe(R"("spawn": "templates/linked.json")"), "is outside the content folder"},

@@ -1,8 +1,8 @@
 // A template whose root copies that same template twice when it starts would double
 // without end; the budgets of Template stop it with one clear error a frame.
 #include "engine/DevLog.h"
-#include "engine/Routine.h"
 #include "engine/Engine.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/TypeTable.h"
@@ -35,7 +35,8 @@ const auto copierTable =
 
 long Logged(const std::string& part) {
     const auto& lines = DevLog::Lines();
-    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 class InstantiationBudgetTest : public ::testing::Test {
@@ -66,8 +67,7 @@ TEST_F(InstantiationBudgetTest, ASceneHoldsNoMoreThanItsBudgetOfObjects) {
     copier->perFrame = 6000;
     engine.RunFrames(20);
     EXPECT_EQ(Objects(), Template::maxObjectsPerScene);
-    EXPECT_EQ(Logged("Instantiate: template leaf refused: scene Crowded would hold 100001 objects (at most 100000)"),
-              4)
+    EXPECT_EQ(Logged("Instantiate: template leaf refused: scene Crowded would hold 100001 objects (at most 100000)"), 4)
         << "once a frame, from the frame in which it filled up";
 }
 

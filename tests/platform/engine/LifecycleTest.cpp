@@ -84,8 +84,8 @@ TEST_F(EngineTest, AComponentDisabledBeforeItsStartStartsOnceWhenEnabledAgain) {
     EXPECT_EQ(r->stage(), Stage::Stopped);
     o->SetActive(true);
     engine.Frame();
-    EXPECT_EQ(Hooks(), (Lines{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.OnDisable",
-                              "a.OnEnable"}));
+    EXPECT_EQ(Hooks(),
+              (Lines{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable"}));
     engine.Destroy(o);
     engine.Frame();
     EXPECT_EQ(Hooks().back(), "a.OnDestroy");
@@ -107,16 +107,16 @@ TEST(EngineOrder, ExecutionOrderComesBeforeHierarchyOrderInEveryPhase) {
     GameObject* root = scene.CreateObject("Root");
     root->SetActive(false);
     for (auto [label, kind] : {std::pair{"late", 2}, std::pair{"plain", 0}, std::pair{"early", 1}}) {
-        Recorder* r = kind == 2 ? static_cast<Recorder*>(root->CreateChild(label)->AddComponent<Late>())
+        Recorder* r = kind == 2   ? static_cast<Recorder*>(root->CreateChild(label)->AddComponent<Late>())
                       : kind == 1 ? static_cast<Recorder*>(root->CreateChild(label)->AddComponent<Early>())
                                   : root->CreateChild(label)->AddComponent<Recorder>();
         r->label = label;
     }
     root->SetActive(true);
     engine.Frame();
-    const std::vector<std::string> expected{
-        "early.Awake", "early.OnEnable", "plain.Awake",  "plain.OnEnable", "late.Awake",     "late.OnEnable",
-        "early.Start", "plain.Start",    "late.Start",   "early.Update",   "plain.Update",   "late.Update",
-        "early.LateUpdate", "plain.LateUpdate", "late.LateUpdate"};
+    const std::vector<std::string> expected{"early.Awake",      "early.OnEnable",   "plain.Awake",    "plain.OnEnable",
+                                            "late.Awake",       "late.OnEnable",    "early.Start",    "plain.Start",
+                                            "late.Start",       "early.Update",     "plain.Update",   "late.Update",
+                                            "early.LateUpdate", "plain.LateUpdate", "late.LateUpdate"};
     EXPECT_EQ(journal.entries, expected);
 }

@@ -110,8 +110,9 @@ TEST_F(SceneTest, BadScenesAreRefusedWholeWithFileObjectAndField) {
         {"bad_type.json", "bad_type.json: /Root/Leaf: NoSuchThing: unknown component type"},
         {"bad_field.json", "bad_field.json: /Root/Leaf: TestProbe.cuont: unknown field"},
         {"bad_value.json", "bad_value.json: /Root/Leaf: TestProbe.count: expected integer, got string \"four\""},
-        {"bad_reference.json", "bad_reference.json: /Root/Leaf: TestProbe.target: dangling reference: no object at "
-                               "/Root/Missing"},
+        {"bad_reference.json",
+         "bad_reference.json: /Root/Leaf: TestProbe.target: dangling reference: no object at "
+         "/Root/Missing"},
         {"bad_template.json", "(template crate): /Crate: TestProbe.target: dangling reference"},
         {"missing.json", "missing.json: cannot be read"},
         {"NoSuchScene", "unknown scene NoSuchScene"},

@@ -73,21 +73,41 @@ TEST_F(EngineTest, AWorldPoseReadAfterAnAncestorMovedIsExact) {
     };
     const Move moves[] = {
         {"nothing moved", [] {}},
-        {"the root moved", [&] { root->transform.SetLocalPosition({-4, 2, 8}); }},
-        {"the root turned", [&] { root->transform.SetLocalEulerAngles({0, 90, 0}); }},
-        {"the root scaled", [&] { root->transform.SetLocalScale({2, 2, 2}); }},
-        {"the middle placed in the world", [&] { middle->transform.SetPosition({1, 1, 1}); }},
-        {"the middle turned about the world", [&] { middle->transform.Rotate({0, 0, 45}, true); }},
+        {"the root moved",
+         [&] {
+             root->transform.SetLocalPosition({-4, 2, 8});
+         }},
+        {"the root turned",
+         [&] {
+             root->transform.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"the root scaled",
+         [&] {
+             root->transform.SetLocalScale({2, 2, 2});
+         }},
+        {"the middle placed in the world",
+         [&] {
+             middle->transform.SetPosition({1, 1, 1});
+         }},
+        {"the middle turned about the world",
+         [&] {
+             middle->transform.Rotate({0, 0, 45}, true);
+         }},
         {"the middle moved under another parent", [&] { middle->SetParent(other, false); }},
         {"the middle moved keeping its pose", [&] { middle->SetParent(root); }},
-        {"the new parent moved", [&] { other->transform.Translate({0, 5, 0}); }},
-        {"the middle moved twice, read, and moved again", [&] {
+        {"the new parent moved",
+         [&] {
+             other->transform.Translate({0, 5, 0});
+         }},
+        {"the middle moved twice, read, and moved again",
+         [&] {
              middle->transform.SetLocalPosition({2, 0, 0});
              middle->transform.SetLocalPosition({3, 0, 0});
              middle->transform.position();
              middle->transform.SetLocalPosition({4, 0, 1});
          }},
-        {"the root read, moved, read and moved again", [&] {
+        {"the root read, moved, read and moved again",
+         [&] {
              other->transform.position();
              other->transform.SetLocalPosition({1, 2, 3});
              other->transform.position();
@@ -105,7 +125,8 @@ TEST_F(EngineTest, AWorldPoseReadAfterAnAncestorMovedIsExact) {
         EXPECT_EQ(leaf->transform.rotation(), ComposedRotation(*leaf));
         const glm::vec3 point(0.5f, -1, 2);
         EXPECT_EQ(leaf->transform.TransformPoint(point), glm::vec3(expected * glm::vec4(point, 1)));
-        EXPECT_EQ(leaf->transform.InverseTransformPoint(point), glm::vec3(glm::inverse(expected) * glm::vec4(point, 1)));
+        EXPECT_EQ(leaf->transform.InverseTransformPoint(point),
+                  glm::vec3(glm::inverse(expected) * glm::vec4(point, 1)));
     }
 }
 

@@ -31,9 +31,9 @@ TEST_F(NavTilesTest, AMovedBoxRebuildsOnlyTheTilesUnderItsOldAndItsNewPlace) {
         long rebuilt;
     };
     const Case cases[] = {
-        {{5.8f, 1, 4.8f}, 1},  // within its tile
-        {{9.6f, 1, 4.8f}, 2},  // onto the edge between two tiles
-        {{9.6f, 1, 9.6f}, 4},  // onto the corner of four
+        {{5.8f, 1, 4.8f}, 1},        // within its tile
+        {{9.6f, 1, 4.8f}, 2},        // onto the edge between two tiles
+        {{9.6f, 1, 9.6f}, 4},        // onto the corner of four
         {{33.6f, 1, 33.6f}, 4 + 1},  // away: the four it left and the one it came to
     };
     for (const Case& c : cases) {
@@ -54,7 +54,8 @@ TEST_F(NavTilesTest, BoxesTooLargeOrTooFarOutAreLeftOutAndNothingElseChanges) {
         glm::vec3 center, size;
         std::string reason;
     };
-    const std::string pastTheEnd = "its box reaches past the navigation mesh, which ends 100 km from the world's origin";
+    const std::string pastTheEnd =
+        "its box reaches past the navigation mesh, which ends 100 km from the world's origin";
     const Case cases[] = {
         {{NAN, 0, 0}, {1, 1, 1}, "its box has a corner that is not a finite point"},
         {{0, 0, 0}, {INFINITY, 1, 1}, "its box has a corner that is not a finite point"},

@@ -88,9 +88,12 @@ TEST(NavWorldTest, NavSurfacesTooLargeOrTooFarOutAreRefusedByTheLoader) {
     };
     const std::string dir = "tests/fixtures/nav/bad_content/scenes/";
     const Case cases[] = {
-        {"huge_ground.json", "/Ground: NavSurface.size: must be 0 to 10000 m on every axis, got [10000000, 0.2, 10000000]"},
-        {"wide_ground.json", "/Yard/Ground: NavSurface.size: must be 0 to 10000 m on every axis, got [1000000, 0.2, 1000000]"},
-        {"far_center.json", "/Ground: NavSurface.center: must be -100000 to 100000 m on every axis, got [0, 0, -200000]"},
+        {"huge_ground.json",
+         "/Ground: NavSurface.size: must be 0 to 10000 m on every axis, got [10000000, 0.2, 10000000]"},
+        {"wide_ground.json",
+         "/Yard/Ground: NavSurface.size: must be 0 to 10000 m on every axis, got [1000000, 0.2, 1000000]"},
+        {"far_center.json",
+         "/Ground: NavSurface.center: must be -100000 to 100000 m on every axis, got [0, 0, -200000]"},
     };
     for (const Case& c : cases) {
         Engine engine;

@@ -82,14 +82,35 @@ TEST_F(RigidBodyRestTest, ASleepingCarWakesTheVeryStepAnythingCouldMoveIt) {
         {"brake changed", [&](RigidBody&) { wheels[0]->brakeTorque = 1500; }, true},
         {"steering turned", [&](RigidBody&) { wheels[1]->steerAngle = 0.5f; }, true},
         {"wheel tuning changed", [&](RigidBody&) { wheels[3]->suspensionStiffness = 40; }, true},
-        {"velocity written", [](RigidBody& b) { b.SetVelocity({0, 0, 1}); }, true},
-        {"spin written", [](RigidBody& b) { b.SetAngularVelocity({0, 1, 0}); }, true},
-        {"force added", [](RigidBody& b) { b.AddForce({0, 0, 100}); }, true},
-        {"moved by code", [](RigidBody& b) { b.transform().SetLocalPosition(b.transform().position() + glm::vec3(0.5f, 0, 0)); }, true},
+        {"velocity written",
+         [](RigidBody& b) {
+             b.SetVelocity({0, 0, 1});
+         },
+         true},
+        {"spin written",
+         [](RigidBody& b) {
+             b.SetAngularVelocity({0, 1, 0});
+         },
+         true},
+        {"force added",
+         [](RigidBody& b) {
+             b.AddForce({0, 0, 100});
+         },
+         true},
+        {"moved by code",
+         [](RigidBody& b) { b.transform().SetLocalPosition(b.transform().position() + glm::vec3(0.5f, 0, 0)); }, true},
         {"woken", [](RigidBody& b) { b.WakeUp(); }, true},
-        {"the ground moved", [&](RigidBody&) { ground->transform().SetLocalPosition({0, -0.6f, 0}); }, true},
+        {"the ground moved",
+         [&](RigidBody&) {
+             ground->transform().SetLocalPosition({0, -0.6f, 0});
+         },
+         true},
         {"the ground removed", [&](RigidBody&) { engine.Destroy(&ground->gameObject()); }, false},
-        {"a static collider made", [&](RigidBody&) { StaticBox("Post", {20, 1, 0}, {1, 2, 1}); }, true},
+        {"a static collider made",
+         [&](RigidBody&) {
+             StaticBox("Post", {20, 1, 0}, {1, 2, 1});
+         },
+         true},
         {"hit by an awake body",
          [&](RigidBody& b) {
              Ball("Ball", b.transform().position() + glm::vec3(0, 1.6f, 0))->SetVelocity({0, -3, 0});

@@ -73,8 +73,8 @@ public:
         const btTransform& volumePose = volume.getWorldTransform();
         for (int i = 0; i < compound.getNumChildShapes(); ++i) {
             const btTransform childPose = bodyPose * compound.getChildTransform(i);
-            const std::optional<bool> answer = ShapeOverlap::Penetrating(*compound.getChildShape(i), childPose, bodyPose,
-                                                                         *volumeShape, volumePose, volumePose);
+            const std::optional<bool> answer = ShapeOverlap::Penetrating(
+                *compound.getChildShape(i), childPose, bodyPose, *volumeShape, volumePose, volumePose);
             touching.push_back(answer.value());
         }
         return touching;
@@ -123,28 +123,62 @@ std::vector<Case> Cases() {
         {"faces a millimetre apart", {{unit(), origin}}, unit(), origin, Pose({1.001f, 0, 0}), {false}},
         {"a hair into each other", {{unit(), origin}}, unit(), origin, Pose({0.99999f, 0, 0}), {true}},
         {"a hair apart", {{unit(), origin}}, unit(), origin, Pose({1.00001f, 0, 0}), {false}},
-        {"a hair into each other far out", {{unit(), origin}}, unit(), Pose(far), Pose(far + btVector3(0.9999f, 0, 0)),
+        {"a hair into each other far out",
+         {{unit(), origin}},
+         unit(),
+         Pose(far),
+         Pose(far + btVector3(0.9999f, 0, 0)),
          {true}},
         {"a hair apart far out", {{unit(), origin}}, unit(), Pose(far), Pose(far + btVector3(1.0001f, 0, 0)), {false}},
-        {"a corner turned into a face", {{unit(), origin}}, unit(), origin,
-         Pose({1.2f, 0, 0}, {0, 1, 0}, 45), {true}},
-        {"a corner turned short of a face", {{unit(), origin}}, unit(), origin,
-         Pose({1.22f, 0, 0}, {0, 1, 0}, 45), {false}},
-        {"edges crossed and meeting", {{unit(), Pose({0, 0, 0}, {1, 0, 0}, 45)}}, unit(), origin,
-         Pose({0, 1.40f, 0}, {0, 0, 1}, 45), {true}},
-        {"edges crossed and apart", {{unit(), Pose({0, 0, 0}, {1, 0, 0}, 45)}}, unit(), origin,
-         Pose({0, 1.42f, 0}, {0, 0, 1}, 45), {false}},
-        {"a thin plate with its small margin", {{Box({4, 0.02f, 4}, 0.005f), origin}}, unit(), origin,
-         Pose({0, 0.509f, 0}), {true}},
-        {"a thin plate just below", {{Box({4, 0.02f, 4}, 0.005f), origin}}, unit(), origin, Pose({0, 0.511f, 0}),
+        {"a corner turned into a face", {{unit(), origin}}, unit(), origin, Pose({1.2f, 0, 0}, {0, 1, 0}, 45), {true}},
+        {"a corner turned short of a face",
+         {{unit(), origin}},
+         unit(),
+         origin,
+         Pose({1.22f, 0, 0}, {0, 1, 0}, 45),
          {false}},
-        {"a car in a light's zone", {{Box({1.8f, 1.2f, 4.2f}), Pose({0, 0.4f, 0})}}, Box({4, 3, 40}),
-         Pose(far, {0, 1, 0}, 3), Pose(far + btVector3(0.2f, 1, -20.5f)), {true}},
-        {"a car out past a light's zone", {{Box({1.8f, 1.2f, 4.2f}), Pose({0, 0.4f, 0})}}, Box({4, 3, 40}),
-         Pose(far, {0, 1, 0}, 3), Pose(far + btVector3(0.2f, 1, -23.5f)), {false}},
+        {"edges crossed and meeting",
+         {{unit(), Pose({0, 0, 0}, {1, 0, 0}, 45)}},
+         unit(),
+         origin,
+         Pose({0, 1.40f, 0}, {0, 0, 1}, 45),
+         {true}},
+        {"edges crossed and apart",
+         {{unit(), Pose({0, 0, 0}, {1, 0, 0}, 45)}},
+         unit(),
+         origin,
+         Pose({0, 1.42f, 0}, {0, 0, 1}, 45),
+         {false}},
+        {"a thin plate with its small margin",
+         {{Box({4, 0.02f, 4}, 0.005f), origin}},
+         unit(),
+         origin,
+         Pose({0, 0.509f, 0}),
+         {true}},
+        {"a thin plate just below",
+         {{Box({4, 0.02f, 4}, 0.005f), origin}},
+         unit(),
+         origin,
+         Pose({0, 0.511f, 0}),
+         {false}},
+        {"a car in a light's zone",
+         {{Box({1.8f, 1.2f, 4.2f}), Pose({0, 0.4f, 0})}},
+         Box({4, 3, 40}),
+         Pose(far, {0, 1, 0}, 3),
+         Pose(far + btVector3(0.2f, 1, -20.5f)),
+         {true}},
+        {"a car out past a light's zone",
+         {{Box({1.8f, 1.2f, 4.2f}), Pose({0, 0.4f, 0})}},
+         Box({4, 3, 40}),
+         Pose(far, {0, 1, 0}, 3),
+         Pose(far + btVector3(0.2f, 1, -23.5f)),
+         {false}},
         {"the children of a compound each for itself",
          {{unit(), Pose({-2, 0, 0})}, {unit(), Pose({2, 0, 0}, {0, 0, 1}, 30)}, {unit(), Pose({0, 0, 2})}},
-         Box({2, 2, 2}), Pose({0, 5, 0}, {0, 1, 0}, 90), Pose({0, 5, -2.6f}), {false, true, false}},
+         Box({2, 2, 2}),
+         Pose({0, 5, 0}, {0, 1, 0}, 90),
+         Pose({0, 5, -2.6f}),
+         {false, true, false}},
     };
 }
 
@@ -173,7 +207,7 @@ TEST(ShapeOverlapTest, AgreesWithBulletAroundTheEdgeOfTouching) {
     const auto unit = [&] { return random.Unit(); };
     const auto direction = [&] { return random.Direction(); };
     const std::vector<std::shared_ptr<btConvexShape>> shapes{Box({1.8f, 1.2f, 4.2f}), Box({4, 3, 40}),
-                                                              Box({0.5f, 0.02f, 0.5f}, 0.005f), Box({1, 1, 1})};
+                                                             Box({0.5f, 0.02f, 0.5f}, 0.005f), Box({1, 1, 1})};
     int touching = 0, apart = 0;
     for (int trial = 0; trial < 4000; ++trial) {
         const auto& childShape = shapes[static_cast<size_t>(trial) % shapes.size()];
@@ -208,7 +242,7 @@ TEST(ShapeOverlapTest, AgreesWithBulletForBoxesInsideBoxes) {
     const auto unit = [&] { return random.Unit(); };
     const auto direction = [&] { return random.Direction(); };
     const std::vector<std::shared_ptr<btConvexShape>> small{Box({1.8f, 1.2f, 4.2f}), Box({0.3f, 0.3f, 0.3f}),
-                                                             Box({2, 0.05f, 2}, 0.0125f)};
+                                                            Box({2, 0.05f, 2}, 0.0125f)};
     const std::vector<std::shared_ptr<btConvexShape>> large{Box({4, 3, 40}), Box({6, 6, 6})};
     for (int trial = 0; trial < 6000; ++trial) {
         const auto& inner = small[static_cast<size_t>(trial) % small.size()];

@@ -176,9 +176,11 @@ TEST_F(TriggerTest, AVolumeRidingOnABodyMeetsAStaticVolume) {
     truck->AddComponent<RigidBody>()->isKinematic = true;
     auto* sensor = Object("Sensor", {0, 0, 2}, truck)->AddComponent<BoxCollider>();
     sensor->isTrigger = true;
-    for (const auto& [z, expected] : std::vector<std::pair<float, Lines>>{
-             {6.999f, {}}, {7.001f, {"enter /Truck/Sensor"}}, {8.999f, {"enter /Truck/Sensor"}},
-             {9.001f, {"enter /Truck/Sensor", "exit /Truck/Sensor"}}}) {
+    for (const auto& [z, expected] :
+         std::vector<std::pair<float, Lines>>{{6.999f, {}},
+                                              {7.001f, {"enter /Truck/Sensor"}},
+                                              {8.999f, {"enter /Truck/Sensor"}},
+                                              {9.001f, {"enter /Truck/Sensor", "exit /Truck/Sensor"}}}) {
         truck->transform.SetLocalPosition({0, 0, z});
         Run(0.05);
         EXPECT_EQ(gateLog->entries, expected) << "truck at " << z;

@@ -40,9 +40,9 @@ TEST_F(AnimatorTest, SettersChangeOnlyDeclaredParametersOfTheirKind) {
     DevLog::ClearLines();
     driver->SetBool("IsWalking", true);  // not declared
     driver->SetBool("Lane", true);       // an int
-    EXPECT_EQ(DevLog::Lines(), (std::vector<std::string>{
-                                   "Animator /Driver: Animator.parameters has no parameter IsWalking",
-                                   "Animator /Driver: parameter Lane is an int, not a bool"}));
+    EXPECT_EQ(DevLog::Lines(),
+              (std::vector<std::string>{"Animator /Driver: Animator.parameters has no parameter IsWalking",
+                                        "Animator /Driver: parameter Lane is an int, not a bool"}));
     EXPECT_EQ(driver->GetInteger("Lane"), 2);
 }
 
@@ -80,8 +80,7 @@ expect /Driver Animator.enabled false
 TEST_F(AnimatorTest, BadDeclarationRefusesTheScene) {
     std::string error;
     EXPECT_FALSE(engine.scenes.LoadSceneNow("tests/fixtures/ui/bad_parameter.json", &error));
-    EXPECT_NE(error.find("/Driver: Animator.parameters: IsTalking: expected \"bool\", \"trigger\""),
-              std::string::npos)
+    EXPECT_NE(error.find("/Driver: Animator.parameters: IsTalking: expected \"bool\", \"trigger\""), std::string::npos)
         << error;
 }
 

@@ -89,7 +89,8 @@ TEST_F(ScenarioRunnerTest, BadInputIsReportedWithItsLine) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.script), ScenarioRunner::badInput) << c.script;
-        EXPECT_NE(runner.LastMessage().find(c.message), std::string::npos) << c.script << " gave " << runner.LastMessage();
+        EXPECT_NE(runner.LastMessage().find(c.message), std::string::npos)
+            << c.script << " gave " << runner.LastMessage();
     }
 }
 
@@ -98,9 +99,12 @@ TEST_F(ScenarioRunnerTest, TimeAdvancesOnlyByFrameCountsThatFit) {
     const std::string wait = "usage: wait SECONDS (0 or more, at most 2147483647 frames)";
     const std::string fps = "usage: fps N (from 3 to 10000)";
     const std::pair<const char*, std::string> cases[] = {
-        {"frames 3e9", frames}, {"frames 2147483648", frames}, {"frames 1.5", frames}, {"frames inf", frames},
-        {"frames nan", frames}, {"wait inf", wait},           {"wait nan", wait},     {"wait 1e300", wait},
-        {"wait -1", wait},      {"fps 0", fps},               {"fps nan", fps},       {"fps inf", fps},
+        {"frames 3e9", frames}, {"frames 2147483648", frames},
+        {"frames 1.5", frames}, {"frames inf", frames},
+        {"frames nan", frames}, {"wait inf", wait},
+        {"wait nan", wait},     {"wait 1e300", wait},
+        {"wait -1", wait},      {"fps 0", fps},
+        {"fps nan", fps},       {"fps inf", fps},
         {"fps 2", fps},         {"fps 20000", fps},
     };
     for (const auto& [script, message] : cases) {

@@ -127,7 +127,8 @@ TEST_F(PlayerPrefsTest, AnUnreadableStoreFileIsKeptAsideAndTheLogSaysSo) {
     EXPECT_EQ(PlayerPrefs::GetInt("Gold", 5), 5);
     EXPECT_TRUE(Logged("is not a readable store"));
     const auto files = folder.Files();
-    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](auto& f) { return f.starts_with("prefs.sqlite3.corrupt-"); }), 1);
+    EXPECT_EQ(
+        std::count_if(files.begin(), files.end(), [](auto& f) { return f.starts_with("prefs.sqlite3.corrupt-"); }), 1);
     EXPECT_EQ(files.front(), "prefs.sqlite3");
 }
 
@@ -177,8 +178,8 @@ TEST_F(PlayerPrefsTest, ScenarioCommandsSetAndCheckBothKinds) {
 
 TEST_F(PlayerPrefsTest, FreshRemovesOnlyTheFilesTheGameOwns) {
     // A folder the player also uses, as with `--profile ~`.
-    for (const char* name : {"notes.txt", "prefs.sqlite3.backup", "steering.json.old", "prefs.sqlite3.corrupt-1",
-                             "steering.json"}) {
+    for (const char* name :
+         {"notes.txt", "prefs.sqlite3.backup", "steering.json.old", "prefs.sqlite3.corrupt-1", "steering.json"}) {
         std::ofstream(folder.File(name)) << "kept?";
     }
     std::filesystem::create_directory(folder.File("photos"));

@@ -15,9 +15,7 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Runs SQL on a database file behind the store's back (hand edits, foreign files).
 void RunSql(const std::string& path, const std::string& sql) {
@@ -55,7 +53,8 @@ TEST_P(PrefStoreTest, ValuesOfBothKindsRoundTripAndOutliveTheProcessThatWroteThe
     };
     ASSERT_TRUE(OpenFile()) << error;
     for (const Case& c : cases) {
-        ASSERT_TRUE(c.isInt ? store.WriteInt(c.key, c.integer, error) : store.WriteString(c.key, c.text, error)) << error;
+        ASSERT_TRUE(c.isInt ? store.WriteInt(c.key, c.integer, error) : store.WriteString(c.key, c.text, error))
+            << error;
     }
     store.Close();
     ASSERT_TRUE(OpenFile()) << error;

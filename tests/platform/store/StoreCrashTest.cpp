@@ -35,7 +35,11 @@ int Kills() {
 
 // What the writer tells the test, once each step has returned.
 struct Report {
-    enum Kind : int32_t { Single, GroupBegun, GroupEnded };
+    enum Kind : int32_t {
+        Single,
+        GroupBegun,
+        GroupEnded
+    };
     int32_t kind;
     int32_t n;
 };

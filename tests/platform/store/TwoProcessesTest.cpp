@@ -45,7 +45,7 @@ TEST(TwoProcessesTest, GoldAddedByTwoProcessesAtOnceIsAllThere) {
     ASSERT_TRUE(Profile::SetFolder(folder.Path().string()));
     PlayerPrefs::UseProfileStore();
     ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 0));  // the store exists before both open it
-    PlayerPrefs::UseMemoryStore();  // nothing of this process's store is open across the forks
+    PlayerPrefs::UseMemoryStore();                // nothing of this process's store is open across the forks
     int start[2], result[2];
     ASSERT_EQ(pipe(start), 0);
     ASSERT_EQ(pipe(result), 0);

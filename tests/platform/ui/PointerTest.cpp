@@ -153,8 +153,9 @@ TEST_F(PointerTest, ComponentsWithPointerOperationsGetDownDragAndUp) {
 
 TEST_F(PointerTest, ALinkTextClicksTheLinkUnderThePointer) {
     std::vector<std::string> clicked;
-    Get<LinkText>("/UI/Terms").linkClicked.Add(Get<LinkText>("/UI/Terms"),
-                                               [&](const std::string& id) { clicked.push_back(id); });
+    Get<LinkText>("/UI/Terms").linkClicked.Add(Get<LinkText>("/UI/Terms"), [&](const std::string& id) {
+        clicked.push_back(id);
+    });
     Tap({1080 + 200 * 0.15f, 20});
     Tap({1080 + 200 * 0.55f, 20});  // between the links
     Tap({1080 + 200 * 0.85f, 20});

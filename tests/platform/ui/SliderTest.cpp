@@ -13,7 +13,7 @@ TEST_F(UiTest, SliderClampsEveryWriteToItsRange) {
         bool whole;
     };
     const std::vector<Case> cases{
-        {0, 4, 2.5f, 2.5f, false}, {0, 4, -1, 0, false},  {0, 4, 9, 4, false},
+        {0, 4, 2.5f, 2.5f, false}, {0, 4, -1, 0, false},   {0, 4, 9, 4, false},
         {1, 2, 1.5f, 1.5f, false}, {1, 2, 0.2f, 1, false}, {0, 10, 2.6f, 3, true},
     };
     auto& slider = Get<Slider>("/Canvas/Sensitivity");

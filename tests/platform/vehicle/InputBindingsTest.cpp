@@ -52,8 +52,12 @@ TEST_F(InputBindingsTest, AFileLeavingActionsOutKeepsTheirDefaults) {
 }
 
 TEST_F(InputBindingsTest, AnUnreadableFileGivesALogLineAndTheDefaults) {
-    const char* bad[] = {"{not json", R"(["Up"])", R"({"keys": {"Fly": ["F"]}})", R"({"keys": {"Horn": "H"}})",
-                         R"({"pad": {"Horn": [""]}})", R"({"keys": {"Horn": [7]}})"};
+    const char* bad[] = {"{not json",
+                         R"(["Up"])",
+                         R"({"keys": {"Fly": ["F"]}})",
+                         R"({"keys": {"Horn": "H"}})",
+                         R"({"pad": {"Horn": [""]}})",
+                         R"({"keys": {"Horn": [7]}})"};
     for (const char* text : bad) {
         DevLog::ClearLines();
         Write(text);

@@ -55,8 +55,10 @@ TEST_F(SteeringSettingsTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
     struct Case {
         const char* text;
     };
-    const Case cases[] = {{"not json"}, {R"({"steeringInputMode": 7, "tiltSensitivity": 1})"},
-                          {R"({"steeringInputMode": 1, "tiltSensitivity": -2})"}, {R"({"steeringInputMode": 1})"}};
+    const Case cases[] = {{"not json"},
+                          {R"({"steeringInputMode": 7, "tiltSensitivity": 1})"},
+                          {R"({"steeringInputMode": 1, "tiltSensitivity": -2})"},
+                          {R"({"steeringInputMode": 1})"}};
     for (const Case& c : cases) {
         std::ofstream(first + "/steering.json") << c.text;
         ASSERT_TRUE(Profile::SetFolder(first));  // read again

@@ -127,8 +127,9 @@ TEST_F(VehicleControllerTest, MissingPartsAreReportedOnceAndDoNothing) {
     wreck->CreateChild("Wheel")->AddComponent<PhysicsWheel>();
     DevLog::ClearLines();
     Run(0.5);
-    const std::vector<std::string> expected{"/Wreck: VehicleController has no RigidBody on its object",
-                                            "/Wreck/Wheel: PhysicsWheel has no RigidBody at or above it; it does nothing"};
+    const std::vector<std::string> expected{
+        "/Wreck: VehicleController has no RigidBody on its object",
+        "/Wreck/Wheel: PhysicsWheel has no RigidBody at or above it; it does nothing"};
     EXPECT_EQ(DevLog::Lines(), expected);
 }
 
