@@ -2,11 +2,18 @@
 
 #include "ES_AI_Traffic_Controller.h"
 #include "ES_Assign_Path.h"
+#include "LaneGap.h"
+#include "OwnComponent.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/TypeTable.h"
+#include "physics/BoxCollider.h"
+#include "vehicle/VehicleController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 const auto table = TypeTable<ES_AI_Speed_regulator>("ES_AI_Speed_regulator")
@@ -30,6 +37,17 @@ int64_t Cell(int x, int y, int z) {
 }
 
 int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / cellSize)); }
+
+constexpr int stepsBetweenVehicleSearches = 50;
+constexpr float laneMargin = 0.5f;  // metres beside a car's own width that still count as its lane
+
+void CollectDrivable(GameObject& object, std::vector<Ref<BoxCollider>>& found) {
+    if (object.tag == "TrafficAIVehicle") return;
+    if (object.GetComponent<VehicleController>()) {
+        if (auto* box = OwnComponent<BoxCollider>(object)) found.emplace_back(box);
+    }
+    for (auto& child : object.children()) CollectDrivable(*child, found);
+}
 }  // namespace
 
 void ES_AI_Speed_regulator::Awake() { Resize(); }
@@ -38,7 +56,39 @@ void ES_AI_Speed_regulator::Start() {
     InvokeRepeating([this] { SpawnVehicles(); }, 0.5f, spawndelay);
 }
 
-void ES_AI_Speed_regulator::FixedUpdate() { gridStale = true; }
+void ES_AI_Speed_regulator::FixedUpdate() {
+    gridStale = true;
+    if (--stepsToOtherVehicles > 0) return;
+    stepsToOtherVehicles = stepsBetweenVehicleSearches;
+    FindOtherVehicles();
+}
+
+void ES_AI_Speed_regulator::FindOtherVehicles() {
+    otherVehicles.clear();
+    for (auto& root : gameObject().scene().roots()) CollectDrivable(*root, otherVehicles);
+}
+
+Footprint ES_AI_Speed_regulator::FootprintOf(const BoxCollider& collider) {
+    const Transform& t = collider.transform();
+    const glm::quat rotation = t.rotation();
+    Footprint f;
+    f.centre = t.TransformPoint(collider.center);
+    f.forward = rotation * glm::vec3(0, 0, 1);
+    f.right = rotation * glm::vec3(1, 0, 0);
+    f.halfLength = collider.size.z * 0.5f;
+    f.halfWidth = collider.size.x * 0.5f;
+    return f;
+}
+
+float ES_AI_Speed_regulator::GapToOtherVehicles(const Footprint& car, float reach) const {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& ref : otherVehicles) {
+        const BoxCollider* box = ref.Get();
+        if (!box || !box->gameObject().activeInHierarchy()) continue;
+        nearest = std::min(nearest, LaneGap(car, FootprintOf(*box), reach, laneMargin));
+    }
+    return nearest;
+}
 
 void ES_AI_Speed_regulator::Update() {
     Resize();
@@ -61,7 +111,7 @@ void ES_AI_Speed_regulator::DropMissingSpawnPoints() {
 
 void ES_AI_Speed_regulator::SpawnVehicles() {
     stop = false;
-    Random& random = Engine::Current().random;
+    Random& random = engine().random;
     const int prefab = random.Range(0, static_cast<int>(SpwanVehiclePrefab.size()));
     const int point = random.Range(0, static_cast<int>(SpawnPoints.size()));
     if (SpwanVehiclePrefab.empty() || SpawnPoints.empty()) return;

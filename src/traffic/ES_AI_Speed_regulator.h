@@ -10,7 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+class BoxCollider;
 class ES_AI_Traffic_Controller;
+struct Footprint;
 
 // The traffic spawner, on the object named "SpawnPoint". Slot i of the vehicle table
 // `m_trafficcontroller` and of `Spawnvehicle` holds the i-th live traffic vehicle;
@@ -42,15 +44,27 @@ public:
     // The last index of a present table entry other than `self` standing at `position`
     // (squared distance below 1e-10), or -1.
     int VehicleAt(const glm::vec3& position, const ES_AI_Traffic_Controller* self) const;
+    // The free road (metres) from `car`'s front to the nearest vehicle ahead in its lane
+    // that is no traffic car: a drivable vehicle (the player's truck) with a box collider,
+    // active in its scene. Infinity when there is none within `reach`.
+    float GapToOtherVehicles(const Footprint& car, float reach) const;
+
+    // The box of `collider` on the ground, in its object's pose.
+    static Footprint FootprintOf(const BoxCollider& collider);
 
 private:
     void Resize();
     void DropMissingSpawnPoints();
     GameObject* Spawn(const Template& prefab, GameObject& node, int slot);
     void IndexPositions() const;
+    void FindOtherVehicles();
 
     // Vehicles do not move between this component's fixed step and the physics step
     // that follows the vehicles' own: their positions are put in a grid once per step.
     mutable std::unordered_multimap<int64_t, int> positionGrid;
     mutable bool gridStale = true;
+    // Drivable vehicles of the spawner's scene, looked for again every second: trucks come
+    // and go with the missions, but not within a second.
+    std::vector<Ref<BoxCollider>> otherVehicles;
+    int stepsToOtherVehicles = 0;
 };

@@ -5,12 +5,14 @@
 #include "ES_Path_Type.h"
 #include "ES_SetSpeedLimit.h"
 #include "ES_TrafficLight_Controller.h"
+#include "LaneGap.h"
 #include "NodeList.h"
 #include "OwnComponent.h"
 #include "TrafficUnits.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
+#include "physics/BoxCollider.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWheel.h"
 #include "physics/PhysicsWorld.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 using C = ES_AI_Traffic_Controller;
@@ -82,8 +85,11 @@ const auto table = TypeTable<C>("ES_AI_Traffic_Controller")
                        .Reading("R_brake_closeimpact", &C::R_brake_closeimpact)
                        .Reading("R_brake_lowang", &C::R_brake_lowang)
                        .Reading("R_brake_sharpang", &C::R_brake_sharpang)
+                       .Reading("R_brake_body", &C::R_brake_body)
                        .Operation("ReleaseBrake", &C::ReleaseBrake)
                        .Operation("ShuffleOverTakeIndex", &C::ShuffleOverTakeIndex);
+
+constexpr float vehicleAheadReach = 40.0f;  // metres of road ahead a car watches for other vehicles
 
 // The unsigned angle between two vectors in degrees; 0 when either is zero.
 float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
@@ -153,9 +159,10 @@ bool AlignMeshes(const std::vector<Ref<PhysicsWheel>>& wheels, const std::vector
 
 void ES_AI_Traffic_Controller::Start() {
     CarRb = gameObject().GetComponent<RigidBody>();
+    body = gameObject().GetComponent<BoxCollider>();
     if (!CarRb) DevLog::Error("ES_AI_Traffic_Controller: {}: CarRb is absent (no RigidBody)", gameObject().Path());
     ReturnTorque = m_MotorTorque;
-    DecisionIndex = static_cast<float>(Engine::Current().random.Range(0, 4));
+    DecisionIndex = static_cast<float>(engine().random.Range(0, 4));
     topspeed = startspeed;
     nodes = NodeListOf(path.Get());
     if (!path) DevLog::Error("ES_AI_Traffic_Controller: {}: path is absent", gameObject().Path());
@@ -226,7 +233,7 @@ void ES_AI_Traffic_Controller::CarSpeed() {
 }
 
 void ES_AI_Traffic_Controller::ApplySteer() {
-    GameObject* target = nullptr;
+    const GameObject* target = nullptr;
     if (!IsOverTaking) {
         target = CurrentNode();
     } else if (HasOverTakeSide()) {
@@ -237,9 +244,9 @@ void ES_AI_Traffic_Controller::ApplySteer() {
         }
     }
     if (!target) return;
-    const glm::vec3 local = transform().InverseTransformPoint(target->transform.position());
-    const float length = glm::length(local);
-    if (length > 0.0f) targetangle = local.x / length * m_maxsteerangle;
+    TrafficSituation situation;
+    situation.steerTarget = transform().InverseTransformPoint(target->transform.position());
+    targetangle = TrafficRules::Steer(situation, *this, targetangle);
 }
 
 void ES_AI_Traffic_Controller::Ai_Behaviour() {
@@ -250,20 +257,23 @@ void ES_AI_Traffic_Controller::Ai_Behaviour() {
     if (currentnode >= 0 && next < nodes.size()) {
         if (GameObject* after = nodes[next].Get()) CheckFowardDir = after->transform.position() - position;
     }
-    if (angle > smoothtargetangle && currentspeed > smoothtargetspeed && !IsOverTaking) {
+    TrafficSituation situation;
+    situation.speed = currentspeed;
+    situation.overtaking = IsOverTaking;
+    situation.angleToNode = angle;
+    situation.angleToNextNode = AngleBetween(heading, CheckFowardDir);
+    Hold(TrafficRules::CornerCap(situation, *this), R_brake_lowang, false);
+    Hold(TrafficRules::SharpBrake(situation, *this), R_brake_sharpang, true);
+}
+
+void ES_AI_Traffic_Controller::Hold(bool holds, bool& rule, bool brakes) {
+    if (holds) {
+        if (brakes) Isbraking = true;
         capespeed = true;
-        R_brake_lowang = true;
-    } else if (R_brake_lowang) {
+        rule = true;
+    } else if (rule) {
         ReleaseBrake();
-        R_brake_lowang = false;
-    }
-    if (AngleBetween(heading, CheckFowardDir) > sharpangle && currentspeed > sharpanglespeed && !IsOverTaking) {
-        Isbraking = true;
-        capespeed = true;
-        R_brake_sharpang = true;
-    } else if (R_brake_sharpang) {
-        ReleaseBrake();
-        R_brake_sharpang = false;
+        rule = false;
     }
 }
 
@@ -299,7 +309,7 @@ void ES_AI_Traffic_Controller::SpecifyOverTakePath() {
             S_OvertakePath = "Left";
             break;
         case PathType::Center:
-            if (!IsOverTaking) OverTakeIndex = Engine::Current().random.Range(0, 2);
+            if (!IsOverTaking) OverTakeIndex = engine().random.Range(0, 2);
             S_OvertakePath = OverTakeIndex == 1 ? "Right" : "Left";
             break;
         case PathType::NotSpecified:
@@ -338,7 +348,7 @@ void ES_AI_Traffic_Controller::ShufflePath() {
 void ES_AI_Traffic_Controller::ReleaseBrake() { StartRoutine(ReleaseAfterHalfASecond(*this)); }
 
 void ES_AI_Traffic_Controller::ShuffleOverTakeIndex() {
-    if (!IsOverTaking) OverTakeIndex = Engine::Current().random.Range(0, 2);
+    if (!IsOverTaking) OverTakeIndex = engine().random.Range(0, 2);
 }
 
 GameObject* ES_AI_Traffic_Controller::CurrentNode() const {
@@ -355,19 +365,22 @@ void ES_AI_Traffic_Controller::ReportOnce(bool& reported, const std::string& fie
 void ES_AI_Traffic_Controller::FollowTrafficRules() {
     TrafficLightStage();
     SensorStage();
+    VehicleAheadStage();
     TrackedVehicleStage();
 }
 
 void ES_AI_Traffic_Controller::TrafficLightStage() {
     const ES_TrafficLight_Controller* light = m_currenttrafficlight.Get();
     if (!light) return;
-    if (light->mincounter == 0.0f) {
-        if (glm::distance(transform().position(), light->transform().position()) < stoppingdist) {
-            R_brake_traffic = true;
-            Isbraking = true;
-            capespeed = true;
-        }
-    } else if (light->mincounter == 1.0f || light->mincounter == 2.0f) {
+    TrafficSituation situation;
+    situation.inLightZone = true;
+    situation.lightPhase = light->mincounter;
+    situation.lightDistance = glm::distance(transform().position(), light->transform().position());
+    if (TrafficRules::RedBrake(situation, *this)) {
+        R_brake_traffic = true;
+        Isbraking = true;
+        capespeed = true;
+    } else if (TrafficRules::LightGo(situation)) {
         capespeed = false;
         if (R_brake_traffic) {
             ReleaseBrake();
@@ -386,7 +399,7 @@ void ES_AI_Traffic_Controller::SensorStage() {
     const glm::vec3 origins[] = {origin, origin + right * skinwidth, origin - right * skinwidth};
     RaycastHit hits[3];
     bool found[3];
-    Engine::Current().Service<PhysicsWorld>().RaycastParallel(origins, 3, heading, smoothtargetdist, hits, found, mask);
+    engine().Service<PhysicsWorld>().RaycastParallel(origins, 3, heading, smoothtargetdist, hits, found, mask);
     ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
     for (int ray = 0; ray < 3; ++ray) {
         iscollide = found[ray];
@@ -395,6 +408,19 @@ void ES_AI_Traffic_Controller::SensorStage() {
         const int vehicle = body ? spawner->VehicleAt(body->transform.position(), this) : -1;
         if (vehicle >= 0) currentvehicle = vehicle;
     }
+}
+
+void ES_AI_Traffic_Controller::VehicleAheadStage() {
+    const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
+    const BoxCollider* box = body.Get();
+    TrafficSituation situation;
+    situation.speed = currentspeed;
+    if (spawner && box) {
+        const float gap = spawner->GapToOtherVehicles(ES_AI_Speed_regulator::FootprintOf(*box), vehicleAheadReach);
+        situation.hasBodyAhead = std::isfinite(gap);
+        situation.bodyGap = gap;
+    }
+    Hold(TrafficRules::BodyBrake(situation), R_brake_body, true);
 }
 
 void ES_AI_Traffic_Controller::TrackedVehicleStage() {
@@ -407,7 +433,9 @@ void ES_AI_Traffic_Controller::TrackedVehicleStage() {
     dot = glm::dot(offset, rotation * glm::vec3(0, 0, 1));
     sidedot = glm::dot(offset, rotation * glm::vec3(1, 0, 0));
     if (!IsOverTaking) FollowingRule(*tracked);
-    topspeed = IsOverTaking ? overTakeSpeed : startspeed;
+    TrafficSituation situation;
+    situation.overtaking = IsOverTaking;
+    topspeed = TrafficRules::CruiseLimit(situation, *this);
     m_MotorTorque = IsOverTaking ? overtaketorque : ReturnTorque;
     if (do_not_overtake) {
         IsOverTaking = false;
@@ -416,19 +444,27 @@ void ES_AI_Traffic_Controller::TrackedVehicleStage() {
     }
 }
 
-void ES_AI_Traffic_Controller::FollowingRule(const ES_AI_Traffic_Controller& tracked) {
+TrafficSituation ES_AI_Traffic_Controller::TrackedSituation(const ES_AI_Traffic_Controller& tracked) const {
+    TrafficSituation situation;
+    situation.overtaking = IsOverTaking;
+    situation.hasLeader = true;
+    situation.leaderDot = dot;
+    situation.leaderSideDot = sidedot;
+    situation.leaderFollowDistance = tracked.distnaceapartAI;
+    situation.leaderOvertakingDistance = tracked.overtakingdist;
+    situation.leaderInLightZone = do_not_overtake;
+    situation.roadFreeAheadOfLeader = Inrange;
+    situation.inOvertakeZone = doOvertake;
+    situation.sensorHit = iscollide;
     const auto& front = m_wheelsettings.m_frontwheel.m_frontwheelcollider;
     const PhysicsWheel* firstWheel = front.empty() ? nullptr : front.front().Get();
-    const bool steeringStraight = firstWheel && firstWheel->steerAngle < followSteerLimit;
-    const bool sameLaneBehind = dot < 0.1f && std::abs(sidedot) < maxsidedot;
-    if (std::abs(dot) < tracked.distnaceapartAI && (sameLaneBehind || (iscollide && steeringStraight))) {
-        R_brake_closeimpact = true;
-        Isbraking = true;
-        capespeed = true;
-    } else if (R_brake_closeimpact) {
-        ReleaseBrake();
-        R_brake_closeimpact = false;
-    }
+    // Without a front wheel it cannot be steering straight.
+    situation.steerAngle = firstWheel ? firstWheel->steerAngle : std::numeric_limits<float>::infinity();
+    return situation;
+}
+
+void ES_AI_Traffic_Controller::FollowingRule(const ES_AI_Traffic_Controller& tracked) {
+    Hold(TrafficRules::FollowBrake(TrackedSituation(tracked), *this), R_brake_closeimpact, true);
 }
 
 void ES_AI_Traffic_Controller::OverTake(int index) {
@@ -439,8 +475,7 @@ void ES_AI_Traffic_Controller::OverTake(int index) {
     const glm::vec3 aheadPosition = ahead ? ahead->transform().position() : glm::vec3(0.0f);
     Inrange = index == 0 || glm::distance(tracked->transform().position(), aheadPosition) > tracked->overtakingdist;
 
-    if (doOvertake && Inrange && dot < 0.0f && std::abs(sidedot) < overtakeSideReach &&
-        std::abs(dot) < tracked->overtakingdist) {
+    if (TrafficRules::StartOvertake(TrackedSituation(*tracked))) {
         if (R_brake_closeimpact) {
             ReleaseBrake();
             R_brake_closeimpact = false;

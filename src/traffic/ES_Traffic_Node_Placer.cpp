@@ -43,19 +43,6 @@ void LoadIcon(std::string& field, std::string_view asset) {
     if (field.empty()) field = TrafficAssets::LoadTexture(asset);
 }
 
-// The spawner object as the last path found it. Every path of a level looks for the
-// same object every frame; while the one found stays alive, active and so named it is
-// taken again without a walk over the whole scene.
-GameObject* CachedSpawner() {
-    static Engine* owner = nullptr;
-    static Ref<GameObject> found;
-    Engine& engine = Engine::Current();
-    GameObject* last = owner == &engine ? found.Get() : nullptr;
-    if (last && last->activeInHierarchy() && last->name == spawnerName) return last;
-    owner = &engine;
-    found = engine.Find(spawnerName);
-    return found.Get();
-}
 }  // namespace
 
 void ES_Traffic_Node_Placer::Update() {
@@ -111,7 +98,11 @@ void ES_Traffic_Node_Placer::AssignSpawnNode(GameObject& first) const {
 }
 
 void ES_Traffic_Node_Placer::FindSpawner() {
-    SpawnPoint = CachedSpawner();
+    // Every path of a level looks for the same object every frame: the one found last is
+    // taken again while it stays alive, active and so named, without a walk over the scene.
+    GameObject* last = SpawnPoint.Get();
+    if (last && last->activeInHierarchy() && last->name == spawnerName) return;
+    SpawnPoint = engine().Find(spawnerName);
     if (SpawnPoint) return;
     // Found by every path from the next frame on.
     GameObject* created = gameObject().scene().CreateObject(spawnerName);
