@@ -3,12 +3,15 @@
 #include "ES_AI_Traffic_Controller.h"
 #include "ES_Assign_Path.h"
 #include "LaneGap.h"
+#include "LeftTurn.h"
 #include "OwnComponent.h"
+#include "TrafficUnits.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/TypeTable.h"
 #include "physics/BoxCollider.h"
+#include "physics/RigidBody.h"
 #include "vehicle/VehicleController.h"
 
 #include <algorithm>
@@ -188,4 +191,21 @@ void ES_AI_Speed_regulator::IndexPositions() const {
         positionGrid.emplace(Cell(CellOf(p.x), CellOf(p.y), CellOf(p.z)), static_cast<int>(i));
     }
     gridStale = false;
+}
+
+bool ES_AI_Speed_regulator::AnyInTheWay(const LeftTurn& turn, const ES_AI_Traffic_Controller* self) const {
+    for (const auto& ref : m_trafficcontroller) {
+        const ES_AI_Traffic_Controller* car = ref.Get();
+        if (!car || car == self) continue;
+        const Transform& t = car->transform();
+        if (turn.GivesWayTo(t.position(), t.forward(), car->currentspeed / speedUnitsPerMetrePerSecond)) return true;
+    }
+    for (const auto& ref : otherVehicles) {
+        const BoxCollider* box = ref.Get();
+        if (!box || !box->gameObject().activeInHierarchy()) continue;
+        const RigidBody* body = box->gameObject().GetComponent<RigidBody>();
+        const float speed = body ? glm::length(body->velocity()) : 0.0f;
+        if (turn.GivesWayTo(box->transform().position(), box->transform().forward(), speed)) return true;
+    }
+    return false;
 }

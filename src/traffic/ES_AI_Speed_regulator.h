@@ -13,6 +13,7 @@
 class BoxCollider;
 class ES_AI_Traffic_Controller;
 struct Footprint;
+struct LeftTurn;
 
 // The traffic spawner, on the object named "SpawnPoint". Slot i of the vehicle table
 // `m_trafficcontroller` and of `Spawnvehicle` holds the i-th live traffic vehicle;
@@ -48,6 +49,10 @@ public:
     // that is no traffic car: a drivable vehicle (the player's truck) with a box collider,
     // active in its scene. Infinity when there is none within `reach`.
     float GapToOtherVehicles(const Footprint& car, float reach) const;
+
+    // Whether any vehicle but `self` (traffic cars and drivable vehicles) is in the way
+    // of `turn`.
+    bool AnyInTheWay(const LeftTurn& turn, const ES_AI_Traffic_Controller* self) const;
 
     // The box of `collider` on the ground, in its object's pose.
     static Footprint FootprintOf(const BoxCollider& collider);

@@ -6,6 +6,7 @@
 #include "ES_SetSpeedLimit.h"
 #include "ES_TrafficLight_Controller.h"
 #include "LaneGap.h"
+#include "LeftTurn.h"
 #include "NodeList.h"
 #include "OwnComponent.h"
 #include "TrafficUnits.h"
@@ -86,6 +87,7 @@ const auto table = TypeTable<C>("ES_AI_Traffic_Controller")
                        .Reading("R_brake_lowang", &C::R_brake_lowang)
                        .Reading("R_brake_sharpang", &C::R_brake_sharpang)
                        .Reading("R_brake_body", &C::R_brake_body)
+                       .Reading("R_brake_yield", &C::R_brake_yield)
                        .Operation("ReleaseBrake", &C::ReleaseBrake)
                        .Operation("ShuffleOverTakeIndex", &C::ShuffleOverTakeIndex);
 
@@ -366,6 +368,7 @@ void ES_AI_Traffic_Controller::FollowTrafficRules() {
     TrafficLightStage();
     SensorStage();
     VehicleAheadStage();
+    JunctionStage();
     TrackedVehicleStage();
 }
 
@@ -421,6 +424,27 @@ void ES_AI_Traffic_Controller::VehicleAheadStage() {
         situation.bodyGap = gap;
     }
     Hold(TrafficRules::BodyBrake(situation), R_brake_body, true);
+}
+
+void ES_AI_Traffic_Controller::JunctionStage() {
+    const ES_TrafficLight_Controller* light = m_currenttrafficlight.Get();
+    const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
+    const GameObject* end = nodes.empty() ? nullptr : nodes.back().Get();
+    TrafficSituation situation;
+    situation.speed = currentspeed;
+    if (light && spawner && end) {
+        situation.inLightZone = true;
+        situation.lightPhase = light->mincounter;
+        const Transform& t = transform();
+        const glm::vec3 position = t.position();
+        if (TrafficRules::LightGo(situation) && LeftTurn::TurnsLeft(position, t.right(), end->transform.position())) {
+            const LeftTurn turn{light->transform().position(), t.forward(), t.right()};
+            situation.junctionAhead = true;
+            situation.junctionDistance = glm::distance(position, turn.stopLine);
+            situation.junctionConflict = spawner->AnyInTheWay(turn, this);
+        }
+    }
+    Hold(TrafficRules::YieldBrake(situation, *this), R_brake_yield, true);
 }
 
 void ES_AI_Traffic_Controller::TrackedVehicleStage() {

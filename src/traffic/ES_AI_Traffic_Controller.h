@@ -87,6 +87,9 @@ private:
     // Brakes for the nearest vehicle ahead in the lane that is no traffic car (the
     // player's truck): those are found by the spawner, not by the sensor rays.
     void VehicleAheadStage();
+    // Turning left on a yellow or green light, gives way to oncoming traffic and to
+    // traffic still crossing the junction.
+    void JunctionStage();
     void TrackedVehicleStage();
     void FollowingRule(const ES_AI_Traffic_Controller& tracked);
     TrafficSituation TrackedSituation(const ES_AI_Traffic_Controller& tracked) const;

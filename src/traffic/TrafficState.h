@@ -31,5 +31,6 @@ struct TrafficState {
     bool R_brake_closeimpact = false;  // the following rule holds cap and brake
     bool R_brake_lowang = false;       // the corner rule holds the cap
     bool R_brake_sharpang = false;     // the sharp-turn rule holds cap and brake
+    bool R_brake_yield = false;        // giving way at a junction holds cap and brake
     bool R_brake_body = false;         // a vehicle ahead that is no traffic car holds cap and brake
 };

@@ -64,13 +64,10 @@ def exits(seg, turn=0):
     """The ways on at the far end of a segment (left, straight, right, those inside the
     grid), cycled to four entries so that every drawn decision leaves; `turn` varies which
     decision goes where from junction to junction. Oncoming traffic has green at the same
-    time and the cars do not give way, so there is no left turn where it comes the other
-    way: three rights round a block make one."""
+    time: a car turning left gives way to it."""
     x, z, d = seg
     bx, bz = ahead(x, z, d)
-    oncoming = inside(*ahead(bx, bz, d))
-    ways = [w for w in ((d + 1) % 4, d, (d + 3) % 4)
-            if inside(*ahead(bx, bz, w)) and not (w == (d + 1) % 4 and oncoming)]
+    ways = [w for w in ((d + 1) % 4, d, (d + 3) % 4) if inside(*ahead(bx, bz, w))]
     return [ways[(i + turn) % len(ways)] for i in range(4)]
 
 
