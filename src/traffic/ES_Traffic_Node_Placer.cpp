@@ -45,7 +45,29 @@ void LoadIcon(std::string& field, std::string_view asset) {
 
 }  // namespace
 
+void ES_Traffic_Node_Placer::Awake() { running = &engine(); }
+
 void ES_Traffic_Node_Placer::Update() {
+    const Upkept now = Now();
+    if (now == upkept) return;
+    Upkeep();
+    upkept = Now();
+}
+
+// What the upkeep depends on: when none of it changed since the last upkeep, there is
+// nothing to do (the markers are set, the spawn node assigned, found and registered). Only
+// this path's own fields, the spawner and a counter are read: 140 paths ask every frame.
+ES_Traffic_Node_Placer::Upkept ES_Traffic_Node_Placer::Now() const {
+    const GameObject* spawner = SpawnPoint.Get();
+    Upkept now;
+    now.structure = running->structureVersion();
+    now.spawner = spawner && spawner->activeInHierarchy() && spawner->name == spawnerName;
+    now.flags =
+        (ExtrudedPath ? 1 : 0) | (NotSpawnPoint ? 2 : 0) | (DebugMode ? 4 : 0) | (Align ? 8 : 0) | (LastNode ? 16 : 0);
+    return now;
+}
+
+void ES_Traffic_Node_Placer::Upkeep() {
     LoadAssets();
     ShowMarkers();
     const auto& children = gameObject().children();
