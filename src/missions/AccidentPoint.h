@@ -23,6 +23,7 @@ public:
     Routine AssignWait2();
     Routine AssignWait3();
     Routine AssignWait4();
+    // What the end of each of its lines starts, in order (see ChainedStop).
     static constexpr Routine (AccidentPoint::*lineEnds[])() = {&AccidentPoint::AssignWait1, &AccidentPoint::AssignWait2,
                                                                &AccidentPoint::AssignWait3,
                                                                &AccidentPoint::AssignWait4};

@@ -28,6 +28,7 @@ public:
     Routine AssignWait1();
     Routine AssignWait2();
     Routine AssignWait3();
+    // What the end of each of its lines starts, in order (see ChainedStop).
     static constexpr Routine (Level2_End::*lineEnds[])() = {&Level2_End::AssignWait1, &Level2_End::AssignWait2,
                                                             &Level2_End::AssignWait3};
 };

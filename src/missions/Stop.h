@@ -19,6 +19,8 @@ class Collider;
 //   marker (its first child) hidden; the readout showing "0" and not measuring; the
 //   screen fading to black over 1 s; `SwitchControll` started.
 // A stop type states only what it does otherwise, by overriding the step concerned.
+// `LatchedStop` adds the latch, `ChainedStop` the dialogue chaining, `PlainFinish`
+// the finish without a closing scene; the steps of the scenes are `StopSequence`'s.
 class Stop : public Component {
 public:
     float timer = 0.0f;             // seconds active since creation or the last entry

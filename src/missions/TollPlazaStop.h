@@ -30,6 +30,7 @@ public:
     Routine AssignWait1();
     Routine AssignWait2();
     Routine AssignWait3();
+    // What the end of each of its lines starts, in order (see ChainedStop).
     static constexpr Routine (TollPlazaStop::*lineEnds[])() = {&TollPlazaStop::AssignWait1, &TollPlazaStop::AssignWait2,
                                                                &TollPlazaStop::AssignWait3};
 
