@@ -58,8 +58,13 @@ EOF
 #   render -> physics, audio -> vehicle   pending: the wheel poses and the engine sound
 #                       level are to come from the vehicle's published state
 
+# Libraries only the platform (and the app's window) may include: game code talks to
+# the platform's own interfaces.
+platform_only='^(SDL|bt|Bullet|LinearMath/|sqlite3|epoxy/|GL/|GLES|recastnavigation/|stb_)'
+
 echo "Allowed include edges (layer: may use):"
 echo "$table" | sed 's/^/  /'
+echo "  (outside platform/ and app/ no include of SDL, Bullet, SQLite, GL, Recast/Detour or stb)"
 
 find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) | sort >"${TMPDIR:-/tmp}/layers.$$.files"
 trap 'rm -f "${TMPDIR:-/tmp}/layers.$$".*' EXIT
@@ -68,7 +73,7 @@ files="${TMPDIR:-/tmp}/layers.$$.files"
 # One pass over every source: the offending includes on stderr-bound lines marked
 # "BAD", the folder edges found marked "EDGE".
 report=$(
-    awk -v src="$src" -v table="$table" '
+    awk -v src="$src" -v table="$table" -v platformOnly="$platform_only" '
     function folder(path,   rel, parts, n) {
         rel = substr(path, length(src) + 2)
         n = split(rel, parts, "/")
@@ -104,6 +109,14 @@ report=$(
         }
     }
     FNR == NR { exists[$0] = 1; next }
+    /^[ \t]*#[ \t]*include[ \t]*</ {
+        from = folder(FILENAME)
+        if (from ~ /^platform\// || from == "app") next
+        inc = $0; sub(/^[^<]*</, "", inc); sub(/>.*/, "", inc)
+        if (inc ~ platformOnly)
+            print "BAD " substr(FILENAME, length(src) + 2) ":" FNR ": " from " may not include <" inc "> (a platform library)"
+        next
+    }
     /^[ \t]*#[ \t]*include[ \t]*"/ {
         inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
         dir = FILENAME; sub(/\/[^\/]*$/, "", dir)

@@ -273,8 +273,8 @@ public:
         if (voice && line) Say(*voice, *line);
     }
     void Say(const AudioClipRef& clip, const std::string& text) const;
-    // Stops the line the registry's typer is typing, silently when there is no
-    // typer; true when a line was being typed.
+    // Stops the line of the registry's typer, silently when there is no typer; true
+    // when the typer has started a line (its panel and voice are then the caller's).
     bool StopSaying() const;
 
     // The background music's volume (0 to 1).

@@ -16,8 +16,8 @@ class Sequence;
 struct SequenceSteps {
     // The typer's next voice := `clip`, then it starts typing `text`.
     void (*say)(const Sequence&, const AudioClipRef& clip, const std::string& text) = nullptr;
-    // Stops the line the typer is typing, silently when there is no typer; true when
-    // a line was being typed.
+    // Stops the typer's line, silently when there is no typer; true when the typer
+    // has started one.
     bool (*stopSaying)(const Sequence&) = nullptr;
     // The truck's container, or null after logging it.
     GameObject* (*truckContainer)(const Sequence&) = nullptr;
