@@ -55,8 +55,8 @@ EOF
 #   vehicle -> render, ui   the window's input source draws its on-screen controls and
 #                       presses the game's UI buttons
 #   render -> ui, minimap   the renderer draws the UI and the minimap's state
-#   render -> physics, audio -> vehicle   pending: the wheel poses and the engine sound
-#                       level are to come from the vehicle's published state
+#   render -> physics, audio -> vehicle   pending (see below): the wheel poses and the
+#                       engine sound level are to come from the vehicle's published state
 
 # Libraries only the platform (and the app's window) may include: game code talks to
 # the platform's own interfaces.
@@ -157,6 +157,14 @@ check_acyclic() {
 table_pairs=$(echo "$table" | awk -F: '{ n = split($2, to, " "); for (i = 1; i <= n; i++) if (to[i] != "platform") print $1, to[i] }')
 check_acyclic "layer table" "$table_pairs"
 check_acyclic "include graph of src/" "$edges"
+
+# Edges the table allows for now; once no include uses one it should leave the table.
+pending=("platform/render platform/physics" "platform/audio platform/vehicle")
+for edge in "${pending[@]}"; do
+    if ! grep -qxF "$edge" <<<"$edges"; then
+        echo "Note: no include uses ${edge/ / -> } any more; drop it from the table"
+    fi
+done
 
 if [[ $show_graph == --graph ]]; then
     echo "Folder include edges found ($(echo "$edges" | grep -c .)):"
