@@ -2,9 +2,9 @@
 
 #include "StopSequence.h"
 #include "core/AllStuff.h"
+#include "driving/DriverSelection.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_5.h"
-#include "menus/DriverSelection.h"
 #include "render/Animator.h"
 
 namespace {
