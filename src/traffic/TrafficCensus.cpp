@@ -1,0 +1,40 @@
+#include "TrafficCensus.h"
+
+#include "ES_AI_Speed_regulator.h"
+#include "engine/Scene.h"
+
+#include <fmt/format.h>
+
+namespace {
+ES_AI_Speed_regulator* FindSpawner(GameObject& object) {
+    if (auto* found = object.GetComponent<ES_AI_Speed_regulator>()) return found;
+    for (auto& child : object.children()) {
+        if (auto* found = FindSpawner(*child)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void TrafficCensus::Observe(const Scene& scene) {
+    if (&scene != seen || !spawner) {
+        seen = &scene;
+        spawner = nullptr;
+        for (auto& root : scene.roots()) {
+            if (auto* found = FindSpawner(*root)) {
+                spawner = found;
+                break;
+            }
+        }
+    }
+    const ES_AI_Speed_regulator* s = spawner.Get();
+    if (!s || !s->isActiveAndEnabled()) return;
+    int cars = 0;
+    for (int i = 0; i < static_cast<int>(s->m_trafficcontroller.size()); ++i) cars += s->Entry(i) != nullptr;
+    if (cars <= most) return;
+    most = nearAtMost = cars;
+    farAtMost = 0;
+}
+
+std::string TrafficCensus::Line() const {
+    return fmt::format("traffic: {} cars (near {}, far {}), {} handovers", most, nearAtMost, farAtMost, handovers);
+}
