@@ -27,6 +27,11 @@ const auto table = TypeTable<ES_AI_Speed_regulator>("ES_AI_Speed_regulator")
                        .Field("SpawnPoints", &ES_AI_Speed_regulator::SpawnPoints)
                        .Field("spawndelay", &ES_AI_Speed_regulator::spawndelay)
                        .Field("stop", &ES_AI_Speed_regulator::stop)
+                       .Field("farRadius", &ES_AI_Speed_regulator::farRadius)
+                       .Field("farHysteresis", &ES_AI_Speed_regulator::farHysteresis)
+                       .Reading("nearCars", &ES_AI_Speed_regulator::nearCars)
+                       .Reading("farCars", &ES_AI_Speed_regulator::farCars)
+                       .Reading("handovers", &ES_AI_Speed_regulator::handovers)
                        .Operation("SpawnVehicles", &ES_AI_Speed_regulator::SpawnVehicles)
                        .Order(-100);  // its step comes before the vehicles' that read its table
 
@@ -40,6 +45,9 @@ int64_t Cell(int x, int y, int z) {
 }
 
 int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / cellSize)); }
+
+constexpr float laneCell = 30.0f;  // metres: the lane index's cells
+int LaneCell(float coordinate) { return static_cast<int>(std::floor(coordinate / laneCell)); }
 
 constexpr int stepsBetweenVehicleSearches = 50;
 constexpr float laneMargin = 0.5f;  // metres beside a car's own width that still count as its lane
@@ -61,9 +69,83 @@ void ES_AI_Speed_regulator::Start() {
 
 void ES_AI_Speed_regulator::FixedUpdate() {
     gridStale = true;
-    if (--stepsToOtherVehicles > 0) return;
-    stepsToOtherVehicles = stepsBetweenVehicleSearches;
-    FindOtherVehicles();
+    if (--stepsToOtherVehicles <= 0) {
+        stepsToOtherVehicles = stepsBetweenVehicleSearches;
+        FindOtherVehicles();
+    }
+    IndexLanes();
+    AssignTiers();
+}
+
+void ES_AI_Speed_regulator::IndexLanes() {
+    laneBoxes.assign(m_trafficcontroller.size(), Footprint{});
+    laneGrid.clear();
+    for (size_t i = 0; i < m_trafficcontroller.size(); ++i) {
+        const ES_AI_Traffic_Controller* car = m_trafficcontroller[i].Get();
+        const BoxCollider* box = car ? car->Body() : nullptr;
+        if (!box) continue;
+        laneBoxes[i] = FootprintOf(*box);
+        const glm::vec3 c = laneBoxes[i].centre;
+        laneGrid.emplace(Cell(LaneCell(c.x), 0, LaneCell(c.z)), static_cast<int>(i));
+    }
+}
+
+int ES_AI_Speed_regulator::CarAhead(const Footprint& car, const ES_AI_Traffic_Controller* self, float reach,
+                                    float& gap) const {
+    int found = -1;
+    gap = std::numeric_limits<float>::infinity();
+    const float r = reach + laneCell;
+    for (int x = LaneCell(car.centre.x - r); x <= LaneCell(car.centre.x + r); ++x) {
+        for (int z = LaneCell(car.centre.z - r); z <= LaneCell(car.centre.z + r); ++z) {
+            auto [from, to] = laneGrid.equal_range(Cell(x, 0, z));
+            for (auto it = from; it != to; ++it) {
+                const ES_AI_Traffic_Controller* other = Entry(it->second);
+                if (!other || other == self) continue;
+                const float g = LaneGap(car, laneBoxes[static_cast<size_t>(it->second)], reach, laneMargin);
+                if (g < gap) {
+                    gap = g;
+                    found = it->second;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+void ES_AI_Speed_regulator::AssignTiers() {
+    nearCars = farCars = 0;
+    std::vector<glm::vec3> viewers;
+    for (const auto& ref : otherVehicles) {
+        const BoxCollider* box = ref.Get();
+        if (box && box->gameObject().activeInHierarchy()) viewers.push_back(box->transform().position());
+    }
+    for (auto& ref : m_trafficcontroller) {
+        ES_AI_Traffic_Controller* car = ref.Get();
+        if (!car) continue;
+        const glm::vec3 p = car->transform().position();
+        // Without a drivable vehicle every car is near; with none active (between two
+        // trucks) each keeps its tier.
+        float nearest = otherVehicles.empty() ? 0.0f : std::numeric_limits<float>::infinity();
+        for (const glm::vec3& v : viewers) nearest = std::min(nearest, glm::distance(p, v));
+        if (!otherVehicles.empty() && viewers.empty()) nearest = farRadius;  // within the band: no change
+        if (!car->farTier && nearest > farRadius + farHysteresis && car->GoFar()) ++handovers;
+        if (car->farTier && nearest < farRadius - farHysteresis && RoomFor(*car) && car->GoNear()) ++handovers;
+        ++(car->farTier ? farCars : nearCars);
+    }
+}
+
+bool ES_AI_Speed_regulator::RoomFor(const ES_AI_Traffic_Controller& car) const {
+    const BoxCollider* box = car.Body();
+    if (!box) return false;
+    const Footprint mine = FootprintOf(*box);
+    // A box overlapping this one lies at a gap of 0 ahead or behind it, or beside it.
+    Footprint back = mine;
+    back.forward = -mine.forward;
+    back.right = -mine.right;
+    float gap = 0.0f;
+    const float margin = 0.5f;
+    if (CarAhead(mine, &car, margin, gap) >= 0 || CarAhead(back, &car, margin, gap) >= 0) return false;
+    return GapToOtherVehicles(mine, margin) > margin && GapToOtherVehicles(back, margin) > margin;
 }
 
 void ES_AI_Speed_regulator::FindOtherVehicles() {

@@ -88,10 +88,22 @@ const auto table = TypeTable<C>("ES_AI_Traffic_Controller")
                        .Reading("R_brake_sharpang", &C::R_brake_sharpang)
                        .Reading("R_brake_body", &C::R_brake_body)
                        .Reading("R_brake_yield", &C::R_brake_yield)
+                       .Reading("farTier", &C::farTier)
+                       .Reading("farSpeed", &C::farSpeed)
                        .Operation("ReleaseBrake", &C::ReleaseBrake)
                        .Operation("ShuffleOverTakeIndex", &C::ShuffleOverTakeIndex);
 
 constexpr float vehicleAheadReach = 40.0f;  // metres of road ahead a car watches for other vehicles
+
+// The far tier's following model (m, s, m/s²) and the wheelbase its turns assume.
+constexpr float farLookAhead = 60.0f;
+constexpr float farAcceleration = 2.0f;
+constexpr float farComfortBraking = 3.0f;
+constexpr float farRuleBraking = 4.0f;
+constexpr float farHardestBraking = 8.0f;
+constexpr float farMinimumGap = 3.0f;
+constexpr float farHeadway = 1.2f;
+constexpr float farWheelbase = 2.6f;
 
 // The unsigned angle between two vectors in degrees; 0 when either is zero.
 float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
@@ -171,6 +183,14 @@ void ES_AI_Traffic_Controller::Start() {
 }
 
 void ES_AI_Traffic_Controller::FixedUpdate() {
+    if (farTier) {
+        FarStep();
+        return;
+    }
+    if (promoted) {
+        promoted = false;
+        if (RigidBody* rb = CarRb.Get()) rb->SetVelocity(transform().forward() * farSpeed);
+    }
     ApplyMotor();
     ApplySteer();
     Ai_Behaviour();
@@ -482,8 +502,11 @@ TrafficSituation ES_AI_Traffic_Controller::TrackedSituation(const ES_AI_Traffic_
     situation.sensorHit = iscollide;
     const auto& front = m_wheelsettings.m_frontwheel.m_frontwheelcollider;
     const PhysicsWheel* firstWheel = front.empty() ? nullptr : front.front().Get();
-    // Without a front wheel it cannot be steering straight.
-    situation.steerAngle = firstWheel ? firstWheel->steerAngle : std::numeric_limits<float>::infinity();
+    // Without a front wheel it cannot be steering straight; in the far tier the wheels stand
+    // still and the car steers at its target angle.
+    situation.steerAngle = farTier      ? targetangle
+                           : firstWheel ? firstWheel->steerAngle
+                                        : std::numeric_limits<float>::infinity();
     return situation;
 }
 
@@ -539,4 +562,81 @@ void ES_AI_Traffic_Controller::EndOverTake() {
 ES_AI_Traffic_Controller* ES_AI_Traffic_Controller::TableEntry(int index) const {
     const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
     return spawner ? spawner->Entry(index) : nullptr;
+}
+
+bool ES_AI_Traffic_Controller::GoFar() {
+    RigidBody* rb = CarRb.Get();
+    if (!rb || !body) return false;
+    const glm::vec3 v = rb->velocity();
+    farSpeed = std::max(0.0f, glm::dot(v, transform().forward()));
+    rb->isKinematic = true;
+    farTier = true;
+    return true;
+}
+
+bool ES_AI_Traffic_Controller::GoNear() {
+    RigidBody* rb = CarRb.Get();
+    if (!rb) return false;
+    rb->isKinematic = false;
+    farTier = false;
+    promoted = true;
+    return true;
+}
+
+void ES_AI_Traffic_Controller::FarStep() {
+    currentspeed = farSpeed * speedUnitsPerMetrePerSecond;
+    ApplySteer();
+    Ai_Behaviour();
+    CheckRangePointDist();
+    TrafficLightStage();
+    LaneLeaderStage();
+    VehicleAheadStage();
+    JunctionStage();
+    TrackedVehicleStage();
+    SpecifyOverTakePath();
+    ShufflePath();
+    FarMove();
+}
+
+void ES_AI_Traffic_Controller::LaneLeaderStage() {
+    const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
+    const BoxCollider* box = body.Get();
+    leaderGap = std::numeric_limits<float>::infinity();
+    leaderSpeed = 0.0f;
+    iscollide = false;
+    if (!spawner || !box) return;
+    const int ahead = spawner->CarAhead(ES_AI_Speed_regulator::FootprintOf(*box), this, farLookAhead, leaderGap);
+    const ES_AI_Traffic_Controller* leader = spawner->Entry(ahead);
+    if (!leader) return;
+    leaderSpeed = leader->currentspeed / speedUnitsPerMetrePerSecond;
+    // What the rays would have seen: the car ahead within their reach becomes the tracked one.
+    iscollide = leaderGap < frontsensorstartpoint.z + smoothtargetdist;
+    if (iscollide) currentvehicle = ahead;
+}
+
+void ES_AI_Traffic_Controller::FarMove() {
+    const float dt = Clock::fixedStep;
+    const float limit = (capespeed ? smoothtargetspeed : topspeed) / speedUnitsPerMetrePerSecond;
+    const float v = farSpeed;
+    // Intelligent-driver following: free-road acceleration toward the limit, less the
+    // interaction with the car ahead; braking rules brake at least as hard as the wheels do.
+    float a = farAcceleration * (1.0f - std::pow(v / std::max(limit, 0.1f), 4.0f));
+    if (std::isfinite(leaderGap)) {
+        const float closing = v - leaderSpeed;
+        const float wanted =
+            farMinimumGap + v * farHeadway + v * closing / (2.0f * std::sqrt(farAcceleration * farComfortBraking));
+        const float ratio = std::max(wanted, 0.0f) / std::max(leaderGap, 0.1f);
+        a -= farAcceleration * ratio * ratio;
+    }
+    if (Isbraking) a = std::min(a, -farRuleBraking);
+    if (v > limit) a = std::min(a, (limit - v) / dt);
+    farSpeed = std::clamp(v + std::max(a, -farHardestBraking) * dt, 0.0f, std::max(limit, v));
+    // The heading turns as a car's would with its front wheels at the steered angle (a
+    // bicycle's turn), level on the road.
+    Transform& t = transform();
+    const glm::vec3 was = t.forward();
+    const float yaw = std::atan2(was.x, was.z) + farSpeed * std::tan(glm::radians(targetangle)) / farWheelbase * dt;
+    const glm::vec3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
+    t.SetPosition(t.position() + forward * farSpeed * dt);
+    t.SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
 }

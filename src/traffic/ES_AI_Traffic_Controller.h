@@ -81,12 +81,27 @@ public:
     // Draws a new overtaking side (0 or 1) unless an overtake is in progress.
     void ShuffleOverTakeIndex();
 
+    // The far tier (the spawner moves cars between the tiers): its body turns kinematic,
+    // so that trigger volumes still report it and the same rules decide, and the car moves
+    // itself along its path by the decided speed, following the car ahead (found in the
+    // spawner's lane index, not by rays) with a smooth car-following model. Each returns
+    // false when the car cannot change tier (no body).
+    bool farTier = false;
+    float farSpeed = 0.0f;  // m/s along the heading, in the far tier
+    bool GoFar();
+    bool GoNear();
+    const BoxCollider* Body() const { return body.Get(); }
+
 private:
     void TrafficLightStage();
     void SensorStage();
     // Brakes for the nearest vehicle ahead in the lane that is no traffic car (the
     // player's truck): those are found by the spawner, not by the sensor rays.
     void VehicleAheadStage();
+    void FarStep();
+    // In place of the sensor rays: the car ahead in the lane index becomes the tracked one.
+    void LaneLeaderStage();
+    void FarMove();
     // Turning left on a yellow or green light, gives way to oncoming traffic and to
     // traffic still crossing the junction.
     void JunctionStage();
@@ -110,5 +125,7 @@ private:
     Ref<GameObject> extrudedNode;
     Ref<ESExtrudePath> nodeBranches;
     Ref<BoxCollider> body;
+    bool promoted = false;                       // back under physics since this step: its speed is given to the body
+    float leaderGap = 0.0f, leaderSpeed = 0.0f;  // m, m/s, in the far tier
     bool pathTypeReported = false, branchesReported = false, branchReported = false;
 };

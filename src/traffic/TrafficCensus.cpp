@@ -25,14 +25,17 @@ void TrafficCensus::Observe(const Scene& scene) {
                 break;
             }
         }
+        countedHandovers = 0;  // a new spawner counts from 0
     }
     const ES_AI_Speed_regulator* s = spawner.Get();
     if (!s || !s->isActiveAndEnabled()) return;
-    int cars = 0;
-    for (int i = 0; i < static_cast<int>(s->m_trafficcontroller.size()); ++i) cars += s->Entry(i) != nullptr;
+    handovers += s->handovers - countedHandovers;
+    countedHandovers = s->handovers;
+    const int cars = s->nearCars + s->farCars;
     if (cars <= most) return;
-    most = nearAtMost = cars;
-    farAtMost = 0;
+    most = cars;
+    nearAtMost = s->nearCars;
+    farAtMost = s->farCars;
 }
 
 std::string TrafficCensus::Line() const {

@@ -8,8 +8,7 @@ class Scene;
 
 // Counts the AI traffic over a whole run, one look a frame: the most cars driving at
 // once, how many of them were in each tier at that moment, and the handovers between
-// the tiers. Every car drives under physics today (the near tier), so the far tier and
-// the handovers count zero.
+// the tiers (the spawner's counts, summed over the scenes it was in).
 class TrafficCensus {
 public:
     // Looks at the spawner of `scene` (looked for again when the scene changes, and in
@@ -24,4 +23,5 @@ public:
 private:
     const Scene* seen = nullptr;
     Ref<ES_AI_Speed_regulator> spawner;
+    long countedHandovers = 0;  // of the spawner's own count, already added
 };
