@@ -94,9 +94,16 @@ int ES_AI_Speed_regulator::CarAhead(const Footprint& car, const ES_AI_Traffic_Co
                                     float& gap) const {
     int found = -1;
     gap = std::numeric_limits<float>::infinity();
-    const float r = reach + laneCell;
-    for (int x = LaneCell(car.centre.x - r); x <= LaneCell(car.centre.x + r); ++x) {
-        for (int z = LaneCell(car.centre.z - r); z <= LaneCell(car.centre.z + r); ++z) {
+    // The cells under the road ahead: from the car's centre to `reach` beyond its front,
+    // widened by the longest box there is on either side.
+    constexpr float widest = 8.0f;
+    const glm::vec3 end = car.centre + car.forward * (car.halfLength + reach);
+    const int x0 = LaneCell(std::min(car.centre.x, end.x) - widest);
+    const int x1 = LaneCell(std::max(car.centre.x, end.x) + widest);
+    const int z0 = LaneCell(std::min(car.centre.z, end.z) - widest);
+    const int z1 = LaneCell(std::max(car.centre.z, end.z) + widest);
+    for (int x = x0; x <= x1; ++x) {
+        for (int z = z0; z <= z1; ++z) {
             auto [from, to] = laneGrid.equal_range(Cell(x, 0, z));
             for (auto it = from; it != to; ++it) {
                 const ES_AI_Traffic_Controller* other = Entry(it->second);

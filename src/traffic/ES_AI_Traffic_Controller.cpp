@@ -61,7 +61,7 @@ const auto table = TypeTable<C>("ES_AI_Traffic_Controller")
                        .Reading("Isbraking", &C::Isbraking)
                        .Reading("ReturnTorque", &C::ReturnTorque)
                        .Reading("nodes", &C::nodes)
-                       .Reading("currentnode", &C::currentnode)
+                       .Field("currentnode", &C::currentnode)  // a car placed part way along its path
                        .Reading("CheckFowardDir", &C::CheckFowardDir)
                        .Reading("angle", &C::angle)
                        .Reading("targetangle", &C::targetangle)
@@ -461,7 +461,8 @@ void ES_AI_Traffic_Controller::JunctionStage() {
             const LeftTurn turn{light->transform().position(), t.forward(), t.right()};
             situation.junctionAhead = true;
             situation.junctionDistance = glm::distance(position, turn.stopLine);
-            situation.junctionConflict = spawner->AnyInTheWay(turn, this);
+            // Farther out it would not wait yet: the traffic is looked at only near the line.
+            situation.junctionConflict = situation.junctionDistance < stoppingdist && spawner->AnyInTheWay(turn, this);
         }
     }
     Hold(TrafficRules::YieldBrake(situation, *this), R_brake_yield, true);

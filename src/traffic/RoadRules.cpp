@@ -75,7 +75,8 @@ float RoadRules::LightLimitKmh(const GameObject& vehicle, float deceleration) co
         if (glm::dot(heading, along) < sameWay || !Inside(*zone, position)) continue;
         const float room = glm::dot(light->transform().position() - position, along) - HalfLength(vehicle) - stopShort;
         const bool tooClose = speed * speed > 2.0f * hardestBraking * std::max(room, 0.01f);
-        if (tooClose) continue;  // it turned red as the driver reached it: on through
+        // Past the line, or it turned red as the driver reached it: on through.
+        if (room < 0.0f || tooClose) continue;
         limit = std::min(limit, std::sqrt(2.0f * deceleration * std::max(room, 0.0f)) * kmhPerMetrePerSecond);
     }
     return limit;

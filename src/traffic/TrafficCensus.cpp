@@ -32,7 +32,7 @@ void TrafficCensus::Observe(const Scene& scene) {
     handovers += s->handovers - countedHandovers;
     countedHandovers = s->handovers;
     const int cars = s->nearCars + s->farCars;
-    if (cars <= most) return;
+    if (cars < most) return;  // at the most, the latest split
     most = cars;
     nearAtMost = s->nearCars;
     farAtMost = s->farCars;

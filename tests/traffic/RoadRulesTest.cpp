@@ -53,6 +53,7 @@ TEST_F(RoadRulesTest, RedStopsItShortOfTheLightYellowAndGreenAndOtherWaysDoNot) 
         {"red, before the zone", {0, 0.5f, 20}, 0, 10, 0, 45},
         {"red, heading the other way", {0, 0.5f, 40}, 180, 5, 0, 45},
         {"red, too close to stop at 15 m/s", {0, 0.5f, 40}, 0, 15, 0, 45},
+        {"red, its front past the light", {0, 0.5f, 47}, 0, 0, 0, 45},
         {"in the slow zone", {20, 0.5f, 0}, 0, 5, 2, 30.0f / speedUnitsPerMetrePerSecond * 3.6f},
         {"just before the slow zone", {20, 0.5f, -30}, 0, 5, 2, 30.0f / speedUnitsPerMetrePerSecond * 3.6f},
         {"far before the slow zone", {20, 0.5f, -50}, 0, 5, 2, 45},
