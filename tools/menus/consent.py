@@ -1,5 +1,6 @@
 """The consent scene."""
 from common import *  # noqa: F401,F403
+from scenelib import *  # noqa: F401,F403
 
 
 def build():
