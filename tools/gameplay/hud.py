@@ -59,7 +59,8 @@ def driving():
         text("Objectives", (0.5, 1), (700, 40), (0, -120), "", active=False, pivot=(0.5, 1)),
         text("LowFuel", (0.5, 0.5), (500, 60), (0, 120), "Low fuel!", active=False),
         obj("Horn", [at(-250, 30, 110, 110, (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
-                     comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn")],
+                     comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn"),
+                     comp("PlayHornAutomatically", horn="/Canvas/Driving/Horn")],
             [text("Label", (0.5, 0.5), (110, 110), (0, 0), "Horn")]),
     ])
 
