@@ -22,6 +22,7 @@ class JsonObject;
 //                              "/: (file)" is the text as a whole (not JSON, nested too
 //                              deeply, not an object).
 // A caller uses what it read only when ok(): a file is refused whole, never half-read.
+// JsonObjects point into the file they came from: keep it (unmoved) while they are used.
 class JsonFile {
 public:
     // The file at `path`, read and parsed.
