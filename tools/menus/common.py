@@ -45,7 +45,7 @@ def picture(sprite, size=None):
     return {"name": sprite}
 
 def image(sprite=None, color=None, size=None):
-    c = {"type": "Image"}
+    c = comp("Image")
     if sprite:
         c["sprite"] = picture(sprite, size)
     color = color or COLOURS.get(sprite)
@@ -75,19 +75,18 @@ def shadowed(name, layout, words, size, color=WHITE):
 
 def panel_events(opened, closed):
     """Analytics events of a panel opening and closing."""
-    return {"type": "EnableDisableScript",
-            "whenIEnable": [binding("/FireBase", "FireBaseListener." + opened)],
-            "whenIDisable": [binding("/FireBase", "FireBaseListener." + closed)]}
+    return comp("EnableDisableScript", whenIEnable=[binding("/FireBase", "FireBaseListener." + opened)],
+                whenIDisable=[binding("/FireBase", "FireBaseListener." + closed)])
 
 def sound_manager():
     return obj("SoundManager", [
-        {"type": "AudioPlayer", "clip": clip("menu_music", 90), "loop": True, "playOnAwake": True},
-        {"type": "Constants"},
-        {"type": "SoundController", "ButtonSound": clip("button_click", 0.2),
-         "music": [clip("drive_%d" % i, 120) for i in range(4)]}])
+        comp("AudioPlayer", clip=clip("menu_music", 90), loop=True, playOnAwake=True),
+        comp("Constants"),
+        comp("SoundController", ButtonSound=clip("button_click", 0.2),
+             music=[clip("drive_%d" % i, 120) for i in range(4)])])
 
 def firebase():
-    return obj("FireBase", [{"type": "FireBaseListener"}])
+    return obj("FireBase", [comp("FireBaseListener")])
 
 def mini_truck(paint, y=-6, scale=1):
     """A side view of a tanker from rounded shapes: tank, cab and three wheels, 170 x 80
@@ -120,10 +119,10 @@ def terms_panel(prefix):
                + [panel_events("UserConsent_Panel_Opened", "UserConsent_Panel_Closed")], [
         obj("Title", [at(0, -24, 760, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Your privacy", 36, WHITE)]),
         obj("Question", [span((0, 0), (1, 1), size=(-120, -210), offset=(0, 15)),
-                         {"type": "LinkText", "text": question},
-                         {"type": "HrefManager", "hyperLinkDetails": [
+                         comp("LinkText", text=question),
+                         comp("HrefManager", hyperLinkDetails=[
                              {"hyperlinkName": "privacy", "hyperlinkURL": "https://tanker.example.org/privacy"},
-                             {"hyperlinkName": "terms", "hyperlinkURL": "https://tanker.example.org/terms"}]}]),
+                             {"hyperlinkName": "terms", "hyperlinkURL": "https://tanker.example.org/terms"}])]),
         label_button("YesButton", at(-150, 34, 260, 76, anchor=(0.5, 0), pivot=(0.5, 0)), "Yes, I agree",
                      [binding("/FireBase", "FireBaseListener.UserConsentYes_BtnClick"),
                       binding(prefix, "UserConsentManager.OnClickYes")], sprite="play"),

@@ -15,6 +15,6 @@ def build():
             ]),
             terms_panel("/Consent"),
         ]),
-        obj("Consent", [{"type": "UserConsentManager", "TermsPanel": "/Canvas/TermsPanel",
-                         "Background": "/Canvas/Background"}]),
+        obj("Consent", [comp("UserConsentManager", TermsPanel="/Canvas/TermsPanel",
+                             Background="/Canvas/Background")]),
     ]

@@ -27,8 +27,8 @@ def top_bar():
     tb = lambda name: [binding(TOPBAR, "TopBar.ButtonClicked", name)]
     return obj("TopBar", [
         span(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 90)), image("top_bar", DARK),
-        {"type": "TopBar", "MainCanvas": "/Canvas", "coin": TOPBAR + "/Coin/Value", "switchScene": True,
-         "countingSound": clip("coins_counting", 1.2)}], [
+        comp("TopBar", MainCanvas="/Canvas", coin=TOPBAR + "/Coin/Value", switchScene=True,
+             countingSound=clip("coins_counting", 1.2))], [
         label_button("BackButton", at(20, -15, 140, 60, anchor=(0, 1)), "< Back", tb("Back")),
         coin_box(),
         label_button("SettingButton", at(-260, -15, 150, 60, anchor=(1, 1)), "Controls", tb("Setting"),
@@ -65,28 +65,27 @@ def tile(i):
 def arrow(name, layout, label, side):
     """An arrow that scrolls the tiles while it is held."""
     list_ = MISSIONS + "/Missions"
-    return obj(name, shaped(layout, "arrow_" + side.lower()) + [{"type": "Button"},
-                      {"type": "PointerRelay",
-                       "onPointerDown": [binding(list_, "ScrollRectScript.%sDown" % side)],
-                       "onPointerUp": [binding(list_, "ScrollRectScript.%sUp" % side)]}],
+    return obj(name, shaped(layout, "arrow_" + side.lower()) + [comp("Button"),
+                      comp("PointerRelay", onPointerDown=[binding(list_, "ScrollRectScript.%sDown" % side)],
+                           onPointerUp=[binding(list_, "ScrollRectScript.%sUp" % side)])],
                [obj("Label", [fill(), text(label, 40)])])
 
 def mission_selection():
     return obj("MissionSelection", [
         fill(),
-        {"type": "MissionSelection", "vehicleControl_Screen": CONTROLS, "objectivePanel": "/Canvas/ObjectivePanel",
-         "objectives": "/Canvas/ObjectivePanel/Objective", "levelObjectiveText": OBJECTIVES,
-         "clickedSprite": [TILES + "/Mission%d/Highlight" % (i + 1) for i in range(10)],
-         "ref_total_missions": [{"ref_lockImg": TILES + "/Mission%d/Lock" % (i + 1),
-                                 "ref_VideoToUnlockText": TILES + "/Mission%d/VideoUnlock" % (i + 1)}
-                                for i in range(10)],
-         "loadingScreen": "/Canvas/LoadingScreen", "back1": TOPBAR + "/BackButton",
-         "back2": CONTROLS + "/BackButton", "sound": clip("typing", 0.4)},
-        {"type": "AudioPlayer", "loop": True, "playOnAwake": False},
+        comp("MissionSelection", vehicleControl_Screen=CONTROLS, objectivePanel="/Canvas/ObjectivePanel",
+             objectives="/Canvas/ObjectivePanel/Objective", levelObjectiveText=OBJECTIVES,
+             clickedSprite=[TILES + "/Mission%d/Highlight" % (i + 1) for i in range(10)],
+             ref_total_missions=[{"ref_lockImg": TILES + "/Mission%d/Lock" % (i + 1),
+                                  "ref_VideoToUnlockText": TILES + "/Mission%d/VideoUnlock" % (i + 1)}
+                                 for i in range(10)],
+             loadingScreen="/Canvas/LoadingScreen", back1=TOPBAR + "/BackButton", back2=CONTROLS + "/BackButton",
+             sound=clip("typing", 0.4)),
+        comp("AudioPlayer", loop=True, playOnAwake=False),
         panel_events("LevelSelectionOpen", "LevelSelectionClose")], [
         *shadowed("Title", at(0, -106, 800, 60, anchor=(0.5, 1), pivot=(0.5, 1)), "Choose your mission", 48),
         obj("Missions", [span(amin=(0, 0.5), amax=(1, 0.5), pivot=(0.5, 0.5), size=(-200, 300), offset=(0, 20)),
-                         {"type": "ScrollView"}, {"type": "ScrollRectScript"}], [
+                         comp("ScrollView"), comp("ScrollRectScript")], [
             obj("Content", [span(amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), size=(2320, 0))],
                 [tile(i) for i in range(10)]),
         ]),
@@ -122,8 +121,8 @@ def controls():
         obj("SensitivityLabel", [at(-330, -70, 260, 50), text("Tilt sensitivity")]),
         track("SensitivityTrack", at(40, -70, 460, 56)),
         obj("Sensitivity", [at(40, -70, 420, 40),
-                            {"type": "Slider", "minValue": 0, "maxValue": 4, "value": 2,
-                             "onValueChanged": [binding(CONTROLS, "Controller.GyroSensitivity")]}]),
+                            comp("Slider", minValue=0, maxValue=4, value=2,
+                                 onValueChanged=[binding(CONTROLS, "Controller.GyroSensitivity")])]),
         obj("SliderVal", [at(330, -70, 120, 50), text("50%")]),
         toggle("SoundToggle", -150, "Sound", ct("Sound")),
         toggle("MusicToggle", 150, "Music", ct("Music")),
@@ -133,24 +132,23 @@ def controls():
     ]
     return obj("Controls", [
         span(amin=(0, 0), amax=(1, 1), size=(0, -90), offset=(0, -45)), image("panel"),
-        {"type": "Controller", "controlImg": [CONTROLS + "/" + m[0] for m in modes],
-         "normalSprite": [UI + "mode.png" for m in modes], "clickedSprite": [UI + "mode_on.png" for m in modes],
-         "sensitivity": CONTROLS + "/Sensitivity", "sound": CONTROLS + "/SoundToggle/Mark",
-         "music": CONTROLS + "/MusicToggle/Mark", "sliderVal": CONTROLS + "/SliderVal",
-         "nextBtn": CONTROLS + "/NextButton", "loadingScreen": "/Canvas/LoadingScreen",
-         "levelSelection": MISSIONS}], children, active=False)
+        comp("Controller", controlImg=[CONTROLS + "/" + m[0] for m in modes],
+             normalSprite=[UI + "mode.png" for m in modes], clickedSprite=[UI + "mode_on.png" for m in modes],
+             sensitivity=CONTROLS + "/Sensitivity", sound=CONTROLS + "/SoundToggle/Mark",
+             music=CONTROLS + "/MusicToggle/Mark", sliderVal=CONTROLS + "/SliderVal",
+             nextBtn=CONTROLS + "/NextButton", loadingScreen="/Canvas/LoadingScreen", levelSelection=MISSIONS)],
+               children, active=False)
 
 def loading_screen():
     return obj("LoadingScreen", [
         fill(), image("loading_backdrop", [0.05, 0.07, 0.1, 1]),
-        {"type": "LoadingScene", "isGamePlay": True, "next_Scene": "Gameplay",
-         "ref_Slider": "/Canvas/LoadingScreen/Bar", "ref_loadingBarText": "/Canvas/LoadingScreen/Text",
-         "loadingClip": clip("loading_music", 30)},
+        comp("LoadingScene", isGamePlay=True, next_Scene="Gameplay", ref_Slider="/Canvas/LoadingScreen/Bar",
+             ref_loadingBarText="/Canvas/LoadingScreen/Text", loadingClip=clip("loading_music", 30)),
         panel_events("GamePlayLoading_Screen_Opened", "GamePlayLoading_Screen_Closed")], [
         obj("Logo", [at(0, -60, 900, 110, anchor=(0.5, 1), pivot=(0.5, 1)), text("TANKER", 84, AMBER)]),
         obj("Title", [at(0, 60, 800, 80), text("Loading the road...", 48, WHITE)]),
         track("BarTrack", at(0, -40, 840, 56)),
-        obj("Bar", [at(0, -40, 800, 40), {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0}]),
+        obj("Bar", [at(0, -40, 800, 40), comp("Slider", minValue=0, maxValue=1, value=0)]),
         obj("Text", [at(0, -100, 200, 50), text("0 %", 32, WHITE)]),
         obj("Tip", [at(0, 50, 1000, 40, anchor=(0.5, 0), pivot=(0.5, 0)),
                     text("Tip: a full tank sways, so brake before the corners, not in them.", 24, GREY)]),

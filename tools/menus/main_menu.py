@@ -12,12 +12,12 @@ def top_bar():
     right = lambda x, w=120: at(x, -15, w, 60, anchor=(1, 1))
     return obj("TopBar", [
         span(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 90)), image("top_bar", DARK),
-        {"type": "TopBar", "MainCanvas": "/Canvas", "mainMenu": MENU, "TruckSelection": SHOWROOM,
-         "backButton": TOPBAR + "/BackButton", "dailyReward": DAILY, "ExitScreen": "/Canvas/ExitScreen",
-         "ExitBtn": TOPBAR + "/ExitButton", "coin": TOPBAR + "/Coin/Value", "switchScene": False,
-         "countingSound": clip("coins_counting", 1.2),
-         "developerPageLink": "https://play.google.com/store/apps/developer?id=Tanker+Games"},
-        {"type": "AudioPlayer", "playOnAwake": False}], [
+        comp("TopBar", MainCanvas="/Canvas", mainMenu=MENU, TruckSelection=SHOWROOM,
+             backButton=TOPBAR + "/BackButton", dailyReward=DAILY, ExitScreen="/Canvas/ExitScreen",
+             ExitBtn=TOPBAR + "/ExitButton", coin=TOPBAR + "/Coin/Value", switchScene=False,
+             countingSound=clip("coins_counting", 1.2),
+             developerPageLink="https://play.google.com/store/apps/developer?id=Tanker+Games"),
+        comp("AudioPlayer", playOnAwake=False)], [
         label_button("BackButton", at(20, -15, 140, 60, anchor=(0, 1)), "< Back", tb("Back"), active=False),
         label_button("ExitButton", at(20, -15, 140, 60, anchor=(0, 1)), "Exit", tb("Exit")),
         coin_box(),
@@ -30,8 +30,8 @@ def main_menu():
     mm = lambda name: binding(MENU, "MainMenu.ButtonClicked", name)
     fb = lambda op: binding("/FireBase", "FireBaseListener." + op)
     return obj("MainMenu", [
-        fill(), {"type": "MainMenu", "storeLinkPrefix": "https://play.google.com/store/apps/details?id=",
-                 "developerPageLink": "https://play.google.com/store/apps/developer?id=Tanker+Games"},
+        fill(), comp("MainMenu", storeLinkPrefix="https://play.google.com/store/apps/details?id=",
+                     developerPageLink="https://play.google.com/store/apps/developer?id=Tanker+Games"),
         panel_events("MenuScreenOpen", "MenuScreenClose")], [
         *shadowed("Title", at(0, -98, 900, 84, anchor=(0.5, 1), pivot=(0.5, 1)), "TANKER", 76),
         *shadowed("Tagline", at(0, -180, 900, 36, anchor=(0.5, 1), pivot=(0.5, 1)), "Fuel runs across town", 26),
@@ -72,19 +72,18 @@ def showroom():
         ])
     return obj("Showroom", [
         fill(),
-        {"type": "Truck_Selection", "truckSelectBtn": SHOWROOM + "/SelectButton",
-         "unlockBtn": SHOWROOM + "/PurchaseButton",
-         "lockImg": [SHOWROOM + "/Truck%d/Lock" % i for i in (1, 2, 3)],
-         "borderImg": [SHOWROOM + "/Truck%d/Border" % i for i in (1, 2, 3)],
-         "priceTag": [{"name": "price_1000"}, {"name": "price_2500"}],
-         "trucks": ["/Display/Truck%d" % i for i in range(3)],
-         "truckModel": ["/Display/Truck%d/Model" % i for i in range(3)],
-         "instructionPanel": SHOWROOM + "/InstructionPanel", "canvas": "/Canvas",
-         "sound": clip("showroom_voice", 2.5), "data": "settings/SaveData.json",
-         "mouseDragRotate": SHOWROOM + "/DragArea"},
-        {"type": "AudioPlayer", "playOnAwake": False},
+        comp("Truck_Selection", truckSelectBtn=SHOWROOM + "/SelectButton",
+             unlockBtn=SHOWROOM + "/PurchaseButton", lockImg=[SHOWROOM + "/Truck%d/Lock" % i for i in (1, 2, 3)],
+             borderImg=[SHOWROOM + "/Truck%d/Border" % i for i in (1, 2, 3)],
+             priceTag=[{"name": "price_1000"}, {"name": "price_2500"}],
+             trucks=["/Display/Truck%d" % i for i in range(3)],
+             truckModel=["/Display/Truck%d/Model" % i for i in range(3)],
+             instructionPanel=SHOWROOM + "/InstructionPanel", canvas="/Canvas",
+             sound=clip("showroom_voice", 2.5), data="settings/SaveData.json",
+             mouseDragRotate=SHOWROOM + "/DragArea"),
+        comp("AudioPlayer", playOnAwake=False),
         panel_events("TruckSelectionOpen", "TruckSelectionClose")], [
-        obj("DragArea", [span(amin=(0, 0), amax=(1, 1), size=(0, -320), offset=(0, 40)), {"type": "MouseDragRotate"}]),
+        obj("DragArea", [span(amin=(0, 0), amax=(1, 1), size=(0, -320), offset=(0, 40)), comp("MouseDragRotate")]),
         *shadowed("Title", at(0, -104, 900, 64, anchor=(0.5, 1)), "Choose your truck", 48),
         obj("Hint", [at(0, -172, 600, 32, anchor=(0.5, 1), pivot=(0.5, 1)), text("Drag to turn the truck", 22, WHITE)]),
         truck_button(0), truck_button(1), truck_button(2),
@@ -164,15 +163,14 @@ def daily_reward():
     dialog = DAILY + "/RewardDialog"
     return obj("DailyReward", [
         at(0, -45, 1280, 630), image("panel"),  # the whole screen under the top bar
-        {"type": "Daily_Reward", "ref_Get_Daily_Bonus": records, "Daily_Bonus_Dialouge": DAILY,
-         "Reward_Dialouge": dialog,
-         "Congrats_Reward_Text_Heading": dialog + "/CongratsHeading",
-         "Congrats_Reward_Text_Description": dialog + "/CongratsDescription",
-         "Failed_Reward_Text_Heading": dialog + "/FailedHeading",
-         "Failed_Reward_Text_Description": dialog + "/FailedDescription",
-         "Reward_Image": dialog + "/RewardImage", "bg_Reward_Img": dialog + "/Glow",
-         "Daily_Reward_Button": DAILY + "/ClaimBadge", "claim_reward_text": DAILY + "/ClaimText",
-         "remaining_Time": DAILY + "/RemainingTime", "timer_text": DAILY + "/Timer"}], [
+        comp("Daily_Reward", ref_Get_Daily_Bonus=records, Daily_Bonus_Dialouge=DAILY, Reward_Dialouge=dialog,
+             Congrats_Reward_Text_Heading=dialog + "/CongratsHeading",
+             Congrats_Reward_Text_Description=dialog + "/CongratsDescription",
+             Failed_Reward_Text_Heading=dialog + "/FailedHeading",
+             Failed_Reward_Text_Description=dialog + "/FailedDescription", Reward_Image=dialog + "/RewardImage",
+             bg_Reward_Img=dialog + "/Glow", Daily_Reward_Button=DAILY + "/ClaimBadge",
+             claim_reward_text=DAILY + "/ClaimText", remaining_Time=DAILY + "/RemainingTime",
+             timer_text=DAILY + "/Timer")], [
         obj("Title", [at(0, -20, 800, 70, anchor=(0.5, 1), pivot=(0.5, 1)), text("Daily reward", 44)]),
         obj("Days", [span(amin=(0, 0), amax=(1, 1), size=(0, -200), offset=(0, 0))], days),
         obj("ClaimText", [at(0, 90, 700, 50, anchor=(0.5, 0), pivot=(0.5, 0)),
@@ -189,7 +187,7 @@ def daily_reward():
             obj("Card", shaped(at(0, 0, 640, 440), "panel", NAVY)),
             obj("Glow", [at(0, 40, 220, 220), image("reward_glow")]),
             obj("RewardImage", [at(0, 40, 140, 140), image("reward_coins"),
-                                {"type": "AudioPlayer", "clip": clip("reward_jingle", 1.5), "playOnAwake": True}]),
+                                comp("AudioPlayer", clip=clip("reward_jingle", 1.5), playOnAwake=True)]),
             obj("CongratsHeading", [by_card(0, -20, 600, 60, "top", 220), text("Congratulations!", 40, WHITE)]),
             obj("CongratsDescription", [by_card(0, 105, 600, 60, "bottom", 220),
                                         text("Your daily gold is in the bank.\nCome back tomorrow for the next day.", 22, WHITE)]),
@@ -203,13 +201,13 @@ def daily_reward():
 def truck_model(paint, active):
     """A tanker of boxes and cylinders, facing +z, its wheels on the floor."""
     part = lambda name, mesh, size, colour, position, rotation=None: obj(
-        name, [{"type": "MeshRenderer", "mesh": mesh, "size": size, "color": colour}], position=position,
+        name, [comp("MeshRenderer", mesh=mesh, size=size, color=colour)], position=position,
         rotation=rotation)
     dark, steel, glass = [0.16, 0.17, 0.19, 1], [0.82, 0.84, 0.87, 1], [0.1, 0.14, 0.2, 1]
     axles = [(x, z) for z in (3.0, -1.6, -3.0) for x in (-1.12, 1.12)]
     wheels = [part("Wheel%d" % (i + 1), "Cylinder", [1.1, 0.5, 1.1], dark, [x, -0.35, z], [0, 0, 90])
               for i, (x, z) in enumerate(axles)]
-    return obj("Model", [{"type": "MeshRenderer", "mesh": "Box", "size": [2.2, 0.35, 8.4], "color": dark}], [
+    return obj("Model", [comp("MeshRenderer", mesh="Box", size=[2.2, 0.35, 8.4], color=dark)], [
         part("Cab", "Box", [2.5, 2.3, 2.0], paint, [0, 1.3, 3.1]),
         part("Windscreen", "Box", [2.2, 0.9, 0.1], glass, [0, 1.85, 4.12]),
         part("SideWindows", "Box", [2.54, 0.8, 1.0], glass, [0, 1.85, 3.45]),
@@ -224,7 +222,7 @@ def display():
     trucks = [obj("Truck%d" % i, None, [truck_model(paint, i == 0)], active=i == 0, rotation=[0, 188, 0])
               for i, (_, _, paint) in enumerate(TRUCKS)]
     return obj("Display", None, [
-        obj("Floor", [{"type": "MeshRenderer", "mesh": "Plane", "size": [30, 1, 30], "color": [0.3, 0.32, 0.35, 1]}]),
+        obj("Floor", [comp("MeshRenderer", mesh="Plane", size=[30, 1, 30], color=[0.3, 0.32, 0.35, 1])]),
     ] + trucks)
 
 
@@ -232,10 +230,10 @@ def build():
     return "Main_Menu", [
         firebase(),  # first: the last destroyed, so panels closing with the scene still reach it
         sound_manager(),
-        obj("ShowroomCamera", [{"type": "Camera"}], position=[-8.2, 4.0, -8.2], rotation=[13, 45, 0]),
+        obj("ShowroomCamera", [comp("Camera")], position=[-8.2, 4.0, -8.2], rotation=[13, 45, 0]),
         display(),
-        obj("Typer", [{"type": "Level_Instruction", "instructionText": SHOWROOM + "/InstructionPanel/Text"},
-                      {"type": "AudioPlayer", "playOnAwake": False}]),
+        obj("Typer", [comp("Level_Instruction", instructionText=SHOWROOM + "/InstructionPanel/Text"),
+                      comp("AudioPlayer", playOnAwake=False)]),
         canvas([
             main_menu(),
             showroom(),
@@ -245,7 +243,7 @@ def build():
             obj("ConsentBackdrop", [fill(), image("consent_backdrop", [0, 0, 0, 0.6])], active=False),
             terms_panel("/Consent"),
         ]),
-        obj("Consent", [{"type": "UserConsentManager", "TermsPanel": "/Canvas/TermsPanel",
-                         "PrivacyButton": MENU + "/PrivacyButton", "Background": "/Canvas/ConsentBackdrop"}]),
+        obj("Consent", [comp("UserConsentManager", TermsPanel="/Canvas/TermsPanel",
+                             PrivacyButton=MENU + "/PrivacyButton", Background="/Canvas/ConsentBackdrop")]),
 
     ]
