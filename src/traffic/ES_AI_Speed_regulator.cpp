@@ -46,7 +46,8 @@ int64_t Cell(int x, int y, int z) {
 
 int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / cellSize)); }
 
-constexpr float laneCell = 30.0f;  // metres: the lane index's cells
+constexpr float laneCell = 30.0f;     // metres: the lane index's cells
+constexpr float sameWayAhead = 0.5f;  // cosine between headings of a car and the one it follows
 int LaneCell(float coordinate) { return static_cast<int>(std::floor(coordinate / laneCell)); }
 
 constexpr int stepsBetweenVehicleSearches = 50;
@@ -108,7 +109,11 @@ int ES_AI_Speed_regulator::CarAhead(const Footprint& car, const ES_AI_Traffic_Co
             for (auto it = from; it != to; ++it) {
                 const ES_AI_Traffic_Controller* other = Entry(it->second);
                 if (!other || other == self) continue;
-                const float g = LaneGap(car, laneBoxes[static_cast<size_t>(it->second)], reach, laneMargin);
+                const Footprint& box = laneBoxes[static_cast<size_t>(it->second)];
+                // Only a car going its way leads it: two crossing or meeting in a junction
+                // would each wait for the other for good.
+                if (glm::dot(box.forward, car.forward) < sameWayAhead) continue;
+                const float g = LaneGap(car, box, reach, laneMargin);
                 if (g < gap) {
                     gap = g;
                     found = it->second;
@@ -177,7 +182,11 @@ float ES_AI_Speed_regulator::GapToOtherVehicles(const Footprint& car, float reac
     for (const auto& ref : otherVehicles) {
         const BoxCollider* box = ref.Get();
         if (!box || !box->gameObject().activeInHierarchy()) continue;
-        nearest = std::min(nearest, LaneGap(car, FootprintOf(*box), reach, laneMargin));
+        const Footprint other = FootprintOf(*box);
+        // Where each stands in the other's way (crossing in a junction), the vehicle waits
+        // for the car, which drives on out of its way.
+        if (std::isfinite(LaneGap(other, car, reach, laneMargin))) continue;
+        nearest = std::min(nearest, LaneGap(car, other, reach, laneMargin));
     }
     return nearest;
 }

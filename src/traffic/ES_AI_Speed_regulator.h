@@ -57,10 +57,12 @@ public:
     int VehicleAt(const glm::vec3& position, const ES_AI_Traffic_Controller* self) const;
     // The free road (metres) from `car`'s front to the nearest vehicle ahead in its lane
     // that is no traffic car: a drivable vehicle (the player's truck) with a box collider,
-    // active in its scene. Infinity when there is none within `reach`.
+    // active in its scene, unless the car stands in that vehicle's way as well (then the
+    // vehicle waits for the car). Infinity when there is none within `reach`.
     float GapToOtherVehicles(const Footprint& car, float reach) const;
-    // The traffic car nearest ahead of `car` in its lane within `reach` (its table index,
-    // or -1) and the free road to it, from the lane index made at the start of the step.
+    // The traffic car nearest ahead of `car` in its lane within `reach` and heading its way
+    // (within 60 degrees): its table index, or -1, and the free road to it, from the lane
+    // index made at the start of the step.
     int CarAhead(const Footprint& car, const ES_AI_Traffic_Controller* self, float reach, float& gap) const;
 
     // Whether any vehicle but `self` (traffic cars and drivable vehicles) is in the way

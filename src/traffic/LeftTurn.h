@@ -19,7 +19,7 @@ struct LeftTurn {
     static bool TurnsLeft(const glm::vec3& position, const glm::vec3& right, const glm::vec3& end);
 
     // Whether a vehicle at `position` heading `heading` (unit) at `speed` is in the way:
-    // inside the junction going any way but the car's own, or coming the other way
-    // toward it and moving.
+    // moving, inside the junction any way but the car's own, or coming the other way
+    // toward it.
     bool GivesWayTo(const glm::vec3& position, const glm::vec3& heading, float speed) const;
 };

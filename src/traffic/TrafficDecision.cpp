@@ -27,9 +27,13 @@ bool LightGo(const TrafficSituation& s) { return s.inLightZone && (s.lightPhase 
 
 bool FollowBrake(const TrafficSituation& s, const TrafficSettings& settings) {
     if (!s.hasLeader || s.overtaking) return false;
-    const bool sameLaneBehind = s.leaderDot < 0.1f && std::abs(s.leaderSideDot) < settings.maxsidedot;
+    // Only behind (or level with) the tracked car: a car that has got ahead of the one it
+    // tracks would otherwise wait for a car behind it whenever its sensors saw anything,
+    // and the two (and whoever queues behind) stood for good.
+    if (s.leaderDot >= 0.1f) return false;
+    const bool sameLane = std::abs(s.leaderSideDot) < settings.maxsidedot;
     const bool seenAhead = s.sensorHit && s.steerAngle < followSteerLimit;
-    return std::abs(s.leaderDot) < s.leaderFollowDistance && (sameLaneBehind || seenAhead);
+    return std::abs(s.leaderDot) < s.leaderFollowDistance && (sameLane || seenAhead);
 }
 
 float BodyBrakeGap(float speed) {

@@ -1,5 +1,7 @@
-// The free road between a car and a vehicle ahead of it in its lane.
+// The free road between a car and a vehicle ahead of it in its lane, and what a car
+// turning left gives way to.
 #include "traffic/LaneGap.h"
+#include "traffic/LeftTurn.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,31 @@ TEST(LaneGapTest, CountsOnlyVehiclesAheadInTheLaneWithinReach) {
             EXPECT_NEAR(gap, c.gap, 1e-4f) << c.name;
         }
     }
+}
+
+// Giving way at a left turn: the stop line at the origin, the way in along +z.
+TEST(LeftTurnTest, GivesWayToMovingTrafficInTheJunctionAndOncomingTrafficOnly) {
+    const LeftTurn turn{};
+    const glm::vec3 north{0, 0, 1}, south{0, 0, -1}, east{1, 0, 0};
+    struct Case {
+        std::string name;
+        glm::vec3 at, heading;
+        float speed;
+        bool givesWay;
+    };
+    const Case cases[] = {
+        {"oncoming, approaching", {-3.5f, 0, 40}, south, 10, true},
+        {"oncoming, standing at its line", {-3.5f, 0, 21}, south, 0, false},
+        {"oncoming, beyond reach", {-3.5f, 0, 70}, south, 10, false},
+        {"crossing the junction", {0, 0, 10}, east, 8, true},
+        {"standing in the junction", {0, 0, 10}, east, 0, false},
+        {"ahead its own way", {0, 0, 10}, north, 8, false},
+        {"behind it", {-3.5f, 0, -10}, south, 10, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(turn.GivesWayTo(c.at, c.heading, c.speed), c.givesWay) << c.name;
+    EXPECT_TRUE(LeftTurn::TurnsLeft({0, 0, 0}, {1, 0, 0}, {-13, 0, 13}));
+    EXPECT_FALSE(LeftTurn::TurnsLeft({0, 0, 0}, {1, 0, 0}, {6, 0, 6}));
+    EXPECT_FALSE(LeftTurn::TurnsLeft({0, 0, 0}, {1, 0, 0}, {0, 0, 20}));
 }
 
 }  // namespace

@@ -103,6 +103,8 @@ TEST(TrafficDecisionTest, EachRuleHoldsWhereItsSituationSaysAndNowhereElse) {
     turning.steerAngle = 20.0f;
     TrafficSituation seen = turning;
     seen.steerAngle = -20.0f;  // signed: steering left counts as straight enough
+    TrafficSituation ahead = Behind(5.0f, 6.0f);
+    ahead.sensorHit = true;  // its sensors see something, but the tracked car is behind it
     const Case cases[] = {
         {"free road", FreeRoad(), {}},
         {"corner at speed caps", corner, {true, false, false}},
@@ -116,6 +118,7 @@ TEST(TrafficDecisionTest, EachRuleHoldsWhereItsSituationSaysAndNowhereElse) {
         {"leader passed", Behind(5.0f, 1.0f), {}},
         {"sensor sees the leader steering right", turning, {}},
         {"sensor sees the leader steering left", seen, {true, true, false}},
+        {"sensor sees something, tracked car behind", ahead, {}},
         {"standing vehicle close", StandingAhead(3.0f, 0.0f), {true, true, false}},
         {"standing vehicle beyond the standing gap", StandingAhead(5.0f, 0.0f), {}},
         {"closing on a standing vehicle at 45", StandingAhead(20.0f, 45.0f), {true, true, false}},
