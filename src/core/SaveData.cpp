@@ -74,19 +74,19 @@ bool FieldTraits<SaveDataRef>::Read(const Value& v, SaveDataRef& out, const Reso
     return true;
 }
 
-void SaveData::SetDefaultValue(const std::vector<Ref<GameObject>>& trucks) {
+void SaveData::SetDefaultValue(Engine& engine, const std::vector<Ref<GameObject>>& trucks) {
     Save.Locked.clear();
     for (const Ref<GameObject>& truck : trucks) Save.Locked.push_back(truck.Get() != nullptr);
-    temp = PlayerPrefs::GetInt(StoreKeys::UserAccount);
+    temp = PlayerPrefs::GetInt(engine, StoreKeys::UserAccount);
     if (temp <= 0) {
         // The record and the stage are kept together or not at all; the record goes
         // first, so that a record refused leaves a first run to be redone.
         // (A negative stage, hand-edited, still moves on to 1.)
-        PlayerPrefs::Group firstRun;
-        if (StoreFirstRecord()) PlayerPrefs::SetInt(StoreKeys::UserAccount, 1);
+        PlayerPrefs::Group firstRun(engine);
+        if (StoreFirstRecord(engine)) PlayerPrefs::SetInt(engine, StoreKeys::UserAccount, 1);
         return;
     }
-    const std::string text = PlayerPrefs::GetString(PlayerPrefKey);
+    const std::string text = PlayerPrefs::GetString(engine, PlayerPrefKey);
     SelectorSave stored;
     std::string error = text.empty() ? "nothing is stored" : "";
     if (error.empty() && ObjectSerializer::Deserialize(text, stored, error)) {
@@ -97,20 +97,20 @@ void SaveData::SetDefaultValue(const std::vector<Ref<GameObject>>& trucks) {
         "SaveData: \"{}\" is {} but the truck lock record under \"{}\" cannot be read ({}); "
         "rebuilding it as on a first run",
         StoreKeys::UserAccount, temp, PlayerPrefKey, error);
-    StoreFirstRecord();
+    StoreFirstRecord(engine);
 }
 
-bool SaveData::StoreFirstRecord() {
+bool SaveData::StoreFirstRecord(Engine& engine) {
     if (Save.Locked.empty()) {
         DevLog::Error("SaveData: trucks is empty: the showroom lists none, so no lock record is stored");
         return false;
     }
     Save.Locked[0] = false;  // the first truck is free
     Save.ItemsAmount = assetSave.ItemsAmount;
-    return PlayerPrefs::SetString(PlayerPrefKey, ObjectSerializer::Serialize(Save));
+    return PlayerPrefs::SetString(engine, PlayerPrefKey, ObjectSerializer::Serialize(Save));
 }
 
-SaveData::Purchase SaveData::purchase(int32_t car_Current_Id) {
+SaveData::Purchase SaveData::purchase(Engine& engine, int32_t car_Current_Id) {
     const auto id = static_cast<size_t>(car_Current_Id);
     if (car_Current_Id < 0 || id >= Save.Locked.size() || id >= Save.ItemsAmount.size()) {
         DevLog::Error("SaveData: the truck lock record has no truck {} (it lists {})", car_Current_Id,
@@ -119,17 +119,17 @@ SaveData::Purchase SaveData::purchase(int32_t car_Current_Id) {
     }
     // The balance read, the unlocked record and the balance paid are one write: no
     // crash in between leaves a truck unlocked but unpaid, no other payout slips in.
-    PlayerPrefs::Group purchaseWrites;
-    coinValue = PlayerPrefs::GetInt(StoreKeys::Gold);
+    PlayerPrefs::Group purchaseWrites(engine);
+    coinValue = PlayerPrefs::GetInt(engine, StoreKeys::Gold);
     if (!Save.Locked[id] || coinValue < Save.ItemsAmount[id]) return Purchase::Refused;
     Save.Locked[id] = false;
     coinValue -= Save.ItemsAmount[id];
     if (!usePlayerPref) return Purchase::InMemory;
     // The record goes first: if it cannot be stored, the truck stays locked and unpaid.
-    if (!PlayerPrefs::SetString(PlayerPrefKey, ObjectSerializer::Serialize(Save))) {
+    if (!PlayerPrefs::SetString(engine, PlayerPrefKey, ObjectSerializer::Serialize(Save))) {
         Save.Locked[id] = true;
         return Purchase::Unstored;
     }
-    PlayerPrefs::SetInt(StoreKeys::Gold, coinValue);
+    PlayerPrefs::SetInt(engine, StoreKeys::Gold, coinValue);
     return Purchase::Stored;
 }

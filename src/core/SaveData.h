@@ -14,6 +14,8 @@
 // both come from the store, as XML text under `PlayerPrefKey`.
 // Asset form: { "usePlayerPref": true, "PlayerPrefKey": "SaveSelectorData",
 //               "Save": { "Locked": [false, true], "ItemsAmount": [0, 5000] } }
+class Engine;
+
 class SaveData {
 public:
     bool usePlayerPref = true;  // false: a purchase changes the record in memory only
@@ -22,13 +24,13 @@ public:
     int32_t coinValue = 0;  // working copy of "Gold" during a purchase
     int32_t temp = 0;       // working copy of "UserAccount"
 
-    // Brings the live record up to date; the showroom calls it with its `trucks`
+    // Brings the live record up to date from `engine`'s store; the showroom calls it with its `trucks`
     // each time it is enabled, before it reads `Save.Locked`. First run ("UserAccount"
     // 0 or less): every present truck is locked except the first, the asset's prices
     // apply, the record is stored and "UserAccount" becomes 1. Later runs read the
     // record back from the store; a stored record that is missing or unreadable is
     // rebuilt as on a first run (with a warning) and "UserAccount" is left as it is.
-    void SetDefaultValue(const std::vector<Ref<GameObject>>& trucks);
+    void SetDefaultValue(Engine& engine, const std::vector<Ref<GameObject>>& trucks);
 
     // What a purchase came to; the showroom shows it (Truck_Selection::ShowPurchase).
     enum class Purchase {
@@ -41,8 +43,8 @@ public:
 
     // Buys truck `car_Current_Id` with the stored "Gold" when it is locked and the gold
     // covers its price: unlocks it and, with `usePlayerPref`, stores the record and the
-    // gold.
-    Purchase purchase(int32_t car_Current_Id);
+    // gold, in `engine`'s store.
+    Purchase purchase(Engine& engine, int32_t car_Current_Id);
 
     // The asset at `path` (a file path; scenes name it `name`), loaded on first use and
     // shared after. Null with `error` when the file is no such asset.
@@ -55,7 +57,7 @@ public:
 
 private:
     // Stores the record as on a first run; false (nothing stored) without trucks.
-    bool StoreFirstRecord();
+    bool StoreFirstRecord(Engine& engine);
 
     SelectorSave assetSave;  // the record as the asset file gives it
     std::string assetName;

@@ -76,7 +76,7 @@ public:
     template <class C>
     C* Need() const {
         static_assert(GameController::Holds<C>(), "the registry holds no component of this type");
-        GameController& registry = GameController::Instance();
+        GameController& registry = GameController::Instance(owner.engine());
         const Ref<C>& slot = *registry.Slot<C>();
         if (!slot) Missing(registry, &slot);
         return slot.Get();
@@ -88,7 +88,7 @@ public:
     C* Holder() const {
         if (auto* self = dynamic_cast<C*>(const_cast<Component*>(&owner))) return self;
         if constexpr (std::is_same_v<C, GameController>) {
-            return &GameController::Instance();
+            return &GameController::Instance(owner.engine());
         } else if constexpr (GameController::Holds<C>()) {
             return Need<C>();
         } else {
@@ -149,10 +149,10 @@ public:
     T* Through(Ref<T> C::*member) const {
         C* holder = nullptr;
         if constexpr (std::is_same_v<C, GameController>) {
-            holder = &GameController::Instance();
+            holder = &GameController::Instance(owner.engine());
         } else {
             static_assert(GameController::Holds<C>(), "the registry holds no component of this type");
-            GameController& registry = GameController::Instance();
+            GameController& registry = GameController::Instance(owner.engine());
             const Ref<C>& slot = *registry.Slot<C>();
             if (!slot) {
                 MissingThrough(registry, &slot);
@@ -386,7 +386,7 @@ private:
     static void SetBoolOn(Animator* animator, const std::string& name, bool value);
     static void SetTriggerOn(Animator* animator, const std::string& name);
     static void PlayOn(Animator* animator, const std::string& state);
-    static int32_t PickBelow(size_t count);
+    int32_t PickBelow(size_t count) const;
     void MapFollowsObject(GameObject* object) const;
     void TextureObject(GameObject* container, const Texture& texture, std::vector<Material>& original) const;
 

@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "GameController.h"
 #include "Sequence.h"
+#include "SingletonManager.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -19,14 +20,18 @@ const auto table = TypeTable<SoundController>("SoundController")
                        .Order(-120);  // registered before the scene's other components are created
 }
 
+SoundController* SoundController::_instance(Engine& engine) {
+    return static_cast<SoundController*>(SingletonManager::Of(engine).Slot<SoundController>().Get());
+}
+
 void SoundController::Awake() {
     ref_AudioSourceBG = gameObject().GetComponent<AudioPlayer>();
     ref_audio = ref_AudioSourceBG;
-    if (SoundController* live = _instance.Get(); live && live != this && !live->IsDestroying()) {
-        Engine::Current().Destroy(&gameObject());
+    if (SoundController* live = _instance(engine()); live && live != this && !live->IsDestroying()) {
+        engine().Destroy(&gameObject());
         return;
     }
-    _instance = this;
+    SingletonManager::Of(engine()).Slot<SoundController>() = this;
     Register();
 }
 
@@ -41,7 +46,7 @@ void SoundController::Start() {
     }
 }
 
-void SoundController::Register() { GameController::Instance().ref_soundController = this; }
+void SoundController::Register() { GameController::Instance(engine()).ref_soundController = this; }
 
 AudioPlayer* SoundController::BackgroundPlayer() const {
     return Sequence(*this).Need(&SoundController::ref_AudioSourceBG);
@@ -56,7 +61,7 @@ bool SoundController::MusicOn() const {
 
 void SoundController::_BtnSound() {
     // Before the settings have registered a click is silent, by design: no error.
-    const Constants* settings = GameController::Instance().ref_Constants.Get();
+    const Constants* settings = GameController::Instance(engine()).ref_Constants.Get();
     if (!settings || !settings->_Get_Sound_Status()) return;
     if (AudioPlayer* player = Sequence(*this).Need(&SoundController::ref_audio)) {
         player->PlayOneShot(ButtonSound);

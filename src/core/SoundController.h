@@ -16,7 +16,8 @@ class Constants;
 // `ref_Constants`.
 class SoundController : public Component {
 public:
-    static inline Ref<SoundController> _instance;
+    // The live controller of `engine` (one per engine).
+    static SoundController* _instance(Engine& engine);
 
     Ref<AudioPlayer> ref_AudioSourceBG;  // the background music player
     Ref<AudioPlayer> ref_audio;          // the click player: the same player

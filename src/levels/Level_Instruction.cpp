@@ -32,7 +32,7 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
 }  // namespace
 
 void Level_Instruction::Awake() {
-    GameController::Instance().ref_Level_Instruction = this;
+    GameController::Instance(engine()).ref_Level_Instruction = this;
     ac = gameObject().GetComponent<AudioPlayer>();
 }
 

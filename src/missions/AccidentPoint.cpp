@@ -28,7 +28,7 @@ void AccidentPoint::OnEnable() {
 
 void AccidentPoint::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 
-void AccidentPoint::Update() { timer += Engine::Current().clock.frameTime; }
+void AccidentPoint::Update() { timer += engine().clock.frameTime; }
 
 void AccidentPoint::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

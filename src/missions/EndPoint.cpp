@@ -22,7 +22,7 @@ const auto table = TypeTable<EndPoint>("EndPoint")
 
 void EndPoint::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void EndPoint::Update() { timer += Engine::Current().clock.frameTime; }
+void EndPoint::Update() { timer += engine().clock.frameTime; }
 
 void EndPoint::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);
@@ -47,7 +47,7 @@ Routine EndPoint::SwitchControll() {
         if (GameObject* lookAt = s.Need(&Level1::Cam_Rot_Pos2)) drift->target = lookAt;
     }
     s.Place(&Level1::cutScene_Cam, &Level1::camPos3);
-    s.Show(&Level1::containers, PlayerPrefs::GetInt(StoreKeys::PlayerData, 0));
+    s.Show(&Level1::containers, PlayerPrefs::GetInt(engine(), StoreKeys::PlayerData, 0));
     s.Show(&Level1::dummySelectedTruck);
     s.Place(&Level1::dummySelectedTruck, &Level1::reverseTruckPos);
     s.StopCountdown();

@@ -18,7 +18,7 @@ const auto table = TypeTable<FuelStation>("FuelStation")
 
 void FuelStation::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void FuelStation::Update() { timer += Engine::Current().clock.frameTime; }
+void FuelStation::Update() { timer += engine().clock.frameTime; }
 
 void FuelStation::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

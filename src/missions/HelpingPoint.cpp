@@ -18,7 +18,7 @@ const auto table = TypeTable<HelpingPoint>("HelpingPoint")
 
 void HelpingPoint::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void HelpingPoint::Update() { timer += Engine::Current().clock.frameTime; }
+void HelpingPoint::Update() { timer += engine().clock.frameTime; }
 
 void HelpingPoint::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

@@ -27,8 +27,8 @@ const auto table = TypeTable<Level2_End>("Level2_End")
 
 // The walking driver, read without a word every frame: the step that sets him walking
 // has said whether he is there.
-GameObject* Driver() {
-    DriverSelection* drivers = GameController::Instance().Slot<DriverSelection>()->Get();
+GameObject* Driver(Engine& engine) {
+    DriverSelection* drivers = GameController::Instance(engine).Slot<DriverSelection>()->Get();
     return drivers ? drivers->activeDriver.Get() : nullptr;
 }
 }  // namespace
@@ -42,9 +42,9 @@ void Level2_End::OnEnable() {
 void Level2_End::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
 
 void Level2_End::Update() {
-    const float step = Engine::Current().clock.frameTime;
+    const float step = engine().clock.frameTime;
     timer += step;
-    GameObject* driver = addForce ? Driver() : nullptr;
+    GameObject* driver = addForce ? Driver(engine()) : nullptr;
     if (driver) driver->transform.Translate(glm::vec3(walkSpeed * step, 0.0f, 0.0f));
 }
 

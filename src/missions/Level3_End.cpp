@@ -19,7 +19,7 @@ const auto table = TypeTable<Level3_End>("Level3_End")
 
 void Level3_End::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void Level3_End::Update() { timer += Engine::Current().clock.frameTime; }
+void Level3_End::Update() { timer += engine().clock.frameTime; }
 
 void Level3_End::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

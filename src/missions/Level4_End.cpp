@@ -27,7 +27,7 @@ Ref<GameObject> Level_4::*const dummyTruckMarks[] = {&Level_4::dummyTruck_Pos1, 
 
 void Level4_End::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void Level4_End::Update() { timer += Engine::Current().clock.frameTime; }
+void Level4_End::Update() { timer += engine().clock.frameTime; }
 
 void Level4_End::OnTriggerEnter(Collider& other) {
     DevLog::Info(other.gameObject().name);

@@ -18,7 +18,7 @@ const auto table = TypeTable<Level5_End>("Level5_End")
 
 void Level5_End::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void Level5_End::Update() { timer += Engine::Current().clock.frameTime; }
+void Level5_End::Update() { timer += engine().clock.frameTime; }
 
 void Level5_End::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

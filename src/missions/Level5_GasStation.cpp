@@ -16,7 +16,7 @@ const auto table = TypeTable<Level5_GasStation>("Level5_GasStation")
 
 void Level5_GasStation::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void Level5_GasStation::Update() { timer += Engine::Current().clock.frameTime; }
+void Level5_GasStation::Update() { timer += engine().clock.frameTime; }
 
 void Level5_GasStation::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

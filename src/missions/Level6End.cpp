@@ -18,7 +18,7 @@ const auto table = TypeTable<Level6End>("Level6End")
 
 void Level6End::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void Level6End::Update() { timer += Engine::Current().clock.frameTime; }
+void Level6End::Update() { timer += engine().clock.frameTime; }
 
 void Level6End::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

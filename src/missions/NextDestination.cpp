@@ -17,7 +17,7 @@ const auto table = TypeTable<NextDestination>("NextDestination")
 
 void NextDestination::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void NextDestination::Update() { timer += Engine::Current().clock.frameTime; }
+void NextDestination::Update() { timer += engine().clock.frameTime; }
 
 void NextDestination::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

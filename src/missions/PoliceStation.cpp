@@ -16,7 +16,7 @@ const auto table = TypeTable<PoliceStation>("PoliceStation")
 
 void PoliceStation::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void PoliceStation::Update() { timer += Engine::Current().clock.frameTime; }
+void PoliceStation::Update() { timer += engine().clock.frameTime; }
 
 void PoliceStation::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

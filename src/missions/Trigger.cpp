@@ -21,7 +21,7 @@ constexpr float crashRewardSeconds = 10.0f;
 constexpr int32_t crashRewardGold = 60;
 }  // namespace
 
-void Trigger::Update() { timer += Engine::Current().clock.frameTime; }
+void Trigger::Update() { timer += engine().clock.frameTime; }
 
 void Trigger::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

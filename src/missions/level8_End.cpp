@@ -18,7 +18,7 @@ const auto table = TypeTable<level8_End>("level8_End")
 
 void level8_End::Start() { StopSequence(*this).PointReadoutAt(); }
 
-void level8_End::Update() { timer += Engine::Current().clock.frameTime; }
+void level8_End::Update() { timer += engine().clock.frameTime; }
 
 void level8_End::OnTriggerEnter(Collider& other) {
     const StopSequence s(*this);

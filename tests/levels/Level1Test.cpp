@@ -21,7 +21,7 @@ TEST_F(Level1Test, TheDialogueShotPlacesTheCastAndTheDriftingCamera) {
     EXPECT_TRUE(PlacedAt("/Cast/Employee", markers + "Employee"));
     EXPECT_TRUE(PlacedAt("/Drivers/Driver0", markers + "Player"));
     EXPECT_TRUE(PlacedAt(mission + "/CutSceneCam", markers + "Cam"));
-    EXPECT_EQ(script().ref_UIFader.Get(), GameController::Instance().ref_UIFader.Get());
+    EXPECT_EQ(script().ref_UIFader.Get(), GameController::Instance(engine).ref_UIFader.Get());
 
     RunUntil(0.3);  // step 2: the camera drifts round its look-at point
     EXPECT_TRUE(drift().enabled());

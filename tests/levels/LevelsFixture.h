@@ -23,9 +23,9 @@ protected:
     };
 
     explicit LevelsTest(Setup setup) {
-        PlayerPrefs::SetInt("PlayerData", setup.truck);
+        PlayerPrefs::SetInt(engine, "PlayerData", setup.truck);
         Level_Instruction::typerHandler.Clear();
-        GameController::Instance().levelNum = setup.mission - 1;
+        GameController::Instance(engine).levelNum = setup.mission - 1;
         engine.SetFixedFrameRate(100.0f);
         engine.random.Seed(setup.seed);
         UseContent("tests/fixtures/levels");
@@ -33,7 +33,7 @@ protected:
     }
     ~LevelsTest() override {
         Level_Instruction::typerHandler.Clear();
-        GameController::Instance().levelNum = 0;
+        GameController::Instance(engine).levelNum = 0;
     }
 
     glm::vec3 Position(const std::string& path) { return Object(path).transform.position(); }

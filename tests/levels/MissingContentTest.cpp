@@ -18,14 +18,14 @@ class MissingContentTest : public EngineFixture, public ::testing::WithParamInte
 protected:
     MissingContentTest() {
         Level_Instruction::typerHandler.Clear();
-        GameController::Instance().levelNum = GetParam().mission - 1;
+        GameController::Instance(engine).levelNum = GetParam().mission - 1;
         engine.SetFixedFrameRate(100.0f);
         UseContent("tests/fixtures/levels");
         Open("Bare");
     }
     ~MissingContentTest() override {
         Level_Instruction::typerHandler.Clear();
-        GameController::Instance().levelNum = 0;
+        GameController::Instance(engine).levelNum = 0;
     }
 };
 

@@ -18,7 +18,7 @@ public:
 
     void OnEnable() override {
         Level_Instruction::typerHandler.Add(*this, [this] {
-            calls.push_back(Engine::Current().clock.time);
+            calls.push_back(engine().clock.time);
             if (onCall) onCall();
         });
     }

@@ -26,8 +26,8 @@ const auto table = TypeTable<AdNetwork>("AdNetwork")
 
 // Reading @AdNetwork makes the network, as the game's first use does.
 const bool registered = [] {
-    GlobalObjects::Register("AdNetwork", [] {
-        return GlobalObjects::Target{&AdNetwork::Get(), TypeInfo::Find("AdNetwork")};
+    GlobalObjects::Register("AdNetwork", [](Engine& engine) {
+        return GlobalObjects::Target{&AdNetwork::Get(engine), TypeInfo::Find("AdNetwork")};
     });
     return true;
 }();
@@ -41,12 +41,9 @@ AdNetwork::AdNetwork(Engine& engine) : engine(engine) {
 
 AdNetwork::~AdNetwork() = default;
 
-AdNetwork& AdNetwork::Get() { return Engine::Current().Service<AdNetwork>(); }
+AdNetwork& AdNetwork::Get(Engine& engine) { return engine.Service<AdNetwork>(); }
 
-AdNetwork* AdNetwork::Find() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->FindService<AdNetwork>() : nullptr;
-}
+AdNetwork* AdNetwork::Find(const Engine& engine) { return engine.FindService<AdNetwork>(); }
 
 void AdNetwork::Initialize(bool userConsent, std::function<void()> started) {
     if (initialized) {

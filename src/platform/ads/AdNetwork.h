@@ -20,15 +20,15 @@ class Engine;
 // The video appears on a screen of its own (a canvas on a surviving object,
 // "/-AdNetwork/VideoScreen") with the seconds left and a close button. Headless a
 // watched video closes itself (`closeWhenWatched`); in a window the player closes it.
-// One per engine, made on first use; `Find` tells whether anything has made it yet
+// One per engine, made on first use (`Get`); `Find` tells whether anything has made it yet
 // (the game asks for no video when there is no ads platform). Scenarios name it
 // `@AdNetwork`.
 class AdNetwork : public Object {
 public:
     explicit AdNetwork(Engine& engine);
     ~AdNetwork() override;
-    static AdNetwork& Get();
-    static AdNetwork* Find();
+    static AdNetwork& Get(Engine& engine);
+    static AdNetwork* Find(const Engine& engine);
 
     // Whether a watched video closes by itself in networks made from now on: headless
     // it does; the window turns it off, and there the player closes the video.

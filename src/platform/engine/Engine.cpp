@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace {
+// Transitional (see Engine::Current): the newest engine, and the one inside Frame().
 Engine* current = nullptr;
+Engine* framing = nullptr;
 
 void CollectDepthFirst(GameObject& object, std::vector<Component*>& out, bool activeOnly) {
     if (activeOnly && !object.activeInHierarchy()) return;
@@ -32,7 +35,8 @@ Engine::~Engine() {
     scenes.Shutdown();
     fixedStepHooks.clear();
     DestroyServices();
-    current = previous;
+    DevLog::ForgetClock(clock);
+    if (current == this) current = previous;
 }
 
 void Engine::AddService(int key, std::shared_ptr<void> service, void* raw) {
@@ -55,11 +59,12 @@ void Engine::DestroyServices() {
 }
 
 Engine& Engine::Current() {
-    assert(current && "an Engine exists while game code runs");
-    return *current;
+    Engine* engine = TryCurrent();
+    assert(engine && "an Engine exists while game code runs");
+    return *engine;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() { return framing ? framing : current; }
 
 void Engine::SetFixedFrameRate(float framesPerSecond) {
     const float seconds = 1.0f / framesPerSecond;
@@ -88,6 +93,12 @@ void Engine::RunPhase(Hook hook) {
 }
 
 void Engine::Frame() {
+    Engine* outer = std::exchange(framing, this);
+    RunFrame();
+    framing = outer;
+}
+
+void Engine::RunFrame() {
     RunFixedSteps(clock.Advance(frameSource()));
     if (clock.droppedThisFrame() > 0.0 && !fixedStepsDropReported) {
         DevLog::Warn(
