@@ -6,7 +6,7 @@
 EngineFixture::EngineFixture() {
     PlayerPrefs::UseMemoryStore(engine);
     DevLog::ClearLines();
-    SaveData::ForgetLoaded();  // a test may change a shared asset's record
+    SaveData::ForgetLoaded(engine);  // a test may change a shared asset's record
 }
 
 EngineFixture::~EngineFixture() = default;

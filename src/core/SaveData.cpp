@@ -3,7 +3,9 @@
 #include "ObjectSerializer.h"
 #include "StoreKeys.h"
 #include "engine/DevLog.h"
+#include "engine/Engine.h"
 #include "engine/JsonValue.h"
+#include "engine/Scene.h"
 #include "engine/SceneFile.h"
 #include "engine/ValueFields.h"
 #include "store/PlayerPrefs.h"
@@ -30,21 +32,31 @@ bool ReadAsset(const Value& asset, SaveData& data, SelectorSave& record, std::st
     return true;
 }
 
-// Every asset loaded so far, by canonical path.
-std::map<std::string, std::shared_ptr<SaveData>>& Loaded() {
-    static std::map<std::string, std::shared_ptr<SaveData>> loaded;
-    return loaded;
+// Every asset an engine loaded so far, by canonical path (an engine service).
+struct LoadedAssets {
+    explicit LoadedAssets(Engine&) {}
+    std::map<std::string, std::shared_ptr<SaveData>> byPath;
+};
+
+std::map<std::string, std::shared_ptr<SaveData>>& Loaded(Engine& engine) {
+    return engine.Service<LoadedAssets>().byPath;
 }
 }  // namespace
 
-void SaveData::ForgetLoaded() { Loaded().clear(); }
+void SaveData::ForgetLoaded(Engine& engine) { Loaded(engine).clear(); }
 
-std::shared_ptr<SaveData> SaveData::Load(const std::string& path, const std::string& name, std::string& error) {
-    auto& loaded = Loaded();
+std::shared_ptr<SaveData> SaveData::Load(Engine& engine, const std::string& path, const std::string& name,
+                                         std::string& error) {
+    auto& loaded = Loaded(engine);
     std::error_code ec;
     const std::string key = std::filesystem::weakly_canonical(path, ec).string();
     if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+    std::shared_ptr<SaveData> data = Read(path, name, error);
+    if (data) loaded[key] = data;
+    return data;
+}
 
+std::shared_ptr<SaveData> SaveData::Read(const std::string& path, const std::string& name, std::string& error) {
     std::string text;
     if (!SceneFile::ReadText(path, text, error)) return nullptr;
     nlohmann::ordered_json json;
@@ -56,7 +68,6 @@ std::shared_ptr<SaveData> SaveData::Load(const std::string& path, const std::str
     }
     data->Save = data->assetSave;
     data->assetName = name;
-    loaded[key] = data;
     return data;
 }
 
@@ -68,7 +79,9 @@ bool FieldTraits<SaveDataRef>::Read(const Value& v, SaveDataRef& out, const Reso
     if (!v.IsString()) return FieldDetail::Mismatch(v, Name(), error);
     const std::string path = ctx.AssetFile(v.AsString(), "settings file", error);
     if (path.empty()) return false;
-    SaveDataRef data = SaveData::Load(path, v.AsString(), error);
+    const Scene* scene = ctx.scene ? ctx.scene : ctx.fallback;
+    SaveDataRef data =
+        scene ? SaveData::Load(scene->engine(), path, v.AsString(), error) : SaveData::Read(path, v.AsString(), error);
     if (!data) return false;
     out = std::move(data);
     return true;

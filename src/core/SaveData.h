@@ -9,7 +9,7 @@
 #include <vector>
 
 // The truck lock record's keeper: a shared settings asset (a JSON file under the
-// content folder, loaded once per process) whose `Save` is the live record. On the
+// content folder, loaded once per engine) whose `Save` is the live record. On the
 // first run the asset's record supplies the prices; from then on locks and prices
 // both come from the store, as XML text under `PlayerPrefKey`.
 // Asset form: { "usePlayerPref": true, "PlayerPrefKey": "SaveSelectorData",
@@ -46,11 +46,15 @@ public:
     // gold, in `engine`'s store.
     Purchase purchase(Engine& engine, int32_t car_Current_Id);
 
-    // The asset at `path` (a file path; scenes name it `name`), loaded on first use and
-    // shared after. Null with `error` when the file is no such asset.
-    static std::shared_ptr<SaveData> Load(const std::string& path, const std::string& name, std::string& error);
-    // Tests: the next Load of any path reads its file again.
-    static void ForgetLoaded();
+    // The asset at `path` (a file path; scenes name it `name`), loaded on first use in
+    // `engine` and shared by its scenes after; another engine has a record of its own.
+    // Null with `error` when the file is no such asset.
+    static std::shared_ptr<SaveData> Load(Engine& engine, const std::string& path, const std::string& name,
+                                          std::string& error);
+    // As `Load`, a copy of nobody's (a scene read outside any engine).
+    static std::shared_ptr<SaveData> Read(const std::string& path, const std::string& name, std::string& error);
+    // Tests: the next Load of any path in `engine` reads its file again.
+    static void ForgetLoaded(Engine& engine);
 
     // The asset path scenes name it by.
     const std::string& AssetName() const { return assetName; }

@@ -48,11 +48,11 @@ const auto table = TypeTable<Level1>("Level1")
 }  // namespace
 
 void Level1::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
     ref_UIFader = GameController::Instance(engine()).ref_UIFader;
 }
 
-void Level1::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void Level1::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void Level1::Start() {
     const Sequence s(*this);

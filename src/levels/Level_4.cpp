@@ -41,10 +41,10 @@ const auto table = TypeTable<Level_4>("Level_4")
 }  // namespace
 
 void Level_4::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void Level_4::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void Level_4::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void Level_4::Start() {
     const Sequence s(*this);

@@ -61,10 +61,10 @@ const auto table = TypeTable<Level_6>("Level_6")
 }  // namespace
 
 void Level_6::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void Level_6::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void Level_6::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void Level_6::Start() {
     const Sequence s(*this);

@@ -40,10 +40,10 @@ const auto table = TypeTable<Level_8>("Level_8")
 }  // namespace
 
 void Level_8::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void Level_8::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void Level_8::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void Level_8::Start() {
     const Sequence s(*this);

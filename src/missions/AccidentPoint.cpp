@@ -23,10 +23,10 @@ const auto table = TypeTable<AccidentPoint>("AccidentPoint")
 void AccidentPoint::Start() { StopSequence(*this).PointReadoutAt(); }
 
 void AccidentPoint::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void AccidentPoint::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void AccidentPoint::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void AccidentPoint::Update() { timer += engine().clock.frameTime; }
 

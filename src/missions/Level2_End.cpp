@@ -36,10 +36,10 @@ GameObject* Driver(Engine& engine) {
 void Level2_End::Start() { StopSequence(*this).PointReadoutAt(); }
 
 void Level2_End::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void Level2_End::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void Level2_End::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void Level2_End::Update() {
     const float step = engine().clock.frameTime;

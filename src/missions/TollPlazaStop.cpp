@@ -41,10 +41,10 @@ void EnableAgent(const Sequence& s, bool on) {
 void TollPlazaStop::Start() { StopSequence(*this).PointReadoutAt(); }
 
 void TollPlazaStop::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void TollPlazaStop::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void TollPlazaStop::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void TollPlazaStop::Update() {
     timer += engine().clock.frameTime;

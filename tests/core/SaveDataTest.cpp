@@ -29,9 +29,9 @@ const SelectorSave threeTrucksRecord{{false, true, true}, {0, 5000, -12}};
 class SaveDataTest : public CoreFixture {
 protected:
     SaveDataTest() {
-        SaveData::ForgetLoaded();  // a test may change the shared asset's record
+        SaveData::ForgetLoaded(engine);  // a test may change the shared asset's record
         std::string error;
-        data = SaveData::Load("tests/fixtures/core/SaveData.json", "SaveData.json", error);
+        data = SaveData::Load(engine, "tests/fixtures/core/SaveData.json", "SaveData.json", error);
         EXPECT_NE(data, nullptr) << error;
         Scene& scene = engine.scenes.CreateScene("Showroom");
         for (const char* name : {"Truck0", "Truck1", "Truck2"}) trucks.emplace_back(scene.CreateObject(name));
@@ -110,7 +110,7 @@ TEST_F(SaveDataTest, LaterShowingsTakeLocksAndPricesFromTheStore) {
     PlayerPrefs::SetString(engine, "SaveSelectorData",
                            ObjectSerializer::Serialize({{false, false, true}, {0, 5000, 12000}}));
     std::string error;
-    auto repriced = SaveData::Load("tests/fixtures/core/SaveDataRepriced.json", "SaveDataRepriced.json", error);
+    auto repriced = SaveData::Load(engine, "tests/fixtures/core/SaveDataRepriced.json", "SaveDataRepriced.json", error);
     ASSERT_NE(repriced, nullptr) << error;
     repriced->SetDefaultValue(engine, trucks);
     EXPECT_EQ(repriced->Save, (SelectorSave{{false, false, true}, {0, 5000, 12000}}));
@@ -166,7 +166,7 @@ TEST(SaveDataAsset, IsRefusedWholeWithAMessageNamingTheFileAndField) {
         const std::string path = dir + "/bad_asset_" + std::to_string(n++) + ".json";
         std::ofstream(path) << text;
         std::string error;
-        EXPECT_EQ(SaveData::Load(path, "bad", error), nullptr) << text;
+        EXPECT_EQ(SaveData::Read(path, "bad", error), nullptr) << text;
         EXPECT_NE(error.find(path), std::string::npos) << error;
         EXPECT_NE(error.find(message), std::string::npos) << error;
     }
@@ -195,10 +195,10 @@ TEST_F(SaveDataTest, APurchaseSaysWhatItCameToAndTheShowroomShowsThat) {
 
 TEST_F(SaveDataTest, TheAssetIsSharedUntilTestsForgetIt) {
     std::string error;
-    EXPECT_EQ(SaveData::Load("tests/fixtures/core/SaveData.json", "SaveData.json", error), data);
+    EXPECT_EQ(SaveData::Load(engine, "tests/fixtures/core/SaveData.json", "SaveData.json", error), data);
     data->usePlayerPref = false;
-    SaveData::ForgetLoaded();
-    auto fresh = SaveData::Load("tests/fixtures/core/SaveData.json", "SaveData.json", error);
+    SaveData::ForgetLoaded(engine);
+    auto fresh = SaveData::Load(engine, "tests/fixtures/core/SaveData.json", "SaveData.json", error);
     ASSERT_NE(fresh, nullptr) << error;
     EXPECT_NE(fresh, data);
     EXPECT_TRUE(fresh->usePlayerPref);

@@ -47,7 +47,7 @@ TEST_F(Level1Test, ALineCompletingAfterTheWalkBeganReplaysNothing) {
     RunToWalk();
     ASSERT_EQ(script().dialogueIdex, 3);
     Object("/Missions/Mission1/StartPoint").SetActive(false);
-    Level_Instruction::typerHandler.Invoke();
+    Level_Instruction::typerHandler(engine).Invoke();
     RunUntil(30.0);
     EXPECT_FALSE(Shown(mission + "/StartPoint"));
     EXPECT_FALSE(Shown(mission + "/Loading/Water"));

@@ -24,7 +24,7 @@ protected:
 
     explicit LevelsTest(Setup setup) {
         PlayerPrefs::SetInt(engine, "PlayerData", setup.truck);
-        Level_Instruction::typerHandler.Clear();
+        Level_Instruction::typerHandler(engine).Clear();
         GameController::Instance(engine).levelNum = setup.mission - 1;
         engine.SetFixedFrameRate(100.0f);
         engine.random.Seed(setup.seed);
@@ -32,7 +32,7 @@ protected:
         Load("Levels");
     }
     ~LevelsTest() override {
-        Level_Instruction::typerHandler.Clear();
+        Level_Instruction::typerHandler(engine).Clear();
         GameController::Instance(engine).levelNum = 0;
     }
 

@@ -17,14 +17,14 @@ struct BareCase {
 class MissingContentTest : public EngineFixture, public ::testing::WithParamInterface<BareCase> {
 protected:
     MissingContentTest() {
-        Level_Instruction::typerHandler.Clear();
+        Level_Instruction::typerHandler(engine).Clear();
         GameController::Instance(engine).levelNum = GetParam().mission - 1;
         engine.SetFixedFrameRate(100.0f);
         UseContent("tests/fixtures/levels");
         Open("Bare");
     }
     ~MissingContentTest() override {
-        Level_Instruction::typerHandler.Clear();
+        Level_Instruction::typerHandler(engine).Clear();
         GameController::Instance(engine).levelNum = 0;
     }
 };

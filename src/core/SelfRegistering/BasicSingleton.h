@@ -51,7 +51,7 @@ protected:
     T* Self() { return static_cast<T*>(this); }
     // The per-scene creation handler: the first one becomes the instance and stays
     // in its scene; later ones stay unregistered.
-    void BecomeSceneInstance() {
+    void RegisterInScene() {
         if (!Live(this->engine())) Slot(this->engine()) = Self();
     }
     // `engine`'s instance (absent once destroyed).

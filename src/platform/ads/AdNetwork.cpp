@@ -33,7 +33,20 @@ const bool registered = [] {
 }();
 }  // namespace
 
-AdNetwork::AdNetwork(Engine& engine) : engine(engine) {
+namespace {
+// The choice for a network not made yet, per engine.
+struct VideoClosing {
+    explicit VideoClosing(Engine&) {}
+    bool byThemselves = true;
+};
+}  // namespace
+
+void AdNetwork::SetWatchedVideosCloseThemselves(Engine& engine, bool close) {
+    engine.Service<VideoClosing>().byThemselves = close;
+    if (AdNetwork* network = Find(engine)) network->closeWhenWatched = close;
+}
+
+AdNetwork::AdNetwork(Engine& engine) : closeWhenWatched(engine.Service<VideoClosing>().byThemselves), engine(engine) {
     GameObject* host = engine.scenes.persistentScene().CreateObject("-AdNetwork");
     screen = host->AddComponent<AdVideoScreen>();
     screen->Build(*this);

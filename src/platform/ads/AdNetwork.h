@@ -30,13 +30,13 @@ public:
     static AdNetwork& Get(Engine& engine);
     static AdNetwork* Find(const Engine& engine);
 
-    // Whether a watched video closes by itself in networks made from now on: headless
-    // it does; the window turns it off, and there the player closes the video.
-    static inline bool watchedVideosCloseThemselves = true;
+    // Whether a watched video closes by itself in `engine`'s network, made already or
+    // later: headless it does; the window turns it off, and there the player closes it.
+    static void SetWatchedVideosCloseThemselves(Engine& engine, bool close);
 
     float loadSeconds = 1.0f;   // real seconds a load takes
     float videoSeconds = 5.0f;  // real seconds of a video
-    bool closeWhenWatched = watchedVideosCloseThemselves;
+    bool closeWhenWatched = true;
 
     // Starts the network once, with the player's consent to personalised ads, then
     // calls `started` (where the game loads its first ads). A second start keeps the

@@ -145,10 +145,10 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
     s.screen = screen;
     PointerInput& ui = engine.Service<PointerInput>();
     auto pressAction = [&](Action action, bool down) {
-        if (action == InputBindings::Pause && down) GameButtons::Press(GameButtons::pause);
-        if (action == InputBindings::Camera && down) GameButtons::Press(GameButtons::camera);
+        if (action == InputBindings::Pause && down) GameButtons::Press(engine, GameButtons::pause);
+        if (action == InputBindings::Camera && down) GameButtons::Press(engine, GameButtons::camera);
         if (action == InputBindings::Horn && GameButtons::horn) {
-            if (GameObject* horn = GameButtons::horn()) down ? ui.HoldOn(*horn) : ui.ReleaseFrom(*horn);
+            if (GameObject* horn = GameButtons::horn(engine)) down ? ui.HoldOn(*horn) : ui.ReleaseFrom(*horn);
         }
     };
     auto matches = [](const std::vector<std::string>& names, const char* name) {
