@@ -38,7 +38,7 @@ struct Options {
 int Validate(const std::string& dir) {
     Engine engine;
     DevLog::SetConsole(false);
-    ContentValidator validator;
+    ContentValidator validator(engine);
     const auto problems = validator.Check(dir);
     for (const auto& problem : problems) std::cout << problem << "\n";
     std::cout << (problems.empty() ? "Content is valid: " + dir : std::to_string(problems.size()) + " problem(s)")
