@@ -10,7 +10,7 @@ class TypeInfo;
 struct FieldInfo;
 
 // Reads, writes and calls `Component.member` on a scenario target: an object path
-// ("/Canvas/Timer") or a process-wide object ("@GameController", one per engine); `Transform.member`
+// ("/Canvas/Timer") or an object of the engine ("@GameController": each engine has its own); `Transform.member`
 // is the object's own transform (position, rotation, localPosition, localRotation,
 // localScale; rotations as Euler degrees). A member may
 // index a list: `Level.ref_Level[2]`, or name one entry of a field that reads as a
