@@ -4,6 +4,7 @@
 #include "Sequence.h"
 #include "SingletonManager.h"
 #include "SoundController.h"
+#include "SoundSwitches.h"
 #include "StoreKeys.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
@@ -36,9 +37,9 @@ void Constants::Awake() {
     engine().DontDestroyOnLoad(&gameObject());
 }
 
-bool Constants::_Get_Sound_Status() const { return PlayerPrefs::GetInt(engine(), StoreKeys::SoundValue) == 0; }
+bool Constants::_Get_Sound_Status() const { return SoundSwitches::SoundOn(engine()); }
 
-bool Constants::_Get_Music_Status() const { return PlayerPrefs::GetInt(engine(), StoreKeys::MusicValue) == 0; }
+bool Constants::_Get_Music_Status() const { return SoundSwitches::MusicOn(engine()); }
 
 void Constants::_Set_Sound_Status(int soundValue) {
     PlayerPrefs::SetInt(engine(), StoreKeys::SoundValue, soundValue <= 0 ? 0 : 1);
