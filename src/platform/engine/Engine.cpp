@@ -10,8 +10,12 @@
 #include <utility>
 
 namespace {
-// Transitional (see Engine::Current): the newest engine, and the one inside Frame().
-Engine* current = nullptr;
+// Transitional (see Engine::Current): the engines alive, oldest first, and the one
+// inside Frame().
+std::vector<Engine*>& Alive() {
+    static std::vector<Engine*> alive;
+    return alive;
+}
 Engine* framing = nullptr;
 
 void CollectDepthFirst(GameObject& object, std::vector<Component*>& out, bool activeOnly) {
@@ -26,8 +30,8 @@ void SortByExecutionOrder(std::vector<Component*>& components) {
 }
 }  // namespace
 
-Engine::Engine() : previous(current) {
-    current = this;
+Engine::Engine() {
+    Alive().push_back(this);
     SetFixedFrameRate(60.0f);
 }
 
@@ -36,7 +40,7 @@ Engine::~Engine() {
     fixedStepHooks.clear();
     DestroyServices();
     DevLog::ForgetClock(clock);
-    if (current == this) current = previous;
+    std::erase(Alive(), this);
 }
 
 void Engine::AddService(int key, std::shared_ptr<void> service, void* raw) {
@@ -64,7 +68,10 @@ Engine& Engine::Current() {
     return *engine;
 }
 
-Engine* Engine::TryCurrent() { return framing ? framing : current; }
+Engine* Engine::TryCurrent() {
+    if (framing) return framing;
+    return Alive().empty() ? nullptr : Alive().back();
+}
 
 void Engine::SetFixedFrameRate(float framesPerSecond) {
     const float seconds = 1.0f / framesPerSecond;

@@ -145,5 +145,4 @@ private:
     bool orderDirty = true;
     bool pendingStarts = false;
     bool fixedStepsDropReported = false;
-    Engine* previous = nullptr;
 };
