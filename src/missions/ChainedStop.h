@@ -27,7 +27,9 @@ public:
     void CuttSceneIndex() {
         const auto& lineEnds = Self::lineEnds;
         if (dialogueIdex < 1 || dialogueIdex > static_cast<int32_t>(std::size(lineEnds))) return;
-        this->StartRoutine((static_cast<Self&>(*this).*lineEnds[dialogueIdex - 1])());
+        const auto step = lineEnds[dialogueIdex - 1];
+        Routine routine = (static_cast<Self&>(*this).*step)();
+        this->StartRoutine(std::move(routine));
     }
 
 protected:
