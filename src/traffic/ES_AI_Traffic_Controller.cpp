@@ -101,6 +101,8 @@ constexpr float passBeside = 2.2f;
 constexpr float standingSpeed = 0.5f;
 constexpr int passPoints = 4;
 constexpr float passPointReach = 2.5f;
+constexpr float passTouchGap = 0.8f;
+constexpr float passOutSpeed = 12.0f;  // speed units, while pulling out from behind it
 
 // The far tier's following model (m, s, m/s²) and the wheelbase its turns assume.
 constexpr float farLookAhead = 60.0f;
@@ -460,7 +462,11 @@ void ES_AI_Traffic_Controller::VehicleAheadStage() {
     const BoxCollider* ahead = nullptr;
     if (spawner && box) {
         const Footprint mine = ES_AI_Speed_regulator::FootprintOf(*box);
-        ahead = spawner->OtherVehicleAhead(mine, vehicleAheadReach, situation.bodyGap, passedBody.Get());
+        ahead = spawner->OtherVehicleAhead(mine, vehicleAheadReach, situation.bodyGap);
+        // The vehicle it drives round still stops it short of touching it.
+        if (ahead && ahead == passedBody.Get() && situation.bodyGap >= passTouchGap) {
+            ahead = spawner->OtherVehicleAhead(mine, vehicleAheadReach, situation.bodyGap, ahead);
+        }
         situation.hasBodyAhead = ahead != nullptr;
         if (ahead && situation.bodyGap < TrafficRules::passBodyReach && doOvertake) {
             const RigidBody* rb = ahead->gameObject().GetComponent<RigidBody>();
@@ -494,8 +500,9 @@ void ES_AI_Traffic_Controller::PassProgress() {
         passedBody = nullptr;
         return;
     }
-    // Round a standing vehicle slowly, whatever limit the zone has.
-    topspeed = std::min(startspeed, smoothtargetspeed);
+    // Round a standing vehicle slowly, whatever limit the zone has, and slower still while
+    // pulling out from behind it.
+    topspeed = std::min({startspeed, smoothtargetspeed, currrentovertakenode < 1 ? passOutSpeed : smoothtargetspeed});
     if (glm::distance(transform().position(), PassPoint(currrentovertakenode)) >= passPointReach) return;
     if (currrentovertakenode + 1 >= passPoints) {
         EndOverTake();  // round it
@@ -557,14 +564,11 @@ void ES_AI_Traffic_Controller::TrackedVehicleStage() {
     dot = glm::dot(offset, rotation * glm::vec3(0, 0, 1));
     sidedot = glm::dot(offset, rotation * glm::vec3(1, 0, 0));
     if (!IsOverTaking) FollowingRule(*tracked);
+    if (passedBody) return;  // driving round a standing vehicle (PassProgress sets its limit)
     TrafficSituation situation;
     situation.overtaking = IsOverTaking;
     topspeed = TrafficRules::CruiseLimit(situation, *this);
     m_MotorTorque = IsOverTaking ? overtaketorque : ReturnTorque;
-    if (passedBody) {  // driving round a standing vehicle: slowly, and the tracked car is left alone
-        topspeed = std::min(startspeed, smoothtargetspeed);
-        return;
-    }
     if (do_not_overtake) {
         IsOverTaking = false;
     } else {

@@ -25,6 +25,9 @@ LIGHT_ZONE_START = LANE_STOPS[-1] - 40  # a light's zone reaches 40 m back from 
 PASS_AFTER_TRUCK = 30.0  # overtaking stays allowed this far past a parked truck
 CLEARANCE_CYCLE = 30.0   # the all-red pause after each turn, 3 s: the last car in clears the junction
 
+# Lane segments where a mission parks the truck (filled by build from the missions).
+PARKED = set()
+
 # Directions: 0 east (+x), 1 north (+z), 2 west, 3 south.
 STEP = [(1, 0), (0, 1), (-1, 0), (0, -1)]
 SPACING = ROAD_X[1] - ROAD_X[0]
@@ -72,6 +75,9 @@ def exits(seg, turn=0):
     x, z, d = seg
     bx, bz = ahead(x, z, d)
     ways = [w for w in ((d + 1) % 4, d, (d + 3) % 4) if inside(*ahead(bx, bz, w))]
+    # No way leads into a lane where a mission parks the truck, where it could hem in
+    # the cars behind it and the junction they queue back into (unless there is no other).
+    ways = [w for w in ways if (bx, bz, w) not in PARKED] or ways
     return [ways[(i + turn) % len(ways)] for i in range(4)]
 
 
@@ -353,6 +359,9 @@ def build(objects):
     """Puts the traffic under the /City object of `objects`, clear of every mission's stops
     and truck poses; returns the vehicle templates for the scene's template table."""
     keep_clear = mission_points(objects)
+    trucks = mission_points(objects, ("Truck", "TruckStart"))
+    PARKED.clear()
+    PARKED.update(found[0] for found in map(lane_at, trucks) if found)
     vehicles = starting_vehicles(keep_clear)
     table = [f"{ROOT}/Vehicles/{v['name']}" for v in vehicles["children"]]
     lights = light_groups()
@@ -365,6 +374,5 @@ def build(objects):
                                        for c in g["children"] if c["name"].startswith("Approach")],
                                speedZones=speed_zone_refs())], active=False)
     city = next(o for o in objects if o["name"] == "City")
-    trucks = mission_points(objects, ("Truck", "TruckStart"))
     city["children"].append(obj("Traffic", children=[spawner, paths(keep_clear), lights, zones(trucks), vehicles, watch]))
     return {k[0]: vehicle(k) for k in KINDS}
