@@ -16,7 +16,7 @@ struct LeftTurn {
     // A car waiting to turn left draws up this far past the stop line, clear of the
     // oncoming lane, and turns when the way is free or once its light has turned red (the
     // oncoming traffic then stands at its own line).
-    static constexpr float waitInside = 8.0f;
+    static constexpr float waitInside = 4.0f;
 
     // Whether a path that ends at `end`, seen from a car at `position` heading `forward`
     // with right axis `right`, turns left.
