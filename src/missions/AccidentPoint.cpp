@@ -2,11 +2,11 @@
 
 #include "StopSequence.h"
 #include "core/AllStuff.h"
+#include "driving/DriverSelection.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_5.h"
 #include "levels/Level_Instruction.h"
-#include "menus/DriverSelection.h"
 #include "render/Animator.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "StopSequence.h"
 #include "core/AllStuff.h"
+#include "driving/DriverSelection.h"
 #include "driving/PlayerSelection.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_8.h"
-#include "menus/DriverSelection.h"
 
 namespace {
 const auto table = TypeTable<HelpingPoint>("HelpingPoint")

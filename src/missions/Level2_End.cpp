@@ -2,12 +2,12 @@
 
 #include "StopSequence.h"
 #include "core/AllStuff.h"
+#include "driving/DriverSelection.h"
 #include "driving/PlayerSelection.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_2.h"
 #include "levels/Level_Instruction.h"
-#include "menus/DriverSelection.h"
 #include "physics/RigidBody.h"
 #include "render/Animator.h"
 

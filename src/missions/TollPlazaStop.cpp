@@ -3,12 +3,12 @@
 #include "RotateTowards.h"
 #include "StopSequence.h"
 #include "core/AllStuff.h"
+#include "driving/DriverSelection.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_2.h"
 #include "levels/Level_Instruction.h"
-#include "menus/DriverSelection.h"
 #include "nav/NavAgent.h"
 #include "render/Animator.h"
 

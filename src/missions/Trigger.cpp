@@ -2,12 +2,12 @@
 
 #include "StopSequence.h"
 #include "core/AllStuff.h"
+#include "driving/DriverSelection.h"
 #include "driving/PlayerSelection.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level1.h"
 #include "levels/LevelScript.h"
-#include "menus/DriverSelection.h"
 
 namespace {
 const auto table = TypeTable<Trigger>("Trigger")
