@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class AudioOutput;
 class Engine;
 class Renderer;
 class Window;
@@ -34,9 +35,14 @@ private:
     void Draw();
     // Hands the window's events to the game; false once the window was closed.
     bool PumpEvents();
+    // One frame of play; false once play ends (the window closed, the game quit, or
+    // `afterFrame` said so).
+    bool PlayFrame();
+    bool Stop();
 
     Engine& engine;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WindowInput> input;
+    std::unique_ptr<AudioOutput> audio;
 };
