@@ -3,6 +3,7 @@
 # script, the manifest, the icons and the service worker.
 set(site ${CMAKE_BINARY_DIR}/site)
 set(page_sources ${CMAKE_SOURCE_DIR}/src/app/web)
+target_sources(tanker PRIVATE src/app/PageHooks.cpp)
 set_target_properties(tanker PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
 # SDL's audio asks for two of emscripten's JS helpers by their `$` names, which the link
 # line's own quoting would mangle: they go through a response file.
@@ -12,7 +13,7 @@ target_compile_options(tanker_warnings INTERFACE -Wno-deprecated-experimental-co
 target_link_options(tanker PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=4194304
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ENV','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ENV','addRunDependency','removeRunDependency','UTF8ToString','ccall','cwrap']"
   @${CMAKE_BINARY_DIR}/web-library-funcs.rsp
   "SHELL:--js-library ${page_sources}/persist.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"

@@ -15,6 +15,8 @@
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "PageHooks.h"
 #endif
 
 #include <algorithm>
@@ -95,13 +97,14 @@ int WindowRunner::Play(const std::string& scene) {
     engine.drawHook = [this] { Draw(); };
     DevLog::Info("Window play of {}", scene);
 #ifdef __EMSCRIPTEN__
+    PageHooks::Attach(engine);
     // The page drives the frames. The loop never returns here: main's frame (the engine,
     // this runner) stays in place while the page lives.
     emscripten_set_main_loop_arg([](void* self) { static_cast<WindowRunner*>(self)->PlayFrame(); }, this, 0, 1);
 #else
     while (PlayFrame()) {}
 #endif
-    return 0;
+    return exitCode;
 }
 
 bool WindowRunner::PlayFrame() {
@@ -114,6 +117,7 @@ bool WindowRunner::PlayFrame() {
 }
 
 bool WindowRunner::Stop() {
+    if (onEnd) exitCode = onEnd();
 #ifdef __EMSCRIPTEN__
     emscripten_cancel_main_loop();
 #endif

@@ -19,6 +19,9 @@ public:
 
     // Called after every frame (the autoplay bot); play ends once it returns false.
     std::function<bool()> afterFrame;
+    // Called once when play ends; its result is Play's exit code. (In the browser the page
+    // drives the frames and Play never returns: this is where a run has its last word.)
+    std::function<int()> onEnd;
 
     // Each returns the process exit code: 0 done, 2 when the window or the scene
     // cannot be had. An empty `scene` plays the scene already loaded.
@@ -45,4 +48,5 @@ private:
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WindowInput> input;
     std::unique_ptr<AudioOutput> audio;
+    int exitCode = 0;
 };

@@ -17,6 +17,8 @@
       args.push('--' + name);
       if (allowed[name]) args.push(value);
     }
+    // The bot plays on the page's own profile, so that what it wins is kept.
+    if (args.some(function (a) { return a.startsWith('--autoplay'); })) args.push('--profile', profileRoot + '/tanker');
     return args;
   }
 

@@ -7,10 +7,10 @@
 bool Window::DisplayAvailable() {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // SDL also starts on drivers that show nothing to a player (offscreen, dummy) or
-    // take over the console (KMSDRM): only a display server counts.
+    // take over the console (KMSDRM): only a display server or a browser page counts.
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
-    if (name == "x11" || name == "wayland") return true;
+    if (name == "x11" || name == "wayland" || name == "emscripten") return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
 }
