@@ -5,12 +5,8 @@
 set -euo pipefail
 build=$(realpath "$1"); port=$2
 here=$(cd "$(dirname "$0")" && pwd)
-node_dir=$build/test-node
-mkdir -p "$node_dir" "$build/shots"
-cp "$here/test/package.json" "$here/test/package-lock.json" "$here/test/test_web.mjs" "$node_dir/"
-if [[ ! -d $node_dir/node_modules/puppeteer-core ]]; then
-  (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-fi
+node_dir=$("$here/node_tools.sh" "$build")
+mkdir -p "$build/shots"
 python3 -m http.server -d "$build/game/site" "$port" --bind 127.0.0.1 > "$build/serve.log" 2>&1 &
 server=$!
 trap 'kill $server 2> /dev/null || true' EXIT
