@@ -6,6 +6,7 @@
 #include "ui/PointerInput.h"
 #include "ui/Text.h"
 #include "ui/UILayout.h"
+#include "vehicle/DeviceTilt.h"
 
 #include <emscripten.h>
 
@@ -58,4 +59,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tanker_text(const char* path) {
 extern "C" EMSCRIPTEN_KEEPALIVE int tanker_active(const char* path) {
     const GameObject* object = playing && path ? playing->FindByPath(path) : nullptr;
     return object && object->activeInHierarchy() ? 1 : 0;
+}
+
+// The device's roll in degrees, + right, for the "Gyro" steering mode.
+extern "C" EMSCRIPTEN_KEEPALIVE void tanker_tilt(float degrees) {
+    if (playing) playing->Service<DeviceTilt>().Report(degrees);
 }

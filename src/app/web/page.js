@@ -30,10 +30,28 @@
   window.addEventListener('resize', FitCanvas);
   FitCanvas();
 
+  // The "Gyro" steering mode: the device's roll from gravity, as a wheel held in landscape
+  // (right side down steers right), in degrees.
+  function Tilt(event) {
+    const g = event.accelerationIncludingGravity;
+    if (!g || g.x === null || !Module.calledRun) return;
+    const angle = (screen.orientation && screen.orientation.angle) || window.orientation || 0;
+    const across = angle === 90 ? -g.y : (angle === 270 || angle === -90) ? g.y : g.x;
+    const rest = Math.hypot(angle === 0 ? g.y : g.x, g.z);
+    Module.ccall('tanker_tilt', null, ['number'], [-Math.atan2(across, rest) * 180 / Math.PI]);
+  }
+  function ListenToTilt() {
+    const ask = window.DeviceMotionEvent && DeviceMotionEvent.requestPermission;
+    Promise.resolve(ask ? DeviceMotionEvent.requestPermission() : 'granted').then(function (answer) {
+      if (answer === 'granted') window.addEventListener('devicemotion', Tilt);
+    }).catch(function () { /* no sensor, or the player said no: the pointer stands in */ });
+  }
+
   let asked = false;
   function FirstGesture() {
     if (asked) return;
     asked = true;
+    ListenToTilt();
     const root = document.documentElement;
     const full = root.requestFullscreen ? root.requestFullscreen({ navigationUI: 'hide' }) : null;
     Promise.resolve(full).then(function () {

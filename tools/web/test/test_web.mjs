@@ -140,6 +140,15 @@ async function Kept(page) {
     return text && text !== '0' ? text : null;
   }, 20);
   console.log('web test: after the reload the menu shows ' + gold + ' gold');
+  await Tap(page, '/Canvas/MainMenu/PlayButton');
+  await Until('the showroom', () => Ask(page, 'tanker_active', '/Canvas/Showroom'), 20);
+  await Tap(page, '/Canvas/Showroom/SelectButton');
+  await Scene(page, 'Level_Selection');
+  const tile = '/Canvas/MissionSelection/Missions/Content/Mission2';
+  await Until('the mission tiles', () => Ask(page, 'tanker_active', tile), 20);
+  await new Promise(r => setTimeout(r, 500));
+  if (await Ask(page, 'tanker_active', tile + '/Lock')) Fail('mission 2 is locked again after the reload');
+  console.log('web test: after the reload mission 2 is open');
   return Number(gold);
 }
 
