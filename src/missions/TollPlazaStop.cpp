@@ -8,7 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_2.h"
-#include "levels/Level_Instruction.h"
 #include "nav/NavAgent.h"
 #include "render/Animator.h"
 
@@ -28,8 +27,8 @@ const auto table = TypeTable<TollPlazaStop>("TollPlazaStop")
 
 // The mission's scene content the per-frame rules read, without a word: the steps
 // that switch a rule on report what it lacks, once.
-GameObject* Level2Content(Ref<GameObject> Level_2::*member) {
-    Level_2* script = GameController::Instance().Slot<Level_2>()->Get();
+GameObject* Level2Content(Engine& engine, Ref<GameObject> Level_2::*member) {
+    Level_2* script = GameController::Instance(engine).Slot<Level_2>()->Get();
     return script ? (script->*member).Get() : nullptr;
 }
 
@@ -38,16 +37,8 @@ void EnableAgent(const Sequence& s, bool on) {
 }
 }  // namespace
 
-void TollPlazaStop::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void TollPlazaStop::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
-}
-
-void TollPlazaStop::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
-
 void TollPlazaStop::Update() {
-    timer += Engine::Current().clock.frameTime;
+    Stop::Update();
     WalkOfficer();
     TurnBarrier();
 }
@@ -55,51 +46,26 @@ void TollPlazaStop::Update() {
 void TollPlazaStop::WalkOfficer() {
     NavAgent* agent = nav.Get();
     if (walking) {
-        GameObject* post = Level2Content(&Level_2::policeManDestination);
+        GameObject* post = Level2Content(engine(), &Level_2::policeManDestination);
         if (agent && post) agent->SetDestination(post->transform.position());
         DevLog::Info("Working");
     } else if (standing) {
-        GameObject* home = Level2Content(&Level_2::policeMan_Pos);
+        GameObject* home = Level2Content(engine(), &Level_2::policeMan_Pos);
         if (agent && home) agent->SetDestination(home->transform.position());
     }
 }
 
 void TollPlazaStop::TurnBarrier() {
-    GameObject* arm = clearPath ? Level2Content(&Level_2::barrierHandle) : nullptr;
+    GameObject* arm = clearPath ? Level2Content(engine(), &Level_2::barrierHandle) : nullptr;
     if (!arm) return;
     Transform& t = arm->transform;
     const glm::quat open = Transform::FromEuler(glm::vec3(barrierOpenAngle, 0.0f, 0.0f));
-    t.SetLocalRotation(RotateTowards(t.localRotation(), open, barrierTurnSpeed * Engine::Current().clock.frameTime));
-}
-
-void TollPlazaStop::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    s.Enter(timer, &playOneTime);
-    StartRoutine(SwitchControll());
-}
-
-void TollPlazaStop::CuttSceneIndex() {
-    switch (dialogueIdex) {
-        case 1:
-            StartRoutine(AssignWait1());
-            break;
-        case 2:
-            StartRoutine(AssignWait2());
-            break;
-        case 3:
-            StartRoutine(AssignWait3());
-            break;
-        default:
-            break;
-    }
+    t.SetLocalRotation(RotateTowards(t.localRotation(), open, barrierTurnSpeed * engine().clock.frameTime));
 }
 
 Routine TollPlazaStop::SwitchControll() {
     const StopSequence s(*this);
-    s.ToggleEngine();
-    s.Freeze();
-    s.Mute();
+    s.Halt();
     s.Hide(&AllStuff::truck_Canvas);
     co_await WaitReal(1.2f);
 
@@ -124,8 +90,7 @@ Routine TollPlazaStop::SwitchControll() {
     s.SetBool(&TollPlazaStop::anim, "IsWalking", false);
     s.MusicVolume(0.1f);
     EnableAgent(s, false);
-    s.Show(&AllStuff::dialogue_Panel);
-    s.Say(&Level_2::clip1, &Level_2::dialogue_1);
+    s.OpenDialogue(&Level_2::clip1, &Level_2::dialogue_1);
     dialogueIdex = 1;
 }
 
@@ -178,7 +143,6 @@ Routine TollPlazaStop::AssignWait3() {
 
     EnableAgent(s, false);
     s.MusicVolume(0.3f);
-    s.Score();
-    s.Finish();
+    s.ScoreAndFinish();
     dialogueIdex = 4;
 }
