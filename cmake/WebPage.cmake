@@ -9,7 +9,8 @@ set_target_properties(tanker PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${
 # line's own quoting would mangle: they go through a response file.
 file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.rsp
      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n")
-target_compile_options(tanker_warnings INTERFACE -Wno-deprecated-experimental-coroutine)
+# As in the fuzz build: clang's warnings are shown, the g++ builds hold the code to them.
+target_compile_options(tanker_warnings INTERFACE -Wno-error -Wno-deprecated-experimental-coroutine)
 target_link_options(tanker PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=4194304
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
