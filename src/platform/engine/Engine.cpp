@@ -2,6 +2,7 @@
 
 #include "DevLog.h"
 #include "GameObject.h"
+#include "LifecycleKey.h"
 #include "Scene.h"
 #include "TypeInfo.h"
 
@@ -131,12 +132,12 @@ void Engine::RunPendingStarts() {
     for (int round = 0; pendingStarts && round < 16; ++round) {
         pendingStarts = false;
         const auto& ordered = Ordered();
-        for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->RunStart();
+        for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->RunStart(LifecycleKey{});
     }
 }
 
 void Engine::Wake(Component& c) {
-    if (c.Wake()) StartDue();
+    if (c.Wake(LifecycleKey{})) StartDue();
 }
 
 void Engine::WakeAll(std::vector<Component*> components) {
@@ -163,7 +164,7 @@ void Engine::OnDeactivated(GameObject& root) {
     routines.StopUnder(root);
     std::vector<Component*> components;
     CollectDepthFirst(root, components, false);
-    for (Component* c : components) c->Quiet();
+    for (Component* c : components) c->Quiet(LifecycleKey{});
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
@@ -172,14 +173,13 @@ void Engine::Destroy(GameObject* object, float delay) {
         timedDestroys.push_back({object, clock.time + delay});
         return;
     }
-    object->destroying = true;
+    object->MarkDestroying(LifecycleKey{});
     destroyQueue.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {
     if (!component || component->IsDestroying()) return;
-    component->destroying = true;
-    ++component->owner->componentsChanged;
+    component->gameObject().MarkComponentDestroying(*component, LifecycleKey{});
     componentDestroyQueue.emplace_back(component);
 }
 
@@ -190,25 +190,23 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::CallOnDestroy(GameObject& object) {
-    for (auto& c : object.components()) c->RunOnDestroy();
+    for (auto& c : object.components()) c->RunOnDestroy(LifecycleKey{});
     for (auto& child : object.children()) CallOnDestroy(*child);
 }
 
 void Engine::FinalizeDestroy(GameObject& object) {
-    if (object.activeInHierarchy()) {
-        object.activeInTree = false;
-        for (auto& child : object.childObjects) child->RefreshActiveInTree(false);
-        OnDeactivated(object);
-    }
+    const bool wasActive = object.activeInHierarchy();
+    object.Leave(LifecycleKey{});
+    if (wasActive) OnDeactivated(object);
     CallOnDestroy(object);
-    std::unique_ptr<GameObject> owned = object.DetachFromOwner();
+    std::unique_ptr<GameObject> owned = object.DetachFromOwner(LifecycleKey{});
     StructureChanged();
 }
 
 void Engine::UnloadScene(Scene& scene) {
     // Stopped here in one pass: object by object, every root would walk every routine.
     routines.StopInScene(scene);
-    while (!scene.rootObjects.empty()) FinalizeDestroy(*scene.rootObjects.back());
+    while (!scene.roots().empty()) FinalizeDestroy(*scene.roots().back());
 }
 
 void Engine::EndOfFrame() {
@@ -227,12 +225,11 @@ void Engine::EndOfFrame() {
         for (auto& ref : components) {
             Component* c = ref.Get();
             if (!c) continue;
-            c->Quiet();
+            const LifecycleKey key{};
+            c->Quiet(key);
             routines.StopOwnedBy(*c);
-            c->RunOnDestroy();
-            GameObject& object = c->gameObject();
-            std::erase_if(object.componentList, [c](auto& p) { return p.get() == c; });
-            ++object.componentsChanged;
+            c->RunOnDestroy(key);
+            c->gameObject().RemoveComponent(*c, key);
             StructureChanged();
         }
         auto objects = std::move(destroyQueue);
