@@ -1,7 +1,6 @@
 #pragma once
 #include "Clock.h"
 #include "DelayedCalls.h"
-#include "GameObject.h"
 #include "Random.h"
 #include "Ref.h"
 #include "RoutineScheduler.h"
@@ -58,8 +57,9 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         T* found = nullptr;
-        VisitActive([&found](GameObject& o) {
-            found = o.GetComponent<T>();
+        // `o` is a GameObject: this reads it where T's header brought its definition.
+        VisitActive([&found](auto& o) {
+            found = o.template GetComponent<T>();
             return !found;
         });
         return found;
