@@ -33,7 +33,7 @@ protected:
     }
 
     Engine engine;
-    AdNetwork& network = AdNetwork::Get();
+    AdNetwork& network = AdNetwork::Get(engine);
     std::string heard;
 };
 }  // namespace
