@@ -18,7 +18,7 @@ void Component::SetEnabled(bool value) {
     if (!value) {
         QuietNow();
     } else if (WakeNow()) {
-        engine().StartDue();
+        engine().StartDue(LifecycleKey{});
     }
 }
 

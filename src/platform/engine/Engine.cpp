@@ -154,31 +154,31 @@ void Engine::RunPendingStarts() {
     }
 }
 
-void Engine::Wake(Component& c) {
-    if (c.Wake(LifecycleKey{})) StartDue();
+void Engine::Wake(Component& c, const LifecycleKey& key) {
+    if (c.Wake(key)) pendingStarts = true;
 }
 
 void Engine::WakeAll(std::vector<Component*> components) {
     SortByExecutionOrder(components);
     std::vector<Ref<Component>> refs(components.begin(), components.end());
     for (auto& ref : refs) {
-        if (Component* c = ref.Get()) Wake(*c);
+        if (Component* c = ref.Get()) Wake(*c, LifecycleKey{});
     }
 }
 
-void Engine::OnActivated(GameObject& root) {
+void Engine::OnActivated(GameObject& root, const LifecycleKey&) {
     std::vector<Component*> components;
     CollectDepthFirst(root, components, true);
     WakeAll(std::move(components));
 }
 
-void Engine::ActivateScene(Scene& scene) {
+void Engine::ActivateScene(Scene& scene, const LifecycleKey&) {
     std::vector<Component*> components;
     for (auto& root : scene.roots()) CollectDepthFirst(*root, components, true);
     WakeAll(std::move(components));
 }
 
-void Engine::OnDeactivated(GameObject& root) {
+void Engine::OnDeactivated(GameObject& root, const LifecycleKey&) {
     routines.StopUnder(root);
     std::vector<Component*> components;
     CollectDepthFirst(root, components, false);
@@ -215,13 +215,13 @@ void Engine::CallOnDestroy(GameObject& object) {
 void Engine::FinalizeDestroy(GameObject& object) {
     const bool wasActive = object.activeInHierarchy();
     object.Leave(LifecycleKey{});
-    if (wasActive) OnDeactivated(object);
+    if (wasActive) OnDeactivated(object, LifecycleKey{});
     CallOnDestroy(object);
     std::unique_ptr<GameObject> owned = object.DetachFromOwner(LifecycleKey{});
-    StructureChanged();
+    orderDirty = true;
 }
 
-void Engine::UnloadScene(Scene& scene) {
+void Engine::UnloadScene(Scene& scene, const LifecycleKey&) {
     // Stopped here in one pass: object by object, every root would walk every routine.
     routines.StopInScene(scene);
     while (!scene.roots().empty()) FinalizeDestroy(*scene.roots().back());
@@ -248,7 +248,7 @@ void Engine::EndOfFrame() {
             routines.StopOwnedBy(*c);
             c->RunOnDestroy(key);
             c->gameObject().RemoveComponent(*c, key);
-            StructureChanged();
+            orderDirty = true;
         }
         auto objects = std::move(destroyQueue);
         destroyQueue.clear();

@@ -14,6 +14,7 @@
 
 class Component;
 class GameObject;
+class LifecycleKey;
 
 // The engine: owns the clock, the scenes, the routines, the delayed calls and its
 // services (the store, the profile, ...), and runs the frame. Nothing in it is
@@ -93,17 +94,20 @@ public:
     void Post(std::function<void()> event) { postedEvents.push_back(std::move(event)); }
     std::function<void()> drawHook;
 
-    // Lifecycle plumbing used by GameObject, Component and SceneManager.
-    void OnActivated(GameObject& root);
-    void OnDeactivated(GameObject& root);
-    void Wake(Component& component);
+    // The lifecycle's plumbing, for GameObject, Component, Scene and SceneManager (see
+    // LifecycleKey). `root` just became active / inactive in the hierarchy: hooks run for
+    // it and everything below it.
+    void OnActivated(GameObject& root, const LifecycleKey&);
+    void OnDeactivated(GameObject& root, const LifecycleKey&);
+    void Wake(Component& component, const LifecycleKey&);
     // A component's Start became due (it is enabled and active and has not started).
-    void StartDue() { pendingStarts = true; }
-    void StructureChanged() { orderDirty = true; }
+    void StartDue(const LifecycleKey&) { pendingStarts = true; }
+    // Objects or components were added, moved or removed: the phases' order is rebuilt.
+    void StructureChanged(const LifecycleKey&) { orderDirty = true; }
     // Runs Awake/OnEnable for every active object of a scene that just went live.
-    void ActivateScene(Scene& scene);
+    void ActivateScene(Scene& scene, const LifecycleKey&);
     // Destroys every object of `scene` at once (scene unload).
-    void UnloadScene(Scene& scene);
+    void UnloadScene(Scene& scene, const LifecycleKey&);
 
 private:
     // Calls `hook(component)` for every running component, in order.

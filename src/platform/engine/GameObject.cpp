@@ -54,9 +54,9 @@ void GameObject::ResettleWithHooks() {
     const bool was = activeInHierarchy();
     Settle(StateAbove());
     if (!was && activeInHierarchy()) {
-        engine().OnActivated(*this);
+        engine().OnActivated(*this, LifecycleKey{});
     } else if (was && !activeInHierarchy()) {
-        engine().OnDeactivated(*this);
+        engine().OnDeactivated(*this, LifecycleKey{});
     }
 }
 
@@ -79,8 +79,8 @@ GameObject* GameObject::CreateChild(std::string childName) {
     childObjects.push_back(std::move(child));
     raw->Settle(lifeState);
     if (ownerScene->IsLive()) {
-        engine().StructureChanged();
-        if (raw->activeInHierarchy()) engine().OnActivated(*raw);
+        engine().StructureChanged(LifecycleKey{});
+        if (raw->activeInHierarchy()) engine().OnActivated(*raw, LifecycleKey{});
     }
     return raw;
 }
@@ -115,9 +115,9 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
     const bool was = activeInHierarchy();
     Settle(StateAbove());
     Engine& running = engine();
-    running.StructureChanged();
-    if (!was && activeInHierarchy()) running.OnActivated(*this);
-    if (was && !activeInHierarchy()) running.OnDeactivated(*this);
+    running.StructureChanged(LifecycleKey{});
+    if (!was && activeInHierarchy()) running.OnActivated(*this, LifecycleKey{});
+    if (was && !activeInHierarchy()) running.OnDeactivated(*this, LifecycleKey{});
 }
 
 void GameObject::MoveTo(Scene& target, GameObject* newParent) {
@@ -133,9 +133,9 @@ void GameObject::MoveTo(Scene& target, GameObject* newParent) {
     transform.ParentChanged();
     Settle(StateAbove());
     Engine& running = engine();
-    running.StructureChanged();
-    if (!was && activeInHierarchy()) running.OnActivated(*this);
-    if (was && !activeInHierarchy()) running.OnDeactivated(*this);
+    running.StructureChanged(LifecycleKey{});
+    if (!was && activeInHierarchy()) running.OnActivated(*this, LifecycleKey{});
+    if (was && !activeInHierarchy()) running.OnDeactivated(*this, LifecycleKey{});
 }
 
 bool GameObject::IsSelfOrDescendantOf(const GameObject& ancestor) const {
@@ -167,8 +167,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     componentList.push_back(std::move(component));
     ++componentsChanged;
     if (ownerScene->IsLive()) {
-        engine().StructureChanged();
-        if (activeInHierarchy()) engine().Wake(*raw);
+        engine().StructureChanged(LifecycleKey{});
+        if (activeInHierarchy()) engine().Wake(*raw, LifecycleKey{});
     }
     return raw;
 }

@@ -14,8 +14,8 @@ GameObject* Scene::CreateObject(std::string objectName) {
     rootObjects.push_back(std::move(object));
     if (live) {
         raw->RefreshState(LifecycleKey{});
-        owningEngine.StructureChanged();
-        if (raw->activeInHierarchy()) owningEngine.OnActivated(*raw);
+        owningEngine.StructureChanged(LifecycleKey{});
+        if (raw->activeInHierarchy()) owningEngine.OnActivated(*raw, LifecycleKey{});
     }
     return raw;
 }

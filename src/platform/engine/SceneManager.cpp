@@ -36,8 +36,8 @@ SceneManager::~SceneManager() = default;
 void SceneManager::Shutdown() {
     requested.reset();
     asyncLoads.clear();
-    if (current) engine.UnloadScene(*current);
-    engine.UnloadScene(*persistent);
+    if (current) engine.UnloadScene(*current, LifecycleKey{});
+    engine.UnloadScene(*persistent, LifecycleKey{});
     current.reset();
 }
 
@@ -154,11 +154,11 @@ bool SceneManager::LoadSceneNow(std::string_view nameOrPath, std::string* error)
 }
 
 Scene& SceneManager::Install(std::unique_ptr<Scene> scene) {
-    if (current) engine.UnloadScene(*current);
+    if (current) engine.UnloadScene(*current, LifecycleKey{});
     current = std::move(scene);
     current->GoLive(LifecycleKey{});
-    engine.StructureChanged();
-    engine.ActivateScene(*current);
+    engine.StructureChanged(LifecycleKey{});
+    engine.ActivateScene(*current, LifecycleKey{});
     return *current;
 }
 
