@@ -87,14 +87,37 @@ const std::vector<Component*>& Engine::Ordered() {
             for (auto& root : scene->roots()) CollectDepthFirst(*root, order, false);
         }
         SortByExecutionOrder(order);
+        updateOrder.clear();
+        fixedUpdateOrder.clear();
+        lateUpdateOrder.clear();
+        for (Component* c : order) {
+            const TypeInfo* type = c->typeInfo();
+            if (!type || type->hasUpdate) updateOrder.push_back(c);
+            if (!type || type->hasFixedUpdate) fixedUpdateOrder.push_back(c);
+            if (!type || type->hasLateUpdate) lateUpdateOrder.push_back(c);
+        }
         orderDirty = false;
     }
     return order;
 }
 
+const std::vector<Component*>& Engine::OrderedWithUpdate() {
+    Ordered();
+    return updateOrder;
+}
+
+const std::vector<Component*>& Engine::OrderedWithFixedUpdate() {
+    Ordered();
+    return fixedUpdateOrder;
+}
+
+const std::vector<Component*>& Engine::OrderedWithLateUpdate() {
+    Ordered();
+    return lateUpdateOrder;
+}
+
 template <class Hook>
-void Engine::RunPhase(Hook hook) {
-    const auto& ordered = Ordered();
+void Engine::RunPhase(const std::vector<Component*>& ordered, Hook hook) {
     for (size_t i = 0; i < ordered.size(); ++i) {
         if (ordered[i]->stage() == Component::Stage::Running) hook(*ordered[i]);
     }
@@ -121,10 +144,10 @@ void Engine::RunFrame() {
     for (auto& event : events) event();
 
     RunPendingStarts();
-    RunPhase([](Component& c) { c.Update(); });
+    RunPhase(OrderedWithUpdate(), [](Component& c) { c.Update(); });
     routines.ResumeDue();
     delayedCalls.RunDue();
-    RunPhase([](Component& c) { c.LateUpdate(); });
+    RunPhase(OrderedWithLateUpdate(), [](Component& c) { c.LateUpdate(); });
     if (drawHook) drawHook();
     EndOfFrame();
 }
@@ -140,7 +163,7 @@ void Engine::RunSeconds(double seconds) {
 
 void Engine::RunFixedSteps(int steps) {
     for (int step = 0; step < steps; ++step) {
-        RunPhase([](Component& c) { c.FixedUpdate(); });
+        RunPhase(OrderedWithFixedUpdate(), [](Component& c) { c.FixedUpdate(); });
         for (auto& hook : fixedStepHooks) hook();
     }
 }
@@ -218,7 +241,7 @@ void Engine::FinalizeDestroy(GameObject& object) {
     if (wasActive) OnDeactivated(object, LifecycleKey{});
     CallOnDestroy(object);
     std::unique_ptr<GameObject> owned = object.DetachFromOwner(LifecycleKey{});
-    orderDirty = true;
+    StructureChanged(LifecycleKey{});
 }
 
 void Engine::UnloadScene(Scene& scene, const LifecycleKey&) {
@@ -248,7 +271,7 @@ void Engine::EndOfFrame() {
             routines.StopOwnedBy(*c);
             c->RunOnDestroy(key);
             c->gameObject().RemoveComponent(*c, key);
-            orderDirty = true;
+            StructureChanged(LifecycleKey{});
         }
         auto objects = std::move(destroyQueue);
         destroyQueue.clear();
