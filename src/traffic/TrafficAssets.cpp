@@ -18,9 +18,10 @@ struct Found {
 };
 
 template <class Load>
-const Found& Cached(std::string_view kind, std::string_view name, Load load) {
+const Found& Cached(const Engine& engine, std::string_view kind, std::string_view name, Load load) {
+    // Keyed by content folder: each engine reads its own content's files.
     static std::map<std::string, Found> cache;
-    const ResolveContext context = ResolveContext::Runtime();
+    const ResolveContext context = ResolveContext::Runtime(engine);
     const std::string key = context.contentDir + "|" + std::string(kind) + "|" + std::string(name);
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, load(context)).first;
@@ -33,8 +34,8 @@ bool Exists(const ResolveContext& context, const std::string& file) {
 }
 }  // namespace
 
-Template TrafficAssets::LoadTemplate(std::string_view name) {
-    return Cached("template", name,
+Template TrafficAssets::LoadTemplate(const Engine& engine, std::string_view name) {
+    return Cached(engine, "template", name,
                   [name](const ResolveContext& context) {
                       Found found;
                       const std::string file = std::string(name) + ".json";
@@ -55,8 +56,8 @@ Value ReadAsset(const ResolveContext& context, std::string_view name) {
     return !ParseJson(text, json, error) || !json.is_object() ? Value() : FromJson(json);
 }
 
-std::string TrafficAssets::LoadMesh(std::string_view name) {
-    return Cached("mesh", name,
+std::string TrafficAssets::LoadMesh(const Engine& engine, std::string_view name) {
+    return Cached(engine, "mesh", name,
                   [name](const ResolveContext& context) {
                       Found found;
                       const Value asset = ReadAsset(context, name);
@@ -67,8 +68,8 @@ std::string TrafficAssets::LoadMesh(std::string_view name) {
         .text;
 }
 
-Material TrafficAssets::LoadMaterial(std::string_view name) {
-    return Cached("material", name,
+Material TrafficAssets::LoadMaterial(const Engine& engine, std::string_view name) {
+    return Cached(engine, "material", name,
                   [name](const ResolveContext& context) {
                       Found found;
                       const Value asset = ReadAsset(context, name);
@@ -86,8 +87,8 @@ Material TrafficAssets::LoadMaterial(std::string_view name) {
         .material;
 }
 
-std::string TrafficAssets::LoadTexture(std::string_view name) {
-    return Cached("texture", name,
+std::string TrafficAssets::LoadTexture(const Engine& engine, std::string_view name) {
+    return Cached(engine, "texture", name,
                   [name](const ResolveContext& context) {
                       Found found;
                       if (Exists(context, std::string(name) + ".png")) found.text = name;
