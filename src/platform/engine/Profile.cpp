@@ -1,6 +1,10 @@
 #include "Profile.h"
 
 #include "DevLog.h"
+#include "RegularFile.h"
+
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,12 +13,16 @@ namespace fs = std::filesystem;
 
 namespace Profile {
 namespace {
+constexpr const char* lockName = "tanker.lock";
+
 struct State {
     std::string folder;
     std::vector<std::function<void(bool)>> resetListeners;
     std::vector<std::function<void()>> folderListeners;
     std::vector<std::string> ownedNames;
     bool temporary = false;
+    RegularFile lock;
+    std::string readOnlyReason;
 
     ~State() {
         std::error_code ec;
@@ -31,7 +39,10 @@ State& Get() {
 std::string DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tanker";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tanker";
-    return "tanker-profile";
+    std::error_code ec;
+    const fs::path here = fs::absolute("tanker-profile", ec);
+    DevLog::Warn("Profile: neither XDG_DATA_HOME nor HOME is set; the profile is kept in {}", here.string());
+    return here.string();
 }
 
 const std::string& Folder() {
@@ -48,9 +59,11 @@ bool SetFolder(const std::string& folder) {
         return false;
     }
     State& s = Get();
+    s.lock.Close();
     if (s.temporary) fs::remove_all(s.folder, ec);
     s.temporary = false;
     s.folder = folder;
+    s.readOnlyReason.clear();
     for (auto& listener : s.folderListeners) listener();
     return true;
 }
@@ -90,6 +103,35 @@ void Reset() {
     // Removed after the listing: removing while iterating a folder skips entries.
     for (const fs::path& path : doomed) fs::remove(path, ec);
     for (auto& listener : s.resetListeners) listener(false);
+}
+
+bool Lock(std::string& holder) {
+    State& s = Get();
+    const std::string path = Folder() + "/" + lockName;
+    RegularFile file;
+    // Never emptied before the lock is ours: the holder's process id stays readable.
+    if (!file.Open(path, RegularFile::Mode::Append, true, holder)) return false;
+    if (::flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        RegularFile reader;
+        std::string text, error;
+        if (reader.Open(path, RegularFile::Mode::Read, true, error)) reader.ReadAll(text, 64, error);
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        holder = text.empty() ? "another process" : "process " + text;
+        return false;
+    }
+    std::string error;
+    if (::ftruncate(file.Descriptor(), 0) != 0 || !file.Write(std::to_string(::getpid()) + "\n", error)) {
+        DevLog::Warn("Profile: cannot write this process's id in {}: {}", path, error);
+    }
+    s.lock = std::move(file);
+    return true;
+}
+
+bool Writable() { return Get().readOnlyReason.empty(); }
+const std::string& ReadOnlyReason() { return Get().readOnlyReason; }
+void SetReadOnly(const std::string& reason) {
+    State& s = Get();
+    if (s.readOnlyReason.empty()) s.readOnlyReason = reason;
 }
 
 void OnReset(std::function<void(bool)> listener) { Get().resetListeners.push_back(std::move(listener)); }

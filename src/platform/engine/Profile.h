@@ -13,7 +13,8 @@ const std::string& Folder();
 bool SetFolder(const std::string& folder);
 // A new empty folder under the system's temporary folder (scenarios, tests).
 bool UseTemporaryFolder();
-// The default folder, from the environment.
+// The default folder, from the environment; with neither XDG_DATA_HOME nor HOME set,
+// "tanker-profile" in the current folder (the developer log says where).
 std::string DefaultFolder();
 // Files that services keep in the folder, by name; a name ending in '*' stands for
 // every name that starts with the rest ("prefs.sqlite3.corrupt-*"). Declared once,
@@ -29,5 +30,18 @@ void Reset();
 void OnReset(std::function<void(bool closing)> listener);
 // Called whenever the folder changes, so services reopen their files there.
 void OnFolderChanged(std::function<void()> listener);
+
+// One running game at a time holds a folder: `Lock` takes "tanker.lock" there (an
+// advisory lock the system drops when the process ends) and writes this process's id
+// in it. False with `holder` naming the process that has it ("process 4711"), or the
+// reason the lock file could not be made. Released when the folder changes.
+bool Lock(std::string& holder);
+
+// Whether the game may write its files in the folder. Read-only when another copy
+// holds it or its store cannot be written: the game then shows what is stored and
+// keeps nothing new; `ReadOnlyReason` says why. A new folder starts writable.
+bool Writable();
+const std::string& ReadOnlyReason();
+void SetReadOnly(const std::string& reason);
 
 }  // namespace Profile

@@ -4,13 +4,22 @@
 #include "engine/DevLog.h"
 #include "engine/Profile.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <utility>
 
 namespace {
+// Less than this free on the profile's disk, and a write would fail half-way.
+constexpr uint64_t minFreeBytes = uint64_t{1} << 20;
+
 struct Backend {
     PrefStore store;
     bool memoryMode = false;
     bool listening = false;
+    std::string unreadable;  // why the file could not be read at all
 };
 
 Backend& State() {
@@ -18,15 +27,43 @@ Backend& State() {
     return backend;
 }
 
+// Why the game cannot write in the folder where the store lives; empty when it can.
+// Checked before opening: SQLite opens a file it may not write read-only without a word.
+std::string CannotWrite(const std::string& folder, const std::string& path) {
+    std::error_code ec;
+    if (::access(folder.c_str(), W_OK) != 0) return "the profile folder " + folder + " cannot be written";
+    if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0) return path + " cannot be written";
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0 && static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < minFreeBytes) {
+        return "the disk of " + folder + " is full";
+    }
+    return {};
+}
+
 void OpenFile(Backend& b) {
-    const std::string path = Profile::Folder() + "/" + PlayerPrefs::fileName;
+    const std::string folder = Profile::Folder();
+    const std::string path = folder + "/" + PlayerPrefs::fileName;
+    std::string reason = Profile::Writable() ? CannotWrite(folder, path) : Profile::ReadOnlyReason();
     std::string notice, error;
-    if (b.store.Open(path, notice, error)) {
-        if (!notice.empty()) DevLog::Warn("Store: " + notice);
+    b.unreadable.clear();
+    if (reason.empty()) {
+        if (b.store.Open(path, notice, error)) {
+            if (!notice.empty()) DevLog::Warn("Store: " + notice);
+            return;
+        }
+        reason = error;
+    }
+    // What is stored is shown as it is, and nothing is written over it.
+    std::string copyError;
+    if (b.store.OpenCopy(path, copyError)) {
+        Profile::SetReadOnly(reason);
+        DevLog::Warn("Store: {}; the profile is open read-only: nothing new will be kept", reason);
         return;
     }
-    // Playing on without the file beats refusing to play; the player is told.
-    DevLog::Error("Store: " + error + "; this session's progress will not be kept");
+    // Never shown as a fresh profile: the game refuses to play on it.
+    b.unreadable = reason == copyError ? reason : reason + "; " + copyError;
+    Profile::SetReadOnly(b.unreadable);
+    DevLog::Error("Store: {}", b.unreadable);
     b.store.OpenInMemory();
 }
 
@@ -66,12 +103,22 @@ PrefStore& Store() {
 }
 
 bool Report(bool ok, std::string_view what, std::string_view key, const std::string& error) {
-    if (!ok) DevLog::Error("Store: could not {} \"{}\": {}", what, key, error);
-    return ok;
+    if (ok) return true;
+    DevLog::Error("Store: could not {} \"{}\": {}", what, key, error);
+    // Progress that is not kept is never passed off as kept: the run says so.
+    if (!State().memoryMode) Profile::SetReadOnly(fmt::format("could not {} \"{}\": {}", what, key, error));
+    return false;
 }
 
-const char* KindName(PrefStore::Entry::Kind kind) {
-    return kind == PrefStore::Entry::Kind::String ? "a string" : "a value of another type";
+std::string Describe(const PrefStore::Entry& entry) {
+    switch (entry.kind) {
+        case PrefStore::Entry::Kind::Int:
+            return "the integer " + std::to_string(entry.integer);
+        case PrefStore::Entry::Kind::String:
+            return "a string";
+        default:
+            return entry.text;
+    }
 }
 }  // namespace
 
@@ -79,7 +126,8 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
     const PrefStore::Entry entry = Store().Read(key);
     if (entry.kind == PrefStore::Entry::Kind::Int) return entry.integer;
     if (entry.kind != PrefStore::Entry::Kind::Missing) {
-        DevLog::Warn("Store: \"{}\" holds {}, not an integer; reading {}", key, KindName(entry.kind), defaultValue);
+        DevLog::Warn("Store: \"{}\" holds {}, not a 32-bit integer; reading {} and leaving it as it is", key,
+                     Describe(entry), defaultValue);
     }
     return defaultValue;
 }
@@ -88,8 +136,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     PrefStore::Entry entry = Store().Read(key);
     if (entry.kind == PrefStore::Entry::Kind::String) return std::move(entry.text);
     if (entry.kind != PrefStore::Entry::Kind::Missing) {
-        DevLog::Warn("Store: \"{}\" holds {}, not a string; reading the default", key,
-                     entry.kind == PrefStore::Entry::Kind::Int ? "an integer" : KindName(entry.kind));
+        DevLog::Warn("Store: \"{}\" holds {}, not a string; reading the default", key, Describe(entry));
     }
     return std::string(defaultValue);
 }
@@ -144,13 +191,26 @@ PlayerPrefs::Group::Group() {
     if (!Store().BeginGroup(error)) DevLog::Error("Store: cannot group writes ({}); each is saved on its own", error);
 }
 
-PlayerPrefs::Group::~Group() {
+PlayerPrefs::Group::~Group() { Commit(); }
+
+bool PlayerPrefs::Group::Commit() {
+    if (std::exchange(ended, true)) return kept;
     PrefStore& store = State().store;
     std::string error;
     // A store closed meanwhile (the profile changed) rolled the group back already.
     if (!store.InGroup()) {
         DevLog::Error("Store: the store closed inside a group of writes; none of them were kept");
-    } else if (!store.EndGroup(error)) {
-        DevLog::Error("Store: could not save a group of writes: {}; none of them were kept", error);
+        return kept = false;
     }
+    kept = store.EndGroup(error);
+    if (!kept) Report(false, "save", "a group of writes", error + "; none of them were kept");
+    return kept;
+}
+
+PlayerPrefs::Status PlayerPrefs::Open() {
+    PrefStore& store = Store();
+    const Backend& b = State();
+    if (!b.unreadable.empty()) return {Access::Unreadable, b.unreadable};
+    if (store.IsCopy() || !Profile::Writable()) return {Access::ReadOnly, Profile::ReadOnlyReason()};
+    return {Access::Writable, {}};
 }

@@ -9,7 +9,8 @@
 // values, kept in "prefs.sqlite3" in the profile folder. Reads take the default to
 // return when the key holds nothing of the asked type. Every write is durable when it
 // returns, except inside a `Group`; a write that fails is logged and returns false
-// (the old value stays).
+// (the old value stays), and the profile counts as read-only from then on
+// (`Profile::ReadOnlyReason`) so the run can say its progress was not kept.
 // The store follows the profile: it reopens when the folder changes and when the
 // profile is reset. Main thread only.
 class PlayerPrefs {
@@ -20,13 +21,40 @@ public:
     // holds the store's write lock, so it must end in the frame it began in (never
     // across a wait). Groups nest; only the outermost commits.
     //   { PlayerPrefs::Group group; PlayerPrefs::SetString(...); PlayerPrefs::SetInt(...); }
+    // A write inside a group that fails undoes the whole group: one game event is
+    // kept whole or not at all.
     class Group {
     public:
         Group();
         ~Group();
         Group(const Group&) = delete;
         Group& operator=(const Group&) = delete;
+        // Ends the group now (the destructor then does nothing); true when its writes
+        // are kept (durable, or in the read-only copy).
+        bool Commit();
+
+    private:
+        bool ended = false;
+        bool kept = false;
     };
+
+    // How the profile's store could be opened. Writable: as usual. ReadOnly: the file
+    // can be read but not written (a read-only file or folder, a full disk, a failed
+    // write, another copy of the game holding the profile): what it holds is shown,
+    // writes go to a copy in memory and the file is never touched. Unreadable: the
+    // file cannot be read as a store at all (a folder in its place, a read-only folder
+    // holding a damaged file): the game must not play on it as if it were fresh.
+    enum class Access {
+        Writable,
+        ReadOnly,
+        Unreadable
+    };
+    struct Status {
+        Access access = Access::Writable;
+        std::string reason;  // why it is not writable
+    };
+    // Opens the store now (it opens on first use otherwise) and says how.
+    static Status Open();
 
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static bool SetInt(std::string_view key, int32_t value);

@@ -4,6 +4,7 @@
 #include "engine/GlobalObjects.h"
 #include "engine/JsonValue.h"
 #include "engine/Profile.h"
+#include "engine/RegularFile.h"
 #include "engine/SceneFile.h"
 #include "engine/TypeTable.h"
 #include "engine/ValueFields.h"
@@ -12,7 +13,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 struct State {
@@ -74,15 +74,15 @@ void Save(const State& s) {
     const std::string path = SteeringSettings::FilePath();
     const std::string temporary = path + ".new";
     nlohmann::json json{{"steeringInputMode", static_cast<int>(s.mode)}, {"tiltSensitivity", s.tiltSensitivity}};
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << json.dump(2) << "\n";
-        out.flush();
-        if (!out) {
-            DevLog::Error("Steering settings: cannot write {}", temporary);
-            return;
-        }
+    // A profile opened read-only keeps nothing new; the file beside is never a link or a FIFO.
+    if (!Profile::Writable()) return;
+    RegularFile out;
+    std::string error;
+    if (!out.Open(temporary, RegularFile::Mode::Create, true, error) || !out.Write(json.dump(2) + "\n", error)) {
+        DevLog::Error("Steering settings: cannot write {}", error);
+        return;
     }
+    out.Close();
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     if (ec) DevLog::Error("Steering settings: cannot replace {}: {}", path, ec.message());
