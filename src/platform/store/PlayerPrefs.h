@@ -63,6 +63,11 @@ public:
     // never wraps round. One statement: another process adding at the same moment
     // loses nothing. Returns the value stored (what is read when the write failed).
     static int32_t AddInt(std::string_view key, int32_t delta, int32_t defaultValue = 0);
+    // `value` held within the store's 32-bit range: gold and counters stop at the
+    // limits instead of wrapping round.
+    static constexpr int32_t Held(int64_t value) {
+        return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+    }
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
