@@ -63,7 +63,7 @@ void OpenFile(Backend& b) {
     // Never shown as a fresh profile: the game refuses to play on it.
     b.unreadable = reason == copyError ? reason : reason + "; " + copyError;
     Profile::SetReadOnly(b.unreadable);
-    DevLog::Error("Store: {}", b.unreadable);
+    DevLog::Error("Store: {}; this session's progress will not be kept", b.unreadable);
     b.store.OpenInMemory();
 }
 
@@ -126,8 +126,8 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
     const PrefStore::Entry entry = Store().Read(key);
     if (entry.kind == PrefStore::Entry::Kind::Int) return entry.integer;
     if (entry.kind != PrefStore::Entry::Kind::Missing) {
-        DevLog::Warn("Store: \"{}\" holds {}, not a 32-bit integer; reading {} and leaving it as it is", key,
-                     Describe(entry), defaultValue);
+        DevLog::Warn("Store: \"{}\" holds {}, not an integer; reading {}{}", key, Describe(entry), defaultValue,
+                     entry.kind == PrefStore::Entry::Kind::Other ? " and leaving the stored value as it is" : "");
     }
     return defaultValue;
 }

@@ -162,11 +162,12 @@ bool PrefStore::OpenCopy(const std::string& path, std::string& error) {
     sqlite3* source = nullptr;
     int rc = SQLITE_OK;
     if (fs::exists(path, ec)) {
-        // Read-only first, so a write-ahead log not yet merged is read too; where even
-        // that needs a write (no shared-memory index in a read-only folder), the file
-        // is read as it stands.
-        rc = OpenSource(path, false, source);
-        if (rc != SQLITE_OK) rc = OpenSource(path, true, source);
+        // Without a write-ahead log beside it the file holds everything: it is read as
+        // one that nothing changes, which makes no files beside it. A log left by a
+        // crash is read too where the system lets us (not in a read-only folder).
+        const bool logBeside = fs::exists(path + "-wal", ec);
+        rc = OpenSource(path, !logBeside, source);
+        if (rc != SQLITE_OK && logBeside) rc = OpenSource(path, true, source);
         if (rc != SQLITE_OK) {
             error = path + " cannot be read as a store: " + Message(source, rc);
             sqlite3_close_v2(source);
