@@ -15,6 +15,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -38,7 +41,19 @@ struct Options {
     int benchFrames = 0;
     std::string validateDir;
     bool allowUnsaved = false;
+    bool stdoutClosed = false;  // standard output was closed when the game started
 };
+
+// Standard input, output and error closed at start would hand their numbers to the
+// next files opened (the store, the log), and results would be written into those:
+// each is held open on /dev/null instead. True when standard output was closed.
+bool HoldStandardStreams() {
+    const bool stdoutClosed = ::fcntl(STDOUT_FILENO, F_GETFD) == -1;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDWR);
+    }
+    return stdoutClosed;
+}
 
 // Where the run's progress goes: the profile, opened for writing unless another copy
 // holds it or it cannot be written. False (exit 2) when the run must not go on: the
@@ -73,7 +88,8 @@ bool OpenProfile(const Options& o, bool windowed) {
 // progress not kept, the results or the log not written.
 int Finish(int code, const Options& o, bool wasWritable) {
     std::cout.flush();
-    const bool resultsWritten = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const bool resultsWritten =
+        !o.stdoutClosed && std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (!resultsWritten) {
         std::cerr << "Cannot write the results to standard output\n";
         code = 2;
@@ -208,8 +224,9 @@ void Exclusive(const std::vector<CLI::Option*>& modes) {
 }
 
 int main(int argc, char** argv) {
-    CLI::App app{"Tanker: a tanker-truck mission game"};
     Options o;
+    o.stdoutClosed = HoldStandardStreams();
+    CLI::App app{"Tanker: a tanker-truck mission game"};
     CLI::Option* headless = app.add_flag("--headless", o.headless, "Run without a window");
     CLI::Option* scene = app.add_option("--scene", o.scene,
                                         "Scene to play, by name (build.json) or path (default: the first in build.json)")
