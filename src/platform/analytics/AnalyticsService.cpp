@@ -1,9 +1,9 @@
 #include "AnalyticsService.h"
 
-#include "app/AppServices.h"
 #include "engine/DevLog.h"
 #include "engine/Profile.h"
 #include "engine/RegularFile.h"
+#include "host/AppServices.h"
 
 #include <nlohmann/json.hpp>
 
