@@ -2,7 +2,7 @@
 #include "ContentLocator.h"
 #include "ContentValidator.h"
 #include "HeadlessRunner.h"
-#include "ProfileNotice.h"
+#include "ui/ProfileNotice.h"
 #include "WindowRunner.h"
 #include "autoplay/Autoplay.h"
 #include "engine/DevLog.h"

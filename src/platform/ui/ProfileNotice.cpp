@@ -1,14 +1,14 @@
 #include "ProfileNotice.h"
 
+#include "Button.h"
+#include "Canvas.h"
+#include "Image.h"
+#include "Text.h"
+#include "UILayout.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "engine/Profile.h"
-#include "ui/Button.h"
-#include "ui/Canvas.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
-#include "ui/UILayout.h"
+#include "engine/Scene.h"
 
 namespace {
 GameObject* Place(GameObject* object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size, glm::vec2 offset) {
