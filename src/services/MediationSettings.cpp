@@ -3,10 +3,9 @@
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/GlobalObjects.h"
+#include "engine/JsonValue.h"
 #include "engine/SceneFile.h"
 #include "engine/TypeTable.h"
-
-#include <nlohmann/json.hpp>
 
 #include <map>
 
@@ -42,20 +41,48 @@ const bool registered = [] {
 }();
 }  // namespace
 
+std::vector<std::string> MediationSettings::Check(const std::string& file, std::string_view text,
+                                                  std::map<std::string, std::string>* read) {
+    std::vector<std::string> problems;
+    auto fail = [&](std::string_view field, std::string_view why) {
+        problems.push_back(fmt::format("{}: /: {}: {}", file, field, why));
+    };
+    nlohmann::ordered_json json;
+    std::string error;
+    if (!ParseJson(text, json, error)) {
+        fail("(file)", error);
+        return problems;
+    }
+    if (!json.is_object()) {
+        fail("(file)", "expected a JSON object of the ads account's identifiers");
+        return problems;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (!Identifiers().count(key)) {
+            fail(key, "unknown field (expected appId, rewardedAdUnitId, interstitialAdUnitId, bannerAdUnitId or "
+                      "testDeviceId)");
+        } else if (!value.is_string() || value.get<std::string>().empty()) {
+            fail(key, "must be a string naming the identifier");
+        } else if (read) {
+            (*read)[key] = value.get<std::string>();
+        }
+    }
+    for (const auto& [key, identifier] : Identifiers()) {
+        if (!json.contains(key)) fail(key, "missing");
+    }
+    return problems;
+}
+
 bool MediationSettings::Load(const std::string& path, std::string& error) {
     std::string text;
     if (!SceneFile::ReadText(path, text, error)) return false;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return (error = path + ": expected a JSON object of identifiers", false);
-    std::map<std::string*, std::string> read;
-    for (const auto& [key, value] : json.items()) {
-        auto known = Identifiers().find(key);
-        std::string* identifier = known == Identifiers().end() ? nullptr : known->second;
-        if (!identifier) return (error = path + ": unknown setting " + key, false);
-        if (!value.is_string()) return (error = path + ": " + key + " must be a string", false);
-        read[identifier] = value.get<std::string>();
+    std::map<std::string, std::string> read;
+    const std::vector<std::string> problems = Check(path, text, &read);
+    if (!problems.empty()) {
+        error = problems.front() + (problems.size() > 1 ? fmt::format(" (and {} more)", problems.size() - 1) : "");
+        return false;
     }
-    for (auto& [identifier, value] : read) *identifier = value;
+    for (auto& [key, value] : read) *Identifiers().at(key) = value;
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The ads account's settings: the application identifier, one ad-unit identifier per
 // kind of ad and a test device, read once from "settings/MediationSettings.json" in
@@ -18,9 +21,13 @@ struct MediationSettings {
     // already. A missing or malformed file is reported in the developer log, and the
     // identifiers are left empty (the ad network then serves an unnamed unit).
     static void EnsureLoaded();
-    // Reads the identifiers from `path`; false with `error`, changing nothing, when
-    // the file is not a JSON object of the identifier strings.
+    // Reads the identifiers from `path`; false with `error` (the first problem),
+    // changing nothing, when the file is not a JSON object of the five identifiers.
     static bool Load(const std::string& path, std::string& error);
+    // Every problem with `text` as the settings file `file` ("FILE: /: FIELD: why"; the
+    // validator lists them); the identifiers it holds go to `read` when given.
+    static std::vector<std::string> Check(const std::string& file, std::string_view text,
+                                          std::map<std::string, std::string>* read = nullptr);
 
     static constexpr const char* fileName = "settings/MediationSettings.json";
 };

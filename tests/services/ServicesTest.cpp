@@ -80,7 +80,7 @@ TEST_F(ServicesTest, TheAdsAccountIdentifiersComeFromTheContentSettings) {
     EXPECT_EQ(MediationSettings::appId, "tanker-local-app");
     std::string error;
     EXPECT_FALSE(MediationSettings::Load("tests/fixtures/services/MediationSettings.json", error));
-    EXPECT_NE(error.find("testDeviceId must be a string"), std::string::npos) << error;
+    EXPECT_NE(error.find("MediationSettings.json: /: testDeviceId: must be a string"), std::string::npos) << error;
     EXPECT_EQ(MediationSettings::appId, "tanker-local-app");
 }
 

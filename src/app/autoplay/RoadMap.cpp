@@ -1,9 +1,13 @@
 #include "RoadMap.h"
 
+#include "engine/JsonValue.h"
+#include "engine/SceneFile.h"
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <limits>
 #include <queue>
 
@@ -28,31 +32,91 @@ std::optional<glm::vec2> Crossing(const RoadMap::Road& a, const RoadMap::Road& b
 }
 }  // namespace
 
-bool RoadMap::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+namespace {
+// A point [x, z] of two finite numbers; false with `why` otherwise.
+bool ReadPoint(const nlohmann::ordered_json& json, glm::vec2& out, std::string& why) {
+    const bool numbers = json.is_array() && json.size() == 2 && json[0].is_number() && json[1].is_number();
+    if (numbers) out = {json[0].get<float>(), json[1].get<float>()};
+    if (numbers && std::isfinite(out.x) && std::isfinite(out.y)) return true;
+    why = "expected [x, z], two finite numbers";
+    return false;
+}
+}  // namespace
+
+bool RoadMap::Parse(const std::string& file, std::string_view text, std::vector<std::string>& problems) {
+    const size_t before = problems.size();
+    auto fail = [&](std::string_view field, std::string_view why) {
+        problems.push_back(fmt::format("{}: /: {}: {}", file, field, why));
+    };
+    nlohmann::ordered_json data;
+    std::string error;
+    if (!ParseJson(text, data, error)) {
+        fail("(file)", error);
         return false;
     }
-    try {
-        const nlohmann::json data = nlohmann::json::parse(in);
-        std::vector<Road> lines;
-        for (const auto& road : data.at("roads")) {
-            const auto& a = road.at("from");
-            const auto& b = road.at("to");
-            lines.push_back(
-                {{a.at(0).get<float>(), a.at(1).get<float>()}, {b.at(0).get<float>(), b.at(1).get<float>()}});
-        }
-        if (lines.empty()) {
-            error = path + ": holds no roads";
-            return false;
-        }
-        SetRoads(std::move(lines), data.value("laneOffset", 3.5f));
-    } catch (const std::exception& e) {
-        error = path + ": " + e.what();
+    if (!data.is_object()) {
+        fail("(file)", "not a JSON object");
         return false;
     }
+    float laneOffset = 3.5f;
+    std::vector<Road> lines;
+    for (const auto& [key, value] : data.items()) {
+        if (key == "laneOffset" || key == "roadWidth") {
+            const float metres = value.is_number() ? value.get<float>() : -1.0f;
+            if (!std::isfinite(metres) || metres <= 0.0f || metres > 100.0f) {
+                fail(key, "expected metres, a number above 0 and at most 100");
+            } else if (key == "laneOffset") {
+                laneOffset = metres;
+            }
+        } else if (key == "roads") {
+            if (!value.is_array() || value.empty()) fail(key, "expected a list of roads {\"from\": [x, z], \"to\": [x, z]}");
+            for (size_t i = 0; value.is_array() && i < value.size(); ++i) {
+                const auto& road = value[i];
+                const std::string where = fmt::format("roads[{}]", i);
+                if (!road.is_object()) {
+                    fail(where, "expected {\"from\": [x, z], \"to\": [x, z]}");
+                    continue;
+                }
+                Road line{};
+                bool ok = true;
+                for (const auto& [end, point] : road.items()) {
+                    std::string why;
+                    glm::vec2* into = end == "from" ? &line.from : end == "to" ? &line.to : nullptr;
+                    if (!into) why = "unknown field (expected from or to)";
+                    if (!into || !ReadPoint(point, *into, why)) {
+                        fail(where + "." + end, why);
+                        ok = false;
+                    }
+                }
+                for (const char* end : {"from", "to"}) {
+                    if (!road.contains(end)) {
+                        fail(where + "." + end, "missing");
+                        ok = false;
+                    }
+                }
+                if (ok && glm::distance(line.from, line.to) < sameNode) {
+                    fail(where, "from and to are the same point: a road has a length");
+                    ok = false;
+                }
+                if (ok) lines.push_back(line);
+            }
+        } else {
+            fail(key, "unknown field (expected roads, laneOffset or roadWidth)");
+        }
+    }
+    if (!data.contains("roads")) fail("roads", "missing");
+    if (problems.size() != before) return false;
+    SetRoads(std::move(lines), laneOffset);
     return true;
+}
+
+bool RoadMap::Load(const std::string& path, std::string& error) {
+    std::string text;
+    if (!SceneFile::ReadText(path, text, error)) return false;
+    std::vector<std::string> problems;
+    if (Parse(path, text, problems)) return true;
+    error = problems.front() + (problems.size() > 1 ? fmt::format(" (and {} more)", problems.size() - 1) : "");
+    return false;
 }
 
 void RoadMap::SetRoads(std::vector<Road> centreLines, float laneOffsetMetres) {
