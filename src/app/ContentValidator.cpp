@@ -1,11 +1,11 @@
 #include "ContentValidator.h"
 
+#include "autoplay/RoadMap.h"
 #include "engine/Engine.h"
 #include "engine/ResolveContext.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneFile.h"
-#include "autoplay/RoadMap.h"
 #include "services/MediationSettings.h"
 #include "traffic/TrafficAssets.h"
 
@@ -53,7 +53,8 @@ void CheckOtherFiles(Engine& engine, const std::string& contentDir, std::vector<
         if (!SceneFile::ReadText(settings, text, error)) {
             problems.push_back(error);
         } else {
-            for (std::string& problem : MediationSettings::Check(settings, text)) problems.push_back(std::move(problem));
+            for (std::string& problem : MediationSettings::Check(settings, text))
+                problems.push_back(std::move(problem));
         }
     }
     ResolveContext context;

@@ -2,7 +2,6 @@
 #include "ContentLocator.h"
 #include "ContentValidator.h"
 #include "HeadlessRunner.h"
-#include "ui/ProfileNotice.h"
 #include "WindowRunner.h"
 #include "autoplay/Autoplay.h"
 #include "engine/DevLog.h"
@@ -12,6 +11,7 @@
 #include "render/Window.h"
 #include "scenario/ScenarioRunner.h"
 #include "store/PlayerPrefs.h"
+#include "ui/ProfileNotice.h"
 
 #include <CLI/CLI.hpp>
 
@@ -88,8 +88,7 @@ bool OpenProfile(const Options& o, bool windowed) {
 // progress not kept, the results or the log not written.
 int Finish(int code, const Options& o, bool wasWritable) {
     std::cout.flush();
-    const bool resultsWritten =
-        !o.stdoutClosed && std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const bool resultsWritten = !o.stdoutClosed && std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (!resultsWritten) {
         std::cerr << "Cannot write the results to standard output\n";
         code = 2;
@@ -200,8 +199,8 @@ int Play(const Options& o) {
 
 // Text options name something: an empty value is refused, not read as the default.
 const CLI::Validator nonEmpty(
-    [](std::string& value) { return value.empty() ? std::string("an empty value names nothing") : std::string(); },
-    "", "NonEmpty");
+    [](std::string& value) { return value.empty() ? std::string("an empty value names nothing") : std::string(); }, "",
+    "NonEmpty");
 
 // Seconds of game time: a finite number of 0 or more (NaN and infinity would run no
 // frame or never end).
@@ -228,9 +227,10 @@ int main(int argc, char** argv) {
     o.stdoutClosed = HoldStandardStreams();
     CLI::App app{"Tanker: a tanker-truck mission game"};
     CLI::Option* headless = app.add_flag("--headless", o.headless, "Run without a window");
-    CLI::Option* scene = app.add_option("--scene", o.scene,
-                                        "Scene to play, by name (build.json) or path (default: the first in build.json)")
-                             ->check(nonEmpty);
+    CLI::Option* scene =
+        app.add_option("--scene", o.scene,
+                       "Scene to play, by name (build.json) or path (default: the first in build.json)")
+            ->check(nonEmpty);
     CLI::Option* secondsOption =
         app.add_option("--seconds", o.seconds, "Headless and screenshots: seconds of game time to run")->check(seconds);
     CLI::Option* screenshot =
@@ -247,10 +247,9 @@ int main(int argc, char** argv) {
             ->check(nonEmpty & CLI::ExistingFile);
     CLI::Option* autoplay =
         app.add_flag("--autoplay", o.autoplay, "Play the whole game from a fresh profile with the autopilot");
-    CLI::Option* autoplayMission =
-        app.add_option("--autoplay-mission", o.autoplayMission,
-                       "Autoplay this mission (1-10) alone, from the gameplay scene")
-            ->check(CLI::Range(1, 10));
+    CLI::Option* autoplayMission = app.add_option("--autoplay-mission", o.autoplayMission,
+                                                  "Autoplay this mission (1-10) alone, from the gameplay scene")
+                                       ->check(CLI::Range(1, 10));
     CLI::Option* skipIntros = app.add_flag("--skip-intros", o.skipIntros, "Autoplay: press each intro's skip button");
     app.add_option("--profile", o.profile, "Profile folder (default $XDG_DATA_HOME/tanker; scenarios: a new one)")
         ->check(nonEmpty);
@@ -272,8 +271,8 @@ int main(int argc, char** argv) {
     autoplay->excludes(scene);
     autoplayMission->excludes(scene);
     skipIntros->excludes(scenario)->excludes(bench);
-    for (CLI::Option* mode : {headless, scene, secondsOption, screenshot, bench, speed, scenario, autoplay,
-                              autoplayMission, skipIntros}) {
+    for (CLI::Option* mode :
+         {headless, scene, secondsOption, screenshot, bench, speed, scenario, autoplay, autoplayMission, skipIntros}) {
         validate->excludes(mode);
     }
 
@@ -287,6 +286,6 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
     if (o.content.empty()) o.content = LocateContent(argv[0]);
-    if (validate->parsed()) return Validate(o.validateDir.empty() ? o.content : o.validateDir);
+    if (validate->parsed()) return Finish(Validate(o.validateDir.empty() ? o.content : o.validateDir), o, false);
     return Play(o);
 }

@@ -156,7 +156,8 @@ void Daily_Reward::StartCounter(int hours) {
     // Checked again inside the group, which holds the store's write lock: a claim made
     // by another copy of the game since this panel read the date is not paid twice.
     double claimedUntil = earliest;
-    if (LocalClock::ParseIso(PlayerPrefs::GetString(StoreKeys::FutureDate), claimedUntil) && App::Now() <= claimedUntil) {
+    if (LocalClock::ParseIso(PlayerPrefs::GetString(StoreKeys::FutureDate), claimedUntil) &&
+        App::Now() <= claimedUntil) {
         FutureDate = TempFutureDate = claimedUntil;
         canClaimReward = false;
         isrewardClaimed = false;

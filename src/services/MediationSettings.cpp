@@ -59,8 +59,9 @@ std::vector<std::string> MediationSettings::Check(const std::string& file, std::
     }
     for (const auto& [key, value] : json.items()) {
         if (!Identifiers().count(key)) {
-            fail(key, "unknown field (expected appId, rewardedAdUnitId, interstitialAdUnitId, bannerAdUnitId or "
-                      "testDeviceId)");
+            fail(key,
+                 "unknown field (expected appId, rewardedAdUnitId, interstitialAdUnitId, bannerAdUnitId or "
+                 "testDeviceId)");
         } else if (!value.is_string() || value.get<std::string>().empty()) {
             fail(key, "must be a string naming the identifier");
         } else if (read) {

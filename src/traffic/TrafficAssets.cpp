@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -127,7 +127,8 @@ std::string TrafficAssets::ParseMesh(const std::string& file, std::string_view t
 }
 
 std::optional<Material> TrafficAssets::ParseMaterial(const std::string& file, std::string_view text,
-                                                     const ResolveContext& context, std::vector<std::string>& problems) {
+                                                     const ResolveContext& context,
+                                                     std::vector<std::string>& problems) {
     const Problems report{file, problems};
     const Value asset = ParseObject(report, text);
     if (!asset.IsMap() || !OnlyKnown(report, asset, {"color", "mainTexture"}, "color or mainTexture")) return {};

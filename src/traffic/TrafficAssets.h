@@ -36,6 +36,6 @@ public:
                                  std::vector<std::string>& problems);
     // `text` as material asset `file`: {"color": [r, g, b, a], "mainTexture": PATH}, both
     // optional, read as a scene reads a material; none after adding its problems.
-    static std::optional<Material> ParseMaterial(const std::string& file, std::string_view text, const ResolveContext& context,
-                                  std::vector<std::string>& problems);
+    static std::optional<Material> ParseMaterial(const std::string& file, std::string_view text,
+                                                 const ResolveContext& context, std::vector<std::string>& problems);
 };

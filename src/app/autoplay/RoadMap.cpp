@@ -69,7 +69,8 @@ bool RoadMap::Parse(const std::string& file, std::string_view text, std::vector<
                 laneOffset = metres;
             }
         } else if (key == "roads") {
-            if (!value.is_array() || value.empty()) fail(key, "expected a list of roads {\"from\": [x, z], \"to\": [x, z]}");
+            if (!value.is_array()) fail(key, "expected a list of roads {\"from\": [x, z], \"to\": [x, z]}");
+            if (value.is_array() && value.empty()) fail(key, "holds no roads");
             for (size_t i = 0; value.is_array() && i < value.size(); ++i) {
                 const auto& road = value[i];
                 const std::string where = fmt::format("roads[{}]", i);

@@ -48,7 +48,8 @@ std::vector<std::string> AnalyticsService::ReadNames(const std::string& path) {
     std::vector<std::string> names;
     RegularFile file;
     std::string text, error;
-    if (!file.Open(path, RegularFile::Mode::Read, true, error) || !file.ReadAll(text, maxReadBytes, error)) return names;
+    if (!file.Open(path, RegularFile::Mode::Read, true, error) || !file.ReadAll(text, maxReadBytes, error))
+        return names;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         const auto event = nlohmann::json::parse(line, nullptr, false);

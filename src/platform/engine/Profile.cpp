@@ -110,16 +110,21 @@ bool Lock(std::string& holder) {
     const std::string path = Folder() + "/" + lockName;
     RegularFile file;
     // Never emptied before the lock is ours: the holder's process id stays readable.
-    if (!file.Open(path, RegularFile::Mode::Append, true, holder)) return false;
+    std::string error;
+    if (!file.Open(path, RegularFile::Mode::Append, true, error)) {
+        // A folder that cannot hold the lock cannot be written by any copy either: the
+        // store finds it read-only.
+        DevLog::Warn("Profile: no lock in the folder: {}", error);
+        return true;
+    }
     if (::flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
         RegularFile reader;
-        std::string text, error;
+        std::string text;
         if (reader.Open(path, RegularFile::Mode::Read, true, error)) reader.ReadAll(text, 64, error);
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
         holder = text.empty() ? "another process" : "process " + text;
         return false;
     }
-    std::string error;
     if (::ftruncate(file.Descriptor(), 0) != 0 || !file.Write(std::to_string(::getpid()) + "\n", error)) {
         DevLog::Warn("Profile: cannot write this process's id in {}: {}", path, error);
     }

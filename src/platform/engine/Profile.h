@@ -33,8 +33,9 @@ void OnFolderChanged(std::function<void()> listener);
 
 // One running game at a time holds a folder: `Lock` takes "tanker.lock" there (an
 // advisory lock the system drops when the process ends) and writes this process's id
-// in it. False with `holder` naming the process that has it ("process 4711"), or the
-// reason the lock file could not be made. Released when the folder changes.
+// in it. False only when another process has it, with `holder` naming it ("process
+// 4711"); a folder where no lock file can be made (read-only) counts as locked, as no
+// copy can write there. Released when the folder changes.
 bool Lock(std::string& holder);
 
 // Whether the game may write its files in the folder. Read-only when another copy

@@ -1,10 +1,10 @@
 #include "RegularFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -23,8 +23,7 @@ int Flags(RegularFile::Mode mode) {
 
 RegularFile::~RegularFile() { Close(); }
 
-RegularFile::RegularFile(RegularFile&& other) noexcept
-    : fd(std::exchange(other.fd, -1)), path(std::move(other.path)) {}
+RegularFile::RegularFile(RegularFile&& other) noexcept : fd(std::exchange(other.fd, -1)), path(std::move(other.path)) {}
 
 RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
     if (this != &other) {
@@ -51,10 +50,10 @@ bool RegularFile::Open(const std::string& at, Mode mode, bool noFollow, std::str
         const int code = errno;
         // A FIFO opened for writing without a reader answers ENXIO; a link refused, ELOOP.
         error = at + ": " +
-                (code == ENXIO ? "not a regular file"
+                (code == ENXIO               ? "not a regular file"
                  : code == ELOOP && noFollow ? "a symbolic link (refused: files here are never followed out)"
-                 : (mode == Mode::Read ? "cannot be read (" : "cannot be written (") + std::string(std::strerror(code)) +
-                                   ")");
+                                             : (mode == Mode::Read ? "cannot be read (" : "cannot be written (") +
+                                                   std::string(std::strerror(code)) + ")");
         return false;
     }
     struct stat info {};

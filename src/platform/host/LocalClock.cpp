@@ -31,8 +31,8 @@ void CivilFromDays(long z, int& y, int& m, int& d) {
 }
 
 bool Valid(const CivilTime& c) {
-    if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 || c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 ||
-        c.second < 0 || c.second > 59) {
+    if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 || c.hour < 0 || c.hour > 23 ||
+        c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59) {
         return false;
     }
     // A day past the month's end would roll over into the next month.

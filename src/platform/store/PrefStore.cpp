@@ -234,13 +234,15 @@ bool PrefStore::Prepare(std::string& error) {
         {&readStatement, "SELECT value FROM prefs WHERE key = ?1"},
         {&writeStatement,
          "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value "
-         "WHERE " + ours},
+         "WHERE " +
+             ours},
         // ?2 delta, ?3 the default: what a read of a key that holds no 32-bit integer gives.
         {&addStatement,
          "INSERT INTO prefs (key, value) VALUES (?1, max(-2147483648, min(2147483647, ?3 + ?2))) "
          "ON CONFLICT (key) DO UPDATE SET value = max(-2147483648, min(2147483647, ?2 + "
          "CASE WHEN typeof(value) = 'integer' THEN value ELSE ?3 END)) "
-         "WHERE " + ours + " RETURNING value"},
+         "WHERE " +
+             ours + " RETURNING value"},
         {&deleteStatement, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAllStatement, "DELETE FROM prefs"},
     };
@@ -333,12 +335,11 @@ PrefStore::Entry PrefStore::Read(std::string_view key) const {
             entry.text.assign(text, static_cast<size_t>(sqlite3_column_bytes(readStatement, 0)));
         } else {
             entry.kind = Entry::Kind::Other;
-            entry.text = type == SQLITE_INTEGER ? fmt::format("the integer {} (outside 32 bits)", n)
-                         : type == SQLITE_FLOAT
-                             ? fmt::format("the real number {}", sqlite3_column_double(readStatement, 0))
-                         : type == SQLITE_BLOB
-                             ? fmt::format("a blob of {} bytes", sqlite3_column_bytes(readStatement, 0))
-                             : std::string("NULL");
+            entry.text =
+                type == SQLITE_INTEGER ? fmt::format("the integer {} (outside 32 bits)", n)
+                : type == SQLITE_FLOAT ? fmt::format("the real number {}", sqlite3_column_double(readStatement, 0))
+                : type == SQLITE_BLOB  ? fmt::format("a blob of {} bytes", sqlite3_column_bytes(readStatement, 0))
+                                       : std::string("NULL");
         }
     } else if (rc != SQLITE_DONE) {
         DevLog::Error("Store: cannot read \"{}\": {}", key, sqlite3_errmsg(db));

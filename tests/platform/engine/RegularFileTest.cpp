@@ -59,7 +59,10 @@ TEST_F(RegularFileTest, FifosAndLinksAreRefusedWithoutBlockingOrFollowing) {
         {"input bindings through a link", "input.json.new", true,
          [] { EXPECT_FALSE(InputBindings::Defaults().Save()); }, "input.json.new: a symbolic link"},
         {"input bindings read from a FIFO", "input.json", false,
-         [] { EXPECT_EQ(InputBindings::Load()[InputBindings::Horn].keys, InputBindings::Defaults()[InputBindings::Horn].keys); },
+         [] {
+             EXPECT_EQ(InputBindings::Load()[InputBindings::Horn].keys,
+                       InputBindings::Defaults()[InputBindings::Horn].keys);
+         },
          "input.json: not a regular file"},
     };
     for (const Case& c : cases) {

@@ -72,8 +72,8 @@ public:
             return true;
         }
         if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) return true;
-        skip = std::string("running as root, and the folder cannot be remounted read-only (") + std::strerror(errno) +
-               ")";
+        skip =
+            std::string("running as root, and the folder cannot be remounted read-only (") + std::strerror(errno) + ")";
         return false;
     }
     bool ReadOnlyFile() {
@@ -93,8 +93,7 @@ public:
     bool FullDisk() {
         std::ofstream filler(folder / "filler", std::ios::binary);
         const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size())) {
-        }
+        while (filler.write(block.data(), block.size())) {}
         return true;
     }
 
