@@ -3,7 +3,7 @@
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/GlobalObjects.h"
-#include "engine/JsonValue.h"
+#include "engine/JsonFile.h"
 #include "engine/SceneFile.h"
 #include "engine/TypeTable.h"
 
@@ -43,35 +43,19 @@ const bool registered = [] {
 
 std::vector<std::string> MediationSettings::Check(const std::string& file, std::string_view text,
                                                   std::map<std::string, std::string>* read) {
-    std::vector<std::string> problems;
-    auto fail = [&](std::string_view field, std::string_view why) {
-        problems.push_back(fmt::format("{}: /: {}: {}", file, field, why));
-    };
-    nlohmann::ordered_json json;
-    std::string error;
-    if (!ParseJson(text, json, error)) {
-        fail("(file)", error);
-        return problems;
-    }
-    if (!json.is_object()) {
-        fail("(file)", "expected a JSON object of the ads account's identifiers");
-        return problems;
-    }
-    for (const auto& [key, value] : json.items()) {
-        if (!Identifiers().count(key)) {
-            fail(key,
-                 "unknown field (expected appId, rewardedAdUnitId, interstitialAdUnitId, bannerAdUnitId or "
-                 "testDeviceId)");
-        } else if (!value.is_string() || value.get<std::string>().empty()) {
-            fail(key, "must be a string naming the identifier");
+    JsonFile json = JsonFile::FromText(file, text);
+    JsonObject top = json.Top();
+    top.OnlyKnown({"appId", "rewardedAdUnitId", "interstitialAdUnitId", "bannerAdUnitId", "testDeviceId"});
+    for (const auto& [key, identifier] : Identifiers()) {
+        std::string value;
+        if (!top.Require(key, value)) continue;
+        if (value.empty()) {
+            top.Fail(key, "empty: it names the account's identifier");
         } else if (read) {
-            (*read)[key] = value.get<std::string>();
+            (*read)[key] = value;
         }
     }
-    for (const auto& [key, identifier] : Identifiers()) {
-        if (!json.contains(key)) fail(key, "missing");
-    }
-    return problems;
+    return json.Problems();
 }
 
 bool MediationSettings::Load(const std::string& path, std::string& error) {

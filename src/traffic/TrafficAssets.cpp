@@ -2,7 +2,7 @@
 
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
-#include "engine/JsonValue.h"
+#include "engine/JsonFile.h"
 #include "engine/ResolveContext.h"
 #include "engine/SceneFile.h"
 
@@ -55,41 +55,6 @@ Template TrafficAssets::LoadTemplate(std::string_view name) {
 }
 
 namespace {
-// The problems of one asset file, each as "FILE: /: FIELD: why".
-struct Problems {
-    const std::string& file;
-    std::vector<std::string>& list;
-    void Fail(std::string_view field, std::string_view why) const {
-        list.push_back(fmt::format("{}: /: {}: {}", file, field, why));
-    }
-};
-
-// The JSON object of an asset file's text, or null after reporting why.
-Value ParseObject(const Problems& problems, std::string_view text) {
-    nlohmann::ordered_json json;
-    std::string error;
-    if (!ParseJson(text, json, error)) {
-        problems.Fail("(file)", error);
-        return Value();
-    }
-    if (!json.is_object()) {
-        problems.Fail("(file)", "not a JSON object");
-        return Value();
-    }
-    return FromJson(json);
-}
-
-bool OnlyKnown(const Problems& problems, const Value& asset, std::initializer_list<std::string_view> known,
-               std::string_view expected) {
-    bool ok = true;
-    for (const std::string& key : asset.AsMap().keys) {
-        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-        problems.Fail(key, fmt::format("unknown field (expected {})", expected));
-        ok = false;
-    }
-    return ok;
-}
-
 // Reads asset file `file` (relative to the content folder) with `parse`, logging its
 // problems once: the caller remembers what it read.
 template <class T, class Parse>
@@ -111,36 +76,34 @@ T ReadAsset(const ResolveContext& context, const std::string& file, Parse parse)
 
 std::string TrafficAssets::ParseMesh(const std::string& file, std::string_view text, const ResolveContext&,
                                      std::vector<std::string>& problems) {
-    const Problems report{file, problems};
-    const Value asset = ParseObject(report, text);
-    if (!asset.IsMap()) return "";
-    const size_t before = problems.size();
-    OnlyKnown(report, asset, {"mesh"}, "mesh");
-    const Value* mesh = asset.Find("mesh");
+    JsonFile json = JsonFile::FromText(file, text);
+    JsonObject top = json.Top();
+    top.OnlyKnown({"mesh"});
+    std::string mesh;
     static const std::set<std::string> simple{"Box", "Sphere", "Capsule", "Cylinder", "Plane"};
-    if (!mesh) {
-        report.Fail("mesh", "missing");
-    } else if (!mesh->IsString() || !simple.count(mesh->AsString())) {
-        report.Fail("mesh", "expected one of Box, Sphere, Capsule, Cylinder or Plane");
+    if (top.Require("mesh", mesh) && !simple.count(mesh)) {
+        top.Fail("mesh", "expected one of Box, Sphere, Capsule, Cylinder or Plane, got \"" + mesh + "\"");
     }
-    return problems.size() == before ? mesh->AsString() : "";
+    problems.insert(problems.end(), json.Problems().begin(), json.Problems().end());
+    return json.ok() ? mesh : "";
 }
 
 std::optional<Material> TrafficAssets::ParseMaterial(const std::string& file, std::string_view text,
                                                      const ResolveContext& context,
                                                      std::vector<std::string>& problems) {
-    const Problems report{file, problems};
-    const Value asset = ParseObject(report, text);
-    if (!asset.IsMap() || !OnlyKnown(report, asset, {"color", "mainTexture"}, "color or mainTexture")) return {};
-    // Read as a scene reads a material written out in full: the same checks, the same words.
+    JsonFile json = JsonFile::FromText(file, text);
+    JsonObject top = json.Top();
+    top.OnlyKnown({"color", "mainTexture"});
     Material material;
+    top.Read("color", material.color);
+    // Textures are not decoded headless, but a path that names no file is broken content.
     std::string why;
-    if (!FieldTraits<Material>::Read(asset, material, context, why)) {
-        const size_t colon = why.find(": ");
-        report.Fail(colon == std::string::npos ? "(material)" : std::string_view(why).substr(0, colon),
-                    colon == std::string::npos ? why : why.substr(colon + 2));
-        return {};
+    if (top.Read("mainTexture", material.mainTexture) && !material.mainTexture.empty() &&
+        context.AssetFile(material.mainTexture, "texture file", why).empty()) {
+        top.Fail("mainTexture", "dangling reference: " + why);
     }
+    problems.insert(problems.end(), json.Problems().begin(), json.Problems().end());
+    if (!json.ok()) return std::nullopt;
     return material;
 }
 

@@ -1,10 +1,9 @@
 #include "RoadMap.h"
 
-#include "engine/JsonValue.h"
+#include "engine/JsonFile.h"
 #include "engine/SceneFile.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -32,81 +31,33 @@ std::optional<glm::vec2> Crossing(const RoadMap::Road& a, const RoadMap::Road& b
 }
 }  // namespace
 
-namespace {
-// A point [x, z] of two finite numbers; false with `why` otherwise.
-bool ReadPoint(const nlohmann::ordered_json& json, glm::vec2& out, std::string& why) {
-    const bool numbers = json.is_array() && json.size() == 2 && json[0].is_number() && json[1].is_number();
-    if (numbers) out = {json[0].get<float>(), json[1].get<float>()};
-    if (numbers && std::isfinite(out.x) && std::isfinite(out.y)) return true;
-    why = "expected [x, z], two finite numbers";
-    return false;
-}
-}  // namespace
-
 bool RoadMap::Parse(const std::string& file, std::string_view text, std::vector<std::string>& problems) {
-    const size_t before = problems.size();
-    auto fail = [&](std::string_view field, std::string_view why) {
-        problems.push_back(fmt::format("{}: /: {}: {}", file, field, why));
-    };
-    nlohmann::ordered_json data;
-    std::string error;
-    if (!ParseJson(text, data, error)) {
-        fail("(file)", error);
-        return false;
-    }
-    if (!data.is_object()) {
-        fail("(file)", "not a JSON object");
-        return false;
-    }
-    float laneOffset = 3.5f;
-    std::vector<Road> lines;
-    for (const auto& [key, value] : data.items()) {
-        if (key == "laneOffset" || key == "roadWidth") {
-            const float metres = value.is_number() ? value.get<float>() : -1.0f;
-            if (!std::isfinite(metres) || metres <= 0.0f || metres > 100.0f) {
-                fail(key, "expected metres, a number above 0 and at most 100");
-            } else if (key == "laneOffset") {
-                laneOffset = metres;
-            }
-        } else if (key == "roads") {
-            if (!value.is_array()) fail(key, "expected a list of roads {\"from\": [x, z], \"to\": [x, z]}");
-            if (value.is_array() && value.empty()) fail(key, "holds no roads");
-            for (size_t i = 0; value.is_array() && i < value.size(); ++i) {
-                const auto& road = value[i];
-                const std::string where = fmt::format("roads[{}]", i);
-                if (!road.is_object()) {
-                    fail(where, "expected {\"from\": [x, z], \"to\": [x, z]}");
-                    continue;
-                }
-                Road line{};
-                bool ok = true;
-                for (const auto& [end, point] : road.items()) {
-                    std::string why;
-                    glm::vec2* into = end == "from" ? &line.from : end == "to" ? &line.to : nullptr;
-                    if (!into) why = "unknown field (expected from or to)";
-                    if (!into || !ReadPoint(point, *into, why)) {
-                        fail(where + "." + end, why);
-                        ok = false;
-                    }
-                }
-                for (const char* end : {"from", "to"}) {
-                    if (!road.contains(end)) {
-                        fail(where + "." + end, "missing");
-                        ok = false;
-                    }
-                }
-                if (ok && glm::distance(line.from, line.to) < sameNode) {
-                    fail(where, "from and to are the same point: a road has a length");
-                    ok = false;
-                }
-                if (ok) lines.push_back(line);
-            }
-        } else {
-            fail(key, "unknown field (expected roads, laneOffset or roadWidth)");
+    JsonFile json = JsonFile::FromText(file, text);
+    JsonObject top = json.Top();
+    top.OnlyKnown({"roads", "laneOffset", "roadWidth"});
+    float laneOffset = 3.5f, roadWidth = 14.0f;
+    for (auto [key, metres] : {std::pair{"laneOffset", &laneOffset}, std::pair{"roadWidth", &roadWidth}}) {
+        if (top.Read(key, *metres) && !(*metres > 0.0f && *metres <= 100.0f)) {
+            top.Fail(key, "expected metres, above 0 and at most 100");
         }
     }
-    if (!data.contains("roads")) fail("roads", "missing");
-    if (problems.size() != before) return false;
+    std::vector<JsonObject> roads;
+    std::vector<Road> lines;
+    if (top.Objects("roads", roads, "a list of roads {\"from\": [x, z], \"to\": [x, z]}") && roads.empty()) {
+        top.Fail("roads", "holds no roads");
+    }
+    for (JsonObject& road : roads) {
+        road.OnlyKnown({"from", "to"});
+        Road line{};
+        const bool from = road.Require("from", line.from);
+        const bool to = road.Require("to", line.to);
+        if (from && to && glm::distance(line.from, line.to) < sameNode) {
+            road.Fail("to", "the same point as from: a road has a length");
+        }
+        lines.push_back(line);
+    }
+    problems.insert(problems.end(), json.Problems().begin(), json.Problems().end());
+    if (!json.ok()) return false;
     SetRoads(std::move(lines), laneOffset);
     return true;
 }

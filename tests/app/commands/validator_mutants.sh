@@ -12,12 +12,12 @@ failures=0
 while IFS= read -r want; do
   grep -qF -- "$want" <<<"$out" || { echo "FAIL: missing: $want"; failures=$((failures + 1)); }
 done <<EOF2
-$dir/settings/MediationSettings.json: /: rewardedAdUnitId: must be a string naming the identifier
+$dir/settings/MediationSettings.json: /: rewardedAdUnitId: expected string, got number 7
 $dir/Material/MeshMat.json: /: color: expected list of 4 numbers
 $dir/Material/ExtrudedMesh.json: /: mainTexture: dangling reference
 $dir/Mesh/Sphere.json: /: mesh: expected one of Box, Sphere, Capsule, Cylinder or Plane
 $dir/Path/node.json: /node: MeshRenderer.colour: unknown field
-$dir/maps/roads.json: /: roads[1].from: expected [x, z], two finite numbers
+$dir/maps/roads.json: /: roads[1].from: expected list of 2 numbers
 6 problem(s)
 EOF2
 exit $((failures > 0))
