@@ -19,6 +19,13 @@ int Flags(RegularFile::Mode mode) {
     }
     return O_RDONLY;
 }
+std::string OpenError(const std::string& path, int code, RegularFile::Mode mode, bool noFollow) {
+    // A FIFO opened for writing without a reader answers ENXIO; a link refused, ELOOP.
+    if (code == ENXIO) return path + ": not a regular file";
+    if (code == ELOOP && noFollow) return path + ": a symbolic link (refused: files here are never followed out)";
+    if (mode == RegularFile::Mode::Read) return path + ": cannot be read";
+    return path + ": cannot be written (" + std::strerror(code) + ")";
+}
 }  // namespace
 
 RegularFile::~RegularFile() { Close(); }
@@ -47,13 +54,7 @@ bool RegularFile::Open(const std::string& at, Mode mode, bool noFollow, std::str
     int flags = (Flags(mode) & ~O_TRUNC) | O_NONBLOCK | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0);
     fd = ::open(at.c_str(), flags, 0644);
     if (fd < 0) {
-        const int code = errno;
-        // A FIFO opened for writing without a reader answers ENXIO; a link refused, ELOOP.
-        error = at + ": " +
-                (code == ENXIO               ? "not a regular file"
-                 : code == ELOOP && noFollow ? "a symbolic link (refused: files here are never followed out)"
-                                             : (mode == Mode::Read ? "cannot be read (" : "cannot be written (") +
-                                                   std::string(std::strerror(code)) + ")");
+        error = OpenError(at, errno, mode, noFollow);
         return false;
     }
     struct stat info {};

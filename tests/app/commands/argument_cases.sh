@@ -2,7 +2,7 @@
 # argument_cases.sh TANKER: every command line below is refused with exit 2 and its
 # message, or (exit 0) accepted; write errors on the results and the log are errors.
 set -uo pipefail
-tanker=$1
+tanker=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 scenario=$work/ok.scenario

@@ -2,7 +2,7 @@
 # played_profile.sh TANKER: the bot plays on a profile that has played before, here at
 # the 32-bit limit of gold: a win there pays what the store can hold and still passes.
 set -uo pipefail
-tanker=$1
+tanker=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'pref set Gold 2147483647\n' >"$work/full.scenario"

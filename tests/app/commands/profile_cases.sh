@@ -2,7 +2,7 @@
 # profile_cases.sh TANKER: a profile the game cannot read stops the run; one it cannot
 # write stops a headless run unless --allow-unsaved, and the stored file is untouched.
 set -uo pipefail
-tanker=$1
+tanker=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -58,4 +58,13 @@ python3 - "$work/held/prefs.sqlite3" <<'PY' || { echo "FAIL: the big Gold was ov
 import sqlite3, sys
 assert sqlite3.connect(sys.argv[1]).execute("SELECT value FROM prefs WHERE key = 'Gold'").fetchone()[0] == 4294967296
 PY
+# Neither XDG_DATA_HOME nor HOME: the profile goes beside the current folder, and the
+# log says where.
+mkdir -p "$work/nohome"
+out=$(cd "$work/nohome" && env -u HOME -u XDG_DATA_HOME "$tanker" --headless --seconds 0.1 2>&1); rc=$?
+if [[ $rc -ne 0 ]] || ! grep -qF "the profile is kept in $work/nohome/tanker-profile" <<<"$out"; then
+  echo "FAIL: no HOME: exit $rc"; failures=$((failures + 1))
+else
+  echo "ok: no HOME -> the log says where"
+fi
 exit $((failures > 0))

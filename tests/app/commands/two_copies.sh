@@ -3,7 +3,7 @@
 # claiming the daily reward: one holds the profile, the other is refused naming the
 # process that holds it (or, started after, finds the reward claimed); it is paid once.
 set -uo pipefail
-tanker=$1
+tanker=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -3,7 +3,7 @@
 # loader (tests/fixtures/content_mutants) is found by `tanker validate`, each named by
 # file, path and field.
 set -uo pipefail
-tanker=$1
+tanker=$(realpath "$1")
 dir=tests/fixtures/content_mutants
 out=$("$tanker" validate "$dir" 2>&1); rc=$?
 printf '%s\n' "$out"
