@@ -97,6 +97,13 @@ void Reset() {
     for (auto& listener : s.resetListeners) listener(true);
     std::error_code ec;
     std::vector<fs::path> doomed;
+    // A read-only profile (another copy's, or one that cannot be written) keeps its files:
+    // only this run's view of it is emptied.
+    if (!Writable()) {
+        DevLog::Warn("Profile: {} is read-only ({}); its files are kept", folder, s.readOnlyReason);
+        for (auto& listener : s.resetListeners) listener(false);
+        return;
+    }
     for (auto& entry : fs::directory_iterator(folder, ec)) {
         if (Owns(entry.path().filename().string()) && !entry.is_directory(ec)) doomed.push_back(entry.path());
     }

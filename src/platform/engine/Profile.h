@@ -24,7 +24,8 @@ void OwnFiles(std::vector<std::string> names);
 bool Owns(const std::string& name);
 // Empties the profile: removes the declared files and nothing else (the folder may be
 // one the player also uses: `--profile ~`). Every listener closes its files first,
-// then reopens.
+// then reopens. A read-only profile keeps its files: only what the run holds of them
+// (the store's copy in memory) is emptied.
 void Reset();
 // Called before the folder is emptied (`closing`) and after (`!closing`).
 void OnReset(std::function<void(bool closing)> listener);

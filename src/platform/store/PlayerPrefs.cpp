@@ -83,8 +83,10 @@ void Listen(Backend& b) {
     Profile::OnReset([](bool closing) {
         Backend& s = State();
         std::string error;
-        if (s.memoryMode && !closing) s.store.DeleteAll(error);
-        if (!s.memoryMode && closing) s.store.Close();
+        // A store in memory (a test's, or a read-only profile's copy) is emptied where it is.
+        const bool inMemory = s.memoryMode || s.store.IsCopy();
+        if (inMemory && !closing) s.store.DeleteAll(error);
+        if (!inMemory && closing) s.store.Close();
     });
 }
 

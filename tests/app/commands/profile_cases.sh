@@ -44,6 +44,9 @@ check "profile held by another process" 2 "is in use by process $$" \
   --headless --seconds 0.1 --profile "$work/held"
 check "... played read-only with --allow-unsaved" 0 "read-only" \
   --headless --autoplay-mission 1 --profile "$work/held" --allow-unsaved
+printf 'pref expect Gold 2506\nfresh\npref expect Gold 0\npref set Gold 9\n' >"$work/fresh.scenario"
+check "... a scenario's fresh empties only its own view" 0 "its files are kept" \
+  --headless --scenario "$work/fresh.scenario" --profile "$work/held" --allow-unsaved
 exec 9>&-
 gold "$work/held" 2506 || { echo "FAIL: the held profile's gold changed"; failures=$((failures + 1)); }
 
