@@ -78,7 +78,6 @@ void CheckOtherFiles(Engine& engine, const std::string& contentDir, std::vector<
 
 std::vector<std::string> ContentValidator::Check(const std::string& contentDir) {
     std::vector<std::string> problems;
-    Engine& engine = Engine::Current();
     std::string error;
     if (!engine.scenes.SetContentDir(contentDir, &error)) {
         problems.push_back(error);

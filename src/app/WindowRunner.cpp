@@ -48,7 +48,7 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
         DevLog::Error("Window: the graphics driver refused a shader: {}", error);
         return false;
     }
-    AdNetwork::watchedVideosCloseThemselves = false;
+    AdNetwork::SetWatchedVideosCloseThemselves(engine, false);
     input = std::make_unique<WindowInput>(engine);
     engine.Service<VehicleInput>().Use(input->driveSource());
     engine.Service<PointerInput>().screenSize = window->DrawableSize();

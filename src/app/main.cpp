@@ -59,12 +59,12 @@ bool HoldStandardStreams() {
 // holds it or it cannot be written. False (exit 2) when the run must not go on: the
 // store cannot be read at all, or it is read-only and the run is headless without
 // --allow-unsaved (nobody would see a notice that nothing is kept).
-bool OpenProfile(const Options& o, bool windowed) {
+bool OpenProfile(Engine& engine, const Options& o, bool windowed) {
     std::string holder;
-    if (!Profile::Lock(holder)) {
-        Profile::SetReadOnly("the profile folder " + Profile::Folder() + " is in use by " + holder);
+    if (!Profile::Lock(engine, holder)) {
+        Profile::SetReadOnly(engine, "the profile folder " + Profile::Folder(engine) + " is in use by " + holder);
     }
-    const PlayerPrefs::Status status = PlayerPrefs::Open();
+    const PlayerPrefs::Status status = PlayerPrefs::Open(engine);
     if (status.access == PlayerPrefs::Access::Unreadable) {
         std::cerr << "The profile cannot be read: " << status.reason
                   << ". Nothing was changed; repair it or choose another folder with --profile.\n";
@@ -86,7 +86,7 @@ bool OpenProfile(const Options& o, bool windowed) {
 
 // A run that ended well still fails when what it was to keep or print did not arrive:
 // progress not kept, the results or the log not written.
-int Finish(int code, const Options& o, bool wasWritable) {
+int Finish(Engine* engine, int code, const Options& o, bool wasWritable) {
     std::cout.flush();
     const bool resultsWritten = !o.stdoutClosed && std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (!resultsWritten) {
@@ -97,8 +97,8 @@ int Finish(int code, const Options& o, bool wasWritable) {
         std::cerr << "Cannot write the log file: " << DevLog::FileFailure() << "\n";
         code = 2;
     }
-    if (wasWritable && !Profile::Writable() && !o.allowUnsaved) {
-        std::cerr << "Progress was not kept: " << Profile::ReadOnlyReason() << "\n";
+    if (engine && wasWritable && !Profile::Writable(*engine) && !o.allowUnsaved) {
+        std::cerr << "Progress was not kept: " << Profile::ReadOnlyReason(*engine) << "\n";
         code = 2;
     }
     return code;
@@ -107,7 +107,7 @@ int Finish(int code, const Options& o, bool wasWritable) {
 int Validate(const std::string& dir) {
     Engine engine;
     DevLog::SetConsole(false);
-    ContentValidator validator;
+    ContentValidator validator(engine);
     const auto problems = validator.Check(dir);
     for (const auto& problem : problems) std::cout << problem << "\n";
     std::cout << (problems.empty() ? "Content is valid: " + dir : std::to_string(problems.size()) + " problem(s)")
@@ -160,13 +160,14 @@ int Run(Engine& engine, const Options& o, bool windowed) {
     if (o.benchFrames > 0) return window.Bench(scene, o.benchFrames);
     // A person playing in the window follows the game's links (rate, more games,
     // privacy policy) to the desktop's browser.
-    AppServices::Get().useBrowser = true;
+    AppServices::Get(engine).useBrowser = true;
     return window.Play(scene);
 }
 
 int Play(const Options& o) {
     Engine engine;
     engine.random.Seed(o.seed);
+    DevLog::StampWith(&engine.clock);
     DevLog::SetConsole(true);
     std::string error;
     if (!o.log.empty() && !DevLog::SetFile(o.log, error)) {
@@ -185,14 +186,14 @@ int Play(const Options& o) {
     }
     // Scenarios and the bot start on a fresh profile unless told which to use.
     const bool fresh = !o.scenario.empty() || autoplay;
-    const bool profileSet = o.profile.empty()
-                                ? (fresh ? Profile::UseTemporaryFolder() : Profile::SetFolder(Profile::DefaultFolder()))
-                                : Profile::SetFolder(o.profile);
+    const bool profileSet = !o.profile.empty() ? Profile::SetFolder(engine, o.profile)
+                            : fresh            ? Profile::UseTemporaryFolder(engine)
+                                               : Profile::SetFolder(engine, Profile::DefaultFolder());
     if (!profileSet) return 2;
-    if (!OpenProfile(o, windowed)) return 2;
-    const bool wasWritable = Profile::Writable();
+    if (!OpenProfile(engine, o, windowed)) return 2;
+    const bool wasWritable = Profile::Writable(engine);
     if (windowed) ProfileNotice::Create(engine);
-    return Finish(Run(engine, o, windowed), o, wasWritable);
+    return Finish(&engine, Run(engine, o, windowed), o, wasWritable);
 }
 
 }  // namespace
@@ -286,6 +287,6 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
     if (o.content.empty()) o.content = LocateContent(argv[0]);
-    if (validate->parsed()) return Finish(Validate(o.validateDir.empty() ? o.content : o.validateDir), o, false);
+    if (validate->parsed()) return Finish(nullptr, Validate(o.validateDir.empty() ? o.content : o.validateDir), o, false);
     return Play(o);
 }

@@ -12,8 +12,9 @@
 namespace {
 using Settings = MediationSettings;
 
-const std::map<std::string, std::string*>& Identifiers() {
-    static const std::map<std::string, std::string*> identifiers{
+// The identifiers by their key in the file.
+const std::map<std::string, std::string Settings::*>& Identifiers() {
+    static const std::map<std::string, std::string Settings::*> identifiers{
         {"appId", &Settings::appId},
         {"rewardedAdUnitId", &Settings::rewardedAdUnitId},
         {"interstitialAdUnitId", &Settings::interstitialAdUnitId},
@@ -22,24 +23,25 @@ const std::map<std::string, std::string*>& Identifiers() {
     return identifiers;
 }
 
-std::string loadedFrom;  // the content folder the identifiers were read from
-
-Settings instance;  // what @MediationSettings points at; every member is static
-const auto table =
-    TypeTable<Settings>("MediationSettings")
-        .Property<std::string>("appId", [](const Settings&) { return Settings::appId; })
-        .Property<std::string>("rewardedAdUnitId", [](const Settings&) { return Settings::rewardedAdUnitId; })
-        .Property<std::string>("testDeviceId", [](const Settings&) { return Settings::testDeviceId; })
-        .Property<bool>("userConsent", [](const Settings&) { return Settings::userConsent; });
+const auto table = TypeTable<Settings>("MediationSettings")
+                       .Reading("appId", &Settings::appId)
+                       .Reading("rewardedAdUnitId", &Settings::rewardedAdUnitId)
+                       .Reading("testDeviceId", &Settings::testDeviceId)
+                       .Reading("userConsent", &Settings::userConsent);
 
 const bool registered = [] {
-    GlobalObjects::Register("MediationSettings", [] {
-        Settings::EnsureLoaded();
-        return GlobalObjects::Target{&instance, TypeInfo::Find("MediationSettings")};
+    GlobalObjects::Register("MediationSettings", [](Engine& engine) {
+        return GlobalObjects::Target{&Settings::Of(engine), TypeInfo::Find("MediationSettings")};
     });
     return true;
 }();
 }  // namespace
+
+MediationSettings& MediationSettings::Of(Engine& engine) {
+    MediationSettings& settings = engine.Service<MediationSettings>();
+    settings.EnsureLoaded();
+    return settings;
+}
 
 std::vector<std::string> MediationSettings::Check(const std::string& file, std::string_view text,
                                                   std::map<std::string, std::string>* read) {
@@ -67,15 +69,15 @@ bool MediationSettings::Load(const std::string& path, std::string& error) {
         error = problems.front() + (problems.size() > 1 ? fmt::format(" (and {} more)", problems.size() - 1) : "");
         return false;
     }
-    for (auto& [key, value] : read) *Identifiers().at(key) = value;
+    for (auto& [key, value] : read) this->*Identifiers().at(key) = value;
     return true;
 }
 
 void MediationSettings::EnsureLoaded() {
-    const std::string& content = Engine::Current().scenes.ContentDir();
+    const std::string& content = engine->scenes.ContentDir();
     if (loadedFrom == content) return;
     loadedFrom = content;
-    for (auto& [key, identifier] : Identifiers()) identifier->clear();
+    for (auto& [key, identifier] : Identifiers()) (this->*identifier).clear();
     std::string error;
     if (!Load(content + "/" + fileName, error)) DevLog::Error("MediationSettings: {}", error);
 }

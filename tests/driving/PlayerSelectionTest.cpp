@@ -26,7 +26,7 @@ protected:
             engine.Frame();
         }
     }
-    int32_t Gold() { return PlayerPrefs::GetInt("Gold"); }
+    int32_t Gold() { return PlayerPrefs::GetInt(engine, "Gold"); }
     std::string CoinDisplay() { return Get<Text>("/Canvas/Driving/Coins").text; }
 
     PlayerSelection& player = Get<PlayerSelection>("/Trucks");
@@ -43,7 +43,7 @@ protected:
 }  // namespace
 
 TEST_F(PlayerSelectionTest, PicksTheStoredTruckAndItsGaugesWhenCreated) {
-    EXPECT_EQ(GameController::Instance().ref_PlayerSelection.Get(), &player);
+    EXPECT_EQ(GameController::Instance(engine).ref_PlayerSelection.Get(), &player);
     EXPECT_EQ(player.playerNum, 0);
     EXPECT_EQ(player.activePlayer.Get(), &Object("/Trucks/Truck0"));
     EXPECT_EQ(player.truck_Health.Get(), &Get<Truck_Health>("/Trucks/Truck0"));
@@ -222,7 +222,7 @@ TEST_F(PlayerSelectionTest, APayoutAtTheGoldLimitCountsUpToItAndStopsThere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        PlayerPrefs::SetInt("Gold", c.stored);
+        PlayerPrefs::SetInt(engine, "Gold", c.stored);
         player.amountToAdd = 50;
         player.StartSpeedReward(8);
         Hold(40.5f, 8.02f);  // the steady speed held: the payout starts

@@ -19,11 +19,11 @@ std::string TimeText(double localSeconds) {
 }
 }  // namespace
 
-void AnalyticsService::LogEvent(std::string_view name) {
-    const nlohmann::ordered_json line = {{"time", TimeText(AppServices::Get().clock.Now())}, {"name", name}};
+void AnalyticsService::LogEvent(Engine& engine, std::string_view name) {
+    const nlohmann::ordered_json line = {{"time", TimeText(AppServices::Get(engine).clock.Now())}, {"name", name}};
     // A profile opened read-only keeps nothing new, events included.
-    if (!Profile::Writable()) return;
-    const std::string path = LogPath();
+    if (!Profile::Writable(engine)) return;
+    const std::string path = LogPath(engine);
     // Never through a link (it would lead the events out of the profile) and never
     // into a FIFO or a device (it would block or swallow them).
     RegularFile out;
@@ -42,7 +42,7 @@ const bool logOwned = [] {
 }();
 }  // namespace
 
-std::string AnalyticsService::LogPath() { return Profile::Folder() + "/" + fileName; }
+std::string AnalyticsService::LogPath(Engine& engine) { return Profile::Folder(engine) + "/" + fileName; }
 
 std::vector<std::string> AnalyticsService::ReadNames(const std::string& path) {
     std::vector<std::string> names;

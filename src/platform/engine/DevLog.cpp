@@ -1,6 +1,6 @@
 #include "DevLog.h"
 
-#include "Engine.h"
+#include "Clock.h"
 #include "RegularFile.h"
 
 #include <spdlog/sinks/base_sink.h>
@@ -35,6 +35,7 @@ struct State {
     std::shared_ptr<spdlog::logger> logger;
     spdlog::sink_ptr console;
     bool consoleOn = false;
+    const Clock* stamp = nullptr;
     std::string fileFailure;
 
     State() {
@@ -58,9 +59,9 @@ void Write(spdlog::level::level_enum level, std::string_view message) {
     // Game time in front: scenarios and readers line the log up with the clock.
     double t = 0.0;
     long frame = 0;
-    if (Engine* engine = Engine::TryCurrent()) {
-        t = engine->clock.time;
-        frame = engine->clock.frameCount;
+    if (s.stamp) {
+        t = s.stamp->time;
+        frame = s.stamp->frameCount;
     }
     s.logger->log(level, "[{:9.3f} #{:<6}] {:<5} {}", t, frame, spdlog::level::to_string_view(level), message);
 }
@@ -93,6 +94,11 @@ bool SetFile(const std::string& path, std::string& error) {
     return true;
 }
 
+void StampWith(const Clock* clock) { Get().stamp = clock; }
+
+void ForgetClock(const Clock& clock) {
+    if (Get().stamp == &clock) Get().stamp = nullptr;
+}
 const std::string& FileFailure() { return Get().fileFailure; }
 
 const std::vector<std::string>& Lines() { return Get().lines; }

@@ -54,8 +54,8 @@ void ProfileNotice::Build() {
 }
 
 void ProfileNotice::Update() {
-    if (shown || Profile::Writable()) return;
+    if (shown || Profile::Writable(engine())) return;
     shown = true;
-    if (Text* text = message.Get()) text->text = Message(Profile::ReadOnlyReason());
+    if (Text* text = message.Get()) text->text = Message(Profile::ReadOnlyReason(engine()));
     if (GameObject* b = banner.Get()) b->SetActive(true);
 }

@@ -45,7 +45,7 @@ const bool bindingsOwned = [] {
 }();
 }  // namespace
 
-std::string InputBindings::FilePath() { return Profile::Folder() + "/input.json"; }
+std::string InputBindings::FilePath(Engine& engine) { return Profile::Folder(engine) + "/input.json"; }
 
 InputBindings InputBindings::Defaults() {
     InputBindings b;
@@ -60,8 +60,8 @@ InputBindings InputBindings::Defaults() {
     return b;
 }
 
-InputBindings InputBindings::Load() {
-    const std::string path = FilePath();
+InputBindings InputBindings::Load(Engine& engine) {
+    const std::string path = FilePath(engine);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return Defaults();
     JsonFile json = JsonFile::Read(path);
@@ -78,15 +78,15 @@ InputBindings InputBindings::Load() {
     return read;
 }
 
-bool InputBindings::Save() const {
+bool InputBindings::Save(Engine& engine) const {
     nlohmann::json keys = nlohmann::json::object(), pad = nlohmann::json::object();
     for (int a = 0; a < actionCount; ++a) {
         keys[names[a]] = bindings[a].keys;
         pad[names[a]] = bindings[a].pad;
     }
-    const std::string path = FilePath(), temporary = path + ".new";
+    const std::string path = FilePath(engine), temporary = path + ".new";
     // A profile opened read-only keeps nothing new; the file beside is never a link or a FIFO.
-    if (!Profile::Writable()) return false;
+    if (!Profile::Writable(engine)) return false;
     RegularFile out;
     std::string error;
     if (!out.Open(temporary, RegularFile::Mode::Create, true, error) ||

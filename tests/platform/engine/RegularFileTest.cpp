@@ -32,11 +32,10 @@ class RegularFileTest : public ::testing::Test {
 protected:
     RegularFileTest() {
         DevLog::ClearLines();
-        Profile::SetFolder(profile.Path().string());
+        Profile::SetFolder(engine, profile.Path().string());
     }
-    ~RegularFileTest() override { Profile::UseTemporaryFolder(); }
-    Engine engine;  // the analytics' clock
     StoreFolder profile, outside;
+    Engine engine;  // its profile is the folder above
 };
 }  // namespace
 
@@ -50,17 +49,17 @@ TEST_F(RegularFileTest, FifosAndLinksAreRefusedWithoutBlockingOrFollowing) {
         const char* logged;  // in the developer log; empty: nothing
     };
     const Case cases[] = {
-        {"analytics into a FIFO", "analytics.jsonl", false, [] { AnalyticsService::LogEvent("Fifo"); },
+        {"analytics into a FIFO", "analytics.jsonl", false, [this] { AnalyticsService::LogEvent(engine, "Fifo"); },
          "analytics.jsonl: not a regular file"},
-        {"analytics through a link", "analytics.jsonl", true, [] { AnalyticsService::LogEvent("Link"); },
+        {"analytics through a link", "analytics.jsonl", true, [this] { AnalyticsService::LogEvent(engine, "Link"); },
          "analytics.jsonl: a symbolic link"},
         {"steering settings into a FIFO", "steering.json.new", false,
-         [] { SteeringSettings::SetMode(SteeringInputMode::Gyro); }, "steering.json.new: not a regular file"},
+         [this] { SteeringSettings::SetMode(engine, SteeringInputMode::Gyro); }, "steering.json.new: not a regular file"},
         {"input bindings through a link", "input.json.new", true,
-         [] { EXPECT_FALSE(InputBindings::Defaults().Save()); }, "input.json.new: a symbolic link"},
+         [this] { EXPECT_FALSE(InputBindings::Defaults().Save(engine)); }, "input.json.new: a symbolic link"},
         {"input bindings read from a FIFO", "input.json", false,
-         [] {
-             EXPECT_EQ(InputBindings::Load()[InputBindings::Horn].keys,
+         [this] {
+             EXPECT_EQ(InputBindings::Load(engine)[InputBindings::Horn].keys,
                        InputBindings::Defaults()[InputBindings::Horn].keys);
          },
          "input.json: not a regular file"},

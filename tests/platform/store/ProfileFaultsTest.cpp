@@ -2,6 +2,7 @@
 // game says why, and a store that cannot be read is never taken for a fresh one.
 #include "StoreFolder.h"
 #include "engine/DevLog.h"
+#include "engine/Engine.h"
 #include "engine/Profile.h"
 #include "store/PlayerPrefs.h"
 #include "store/PrefStore.h"
@@ -107,10 +108,7 @@ private:
 class ProfileFaultsTest : public ::testing::Test {
 protected:
     ProfileFaultsTest() { DevLog::ClearLines(); }
-    ~ProfileFaultsTest() override {
-        Profile::UseTemporaryFolder();
-        PlayerPrefs::UseMemoryStore();
-    }
+    Engine engine;
 };
 }  // namespace
 
@@ -144,32 +142,32 @@ TEST_F(ProfileFaultsTest, AStoreThatCannotBeWrittenShowsWhatItHoldsAndKeepsNothi
                 continue;
             }
             before = folder.Files();
-            ASSERT_TRUE(Profile::SetFolder(folder.Path().string()));
-            PlayerPrefs::UseProfileStore();
-            const PlayerPrefs::Status status = PlayerPrefs::Open();
+            ASSERT_TRUE(Profile::SetFolder(engine, folder.Path().string()));
+            PlayerPrefs::UseProfileStore(engine);
+            const PlayerPrefs::Status status = PlayerPrefs::Open(engine);
             EXPECT_EQ(status.access, PlayerPrefs::Access::ReadOnly) << status.reason;
             EXPECT_NE(status.reason.find(c.reason), std::string::npos) << status.reason;
-            EXPECT_FALSE(Profile::Writable());
+            EXPECT_FALSE(Profile::Writable(engine));
             // The progress is shown as it is stored, and the session plays on in memory.
-            EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 2506);
-            EXPECT_EQ(PlayerPrefs::AddInt("Gold", 356), 2862);
+            EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 2506);
+            EXPECT_EQ(PlayerPrefs::AddInt(engine, "Gold", 356), 2862);
             {
-                PlayerPrefs::Group purchase;
-                PlayerPrefs::SetString("SaveSelectorData", "<SelectorSave />");
-                PlayerPrefs::SetInt("Gold", 862);
+                PlayerPrefs::Group purchase(engine);
+                PlayerPrefs::SetString(engine, "SaveSelectorData", "<SelectorSave />");
+                PlayerPrefs::SetInt(engine, "Gold", 862);
             }
-            EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 862);
-            PlayerPrefs::UseMemoryStore();
+            EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 862);
+            PlayerPrefs::UseMemoryStore(engine);
             // Nothing was written over the stored file, nor beside it.
             EXPECT_EQ(Bytes(fault.File()), stored);
             EXPECT_EQ(folder.Files(), before);
             // Once the fault is gone, the store holds what it held.
             fault.Undo();
-            ASSERT_TRUE(Profile::SetFolder(folder.Path().string()));
-            PlayerPrefs::UseProfileStore();
-            EXPECT_EQ(PlayerPrefs::Open().access, PlayerPrefs::Access::Writable);
-            EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 2506);
-            PlayerPrefs::UseMemoryStore();
+            ASSERT_TRUE(Profile::SetFolder(engine, folder.Path().string()));
+            PlayerPrefs::UseProfileStore(engine);
+            EXPECT_EQ(PlayerPrefs::Open(engine).access, PlayerPrefs::Access::Writable);
+            EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 2506);
+            PlayerPrefs::UseMemoryStore(engine);
         }
     }
 }
@@ -204,12 +202,12 @@ TEST_F(ProfileFaultsTest, AStoreThatCannotBeReadIsNeverTakenForAFreshOne) {
         StoreFolder folder;
         c.make(folder);
         const std::vector<std::string> before = folder.Files();
-        ASSERT_TRUE(Profile::SetFolder(folder.Path().string()));
-        PlayerPrefs::UseProfileStore();
-        const PlayerPrefs::Status status = PlayerPrefs::Open();
+        ASSERT_TRUE(Profile::SetFolder(engine, folder.Path().string()));
+        PlayerPrefs::UseProfileStore(engine);
+        const PlayerPrefs::Status status = PlayerPrefs::Open(engine);
         EXPECT_EQ(status.access, PlayerPrefs::Access::Unreadable);
         EXPECT_NE(status.reason.find(c.reason), std::string::npos) << status.reason;
-        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::UseMemoryStore(engine);
         EXPECT_EQ(folder.Files(), before);
     }
 }

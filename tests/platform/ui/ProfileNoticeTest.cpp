@@ -7,11 +7,9 @@ namespace {
 class ProfileNoticeTest : public EngineFixture {
 protected:
     ProfileNoticeTest() {
-        Profile::UseTemporaryFolder();
         Open("tests/fixtures/ui/widgets.json");
         ProfileNotice::Create(engine);
     }
-    ~ProfileNoticeTest() override { Profile::UseTemporaryFolder(); }
     bool BannerUp() const { return engine.FindByPath("/-ProfileNotice/Banner")->activeInHierarchy(); }
 };
 }  // namespace
@@ -19,7 +17,7 @@ protected:
 TEST_F(ProfileNoticeTest, AReadOnlyProfileIsSaidOnTheFirstScreenUntilThePlayerPutsItAway) {
     Run(0.5);
     EXPECT_FALSE(BannerUp());  // a writable profile says nothing
-    Profile::SetReadOnly("the profile folder /p is in use by process 4711");
+    Profile::SetReadOnly(engine, "the profile folder /p is in use by process 4711");
     engine.Frame();
     ASSERT_TRUE(BannerUp());
     EXPECT_EQ(Get<Text>("/-ProfileNotice/Banner/Strip/Message").text,
