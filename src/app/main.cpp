@@ -287,6 +287,7 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
     if (o.content.empty()) o.content = LocateContent(argv[0]);
-    if (validate->parsed()) return Finish(nullptr, Validate(o.validateDir.empty() ? o.content : o.validateDir), o, false);
+    if (validate->parsed())
+        return Finish(nullptr, Validate(o.validateDir.empty() ? o.content : o.validateDir), o, false);
     return Play(o);
 }

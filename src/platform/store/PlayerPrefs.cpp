@@ -185,7 +185,8 @@ std::string PlayerPrefs::StorePath(Engine& engine) { return Store(engine).Path()
 int32_t PlayerPrefs::AddInt(Engine& engine, std::string_view key, int32_t delta, int32_t defaultValue) {
     int32_t stored = 0;
     std::string error;
-    if (Report(engine, Store(engine).AddInt(key, delta, defaultValue, stored, error), "add to", key, error)) return stored;
+    if (Report(engine, Store(engine).AddInt(key, delta, defaultValue, stored, error), "add to", key, error))
+        return stored;
     return GetInt(engine, key, defaultValue);
 }
 
