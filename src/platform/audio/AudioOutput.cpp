@@ -4,7 +4,7 @@
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "vehicle/VehicleController.h"
+#include "engine/SoundLevelSource.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,6 +24,13 @@ AudioOutput::AudioOutput(Engine& engine) : engine(engine) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         DevLog::Warn("Sound: no sound device ({}); playing silent", SDL_GetError());
         return;
+    }
+    // SDL falls back to drivers that play into nothing: that is no sound device either.
+    const std::string driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    if (driver.empty() || driver == "dummy" || driver == "disk") {
+        DevLog::Warn("Sound: no sound device (SDL's \"{}\" driver); playing silent", driver);
+    } else {
+        DevLog::Info("Sound: playing through SDL's \"{}\" driver", driver);
     }
     Mix_AllocateChannels(48);
     opened = true;
@@ -75,8 +82,8 @@ void AudioOutput::Follow() {
 }
 
 void AudioOutput::Follow(AudioPlayer& player, Voice& voice) {
-    const VehicleController* truck = player.gameObject().GetComponent<VehicleController>();
-    const float volume = truck ? truck->engineVolume() : player.volume();
+    const SoundLevelSource* source = player.gameObject().GetComponent<SoundLevelSource>();
+    const float volume = source ? source->SoundLevel() : player.volume();
     const bool sounding = player.isPlaying();
     const bool restarted = voice.clip != player.clip || player.time() + 0.05f < voice.lastTime;
     const bool ours =

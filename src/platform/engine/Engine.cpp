@@ -2,6 +2,7 @@
 
 #include "DevLog.h"
 #include "GameObject.h"
+#include "LifecycleKey.h"
 #include "Scene.h"
 #include "TypeInfo.h"
 
@@ -10,14 +11,6 @@
 #include <utility>
 
 namespace {
-// Transitional (see Engine::Current): the engines alive, oldest first, and the one
-// inside Frame().
-std::vector<Engine*>& Alive() {
-    static std::vector<Engine*> alive;
-    return alive;
-}
-Engine* framing = nullptr;
-
 void CollectDepthFirst(GameObject& object, std::vector<Component*>& out, bool activeOnly) {
     if (activeOnly && !object.activeInHierarchy()) return;
     for (auto& c : object.components()) out.push_back(c.get());
@@ -30,17 +23,13 @@ void SortByExecutionOrder(std::vector<Component*>& components) {
 }
 }  // namespace
 
-Engine::Engine() {
-    Alive().push_back(this);
-    SetFixedFrameRate(60.0f);
-}
+Engine::Engine() { SetFixedFrameRate(60.0f); }
 
 Engine::~Engine() {
     scenes.Shutdown();
     fixedStepHooks.clear();
     DestroyServices();
     DevLog::ForgetClock(clock);
-    std::erase(Alive(), this);
 }
 
 void Engine::AddService(int key, std::shared_ptr<void> service, void* raw) {
@@ -60,17 +49,6 @@ void Engine::DestroyServices() {
         going.reset();
     }
     serviceSlots.clear();
-}
-
-Engine& Engine::Current() {
-    Engine* engine = TryCurrent();
-    assert(engine && "an Engine exists while game code runs");
-    return *engine;
-}
-
-Engine* Engine::TryCurrent() {
-    if (framing) return framing;
-    return Alive().empty() ? nullptr : Alive().back();
 }
 
 void Engine::SetFixedFrameRate(float framesPerSecond) {
@@ -122,11 +100,7 @@ void Engine::RunPhase(const std::vector<Component*>& ordered, Hook hook) {
     }
 }
 
-void Engine::Frame() {
-    Engine* outer = std::exchange(framing, this);
-    RunFrame();
-    framing = outer;
-}
+void Engine::Frame() { RunFrame(); }
 
 void Engine::RunFrame() {
     RunFixedSteps(clock.Advance(frameSource()));
@@ -172,39 +146,39 @@ void Engine::RunPendingStarts() {
     for (int round = 0; pendingStarts && round < 16; ++round) {
         pendingStarts = false;
         const auto& ordered = Ordered();
-        for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->RunStart();
+        for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->RunStart(LifecycleKey{});
     }
 }
 
-void Engine::Wake(Component& c) {
-    if (c.Wake()) StartDue();
+void Engine::Wake(Component& c, const LifecycleKey& key) {
+    if (c.Wake(key)) pendingStarts = true;
 }
 
 void Engine::WakeAll(std::vector<Component*> components) {
     SortByExecutionOrder(components);
     std::vector<Ref<Component>> refs(components.begin(), components.end());
     for (auto& ref : refs) {
-        if (Component* c = ref.Get()) Wake(*c);
+        if (Component* c = ref.Get()) Wake(*c, LifecycleKey{});
     }
 }
 
-void Engine::OnActivated(GameObject& root) {
+void Engine::OnActivated(GameObject& root, const LifecycleKey&) {
     std::vector<Component*> components;
     CollectDepthFirst(root, components, true);
     WakeAll(std::move(components));
 }
 
-void Engine::ActivateScene(Scene& scene) {
+void Engine::ActivateScene(Scene& scene, const LifecycleKey&) {
     std::vector<Component*> components;
     for (auto& root : scene.roots()) CollectDepthFirst(*root, components, true);
     WakeAll(std::move(components));
 }
 
-void Engine::OnDeactivated(GameObject& root) {
+void Engine::OnDeactivated(GameObject& root, const LifecycleKey&) {
     routines.StopUnder(root);
     std::vector<Component*> components;
     CollectDepthFirst(root, components, false);
-    for (Component* c : components) c->Quiet();
+    for (Component* c : components) c->Quiet(LifecycleKey{});
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
@@ -213,14 +187,13 @@ void Engine::Destroy(GameObject* object, float delay) {
         timedDestroys.push_back({object, clock.time + delay});
         return;
     }
-    object->destroying = true;
+    object->MarkDestroying(LifecycleKey{});
     destroyQueue.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {
     if (!component || component->IsDestroying()) return;
-    component->destroying = true;
-    ++component->owner->componentsChanged;
+    component->gameObject().MarkComponentDestroying(*component, LifecycleKey{});
     componentDestroyQueue.emplace_back(component);
 }
 
@@ -231,25 +204,23 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::CallOnDestroy(GameObject& object) {
-    for (auto& c : object.components()) c->RunOnDestroy();
+    for (auto& c : object.components()) c->RunOnDestroy(LifecycleKey{});
     for (auto& child : object.children()) CallOnDestroy(*child);
 }
 
 void Engine::FinalizeDestroy(GameObject& object) {
-    if (object.activeInHierarchy()) {
-        object.activeInTree = false;
-        for (auto& child : object.childObjects) child->RefreshActiveInTree(false);
-        OnDeactivated(object);
-    }
+    const bool wasActive = object.activeInHierarchy();
+    object.Leave(LifecycleKey{});
+    if (wasActive) OnDeactivated(object, LifecycleKey{});
     CallOnDestroy(object);
-    std::unique_ptr<GameObject> owned = object.DetachFromOwner();
-    StructureChanged();
+    std::unique_ptr<GameObject> owned = object.DetachFromOwner(LifecycleKey{});
+    StructureChanged(LifecycleKey{});
 }
 
-void Engine::UnloadScene(Scene& scene) {
+void Engine::UnloadScene(Scene& scene, const LifecycleKey&) {
     // Stopped here in one pass: object by object, every root would walk every routine.
     routines.StopInScene(scene);
-    while (!scene.rootObjects.empty()) FinalizeDestroy(*scene.rootObjects.back());
+    while (!scene.roots().empty()) FinalizeDestroy(*scene.roots().back());
 }
 
 void Engine::EndOfFrame() {
@@ -268,13 +239,12 @@ void Engine::EndOfFrame() {
         for (auto& ref : components) {
             Component* c = ref.Get();
             if (!c) continue;
-            c->Quiet();
+            const LifecycleKey key{};
+            c->Quiet(key);
             routines.StopOwnedBy(*c);
-            c->RunOnDestroy();
-            GameObject& object = c->gameObject();
-            std::erase_if(object.componentList, [c](auto& p) { return p.get() == c; });
-            ++object.componentsChanged;
-            StructureChanged();
+            c->RunOnDestroy(key);
+            c->gameObject().RemoveComponent(*c, key);
+            StructureChanged(LifecycleKey{});
         }
         auto objects = std::move(destroyQueue);
         destroyQueue.clear();
