@@ -706,7 +706,8 @@ void ES_AI_Traffic_Controller::LaneLeaderStage() {
 void ES_AI_Traffic_Controller::FarMove() {
     const float dt = Clock::fixedStep;
     const float limit = (capespeed ? smoothtargetspeed : topspeed) / speedUnitsPerMetrePerSecond;
-    const float v = farSpeed;
+    // The limit holds at once, as CarSpeed holds it under physics.
+    const float v = std::min(farSpeed, std::max(limit, 0.0f));
     // Intelligent-driver following: free-road acceleration toward the limit, less the
     // interaction with the car ahead; braking rules brake at least as hard as the wheels do.
     float a = farAcceleration * (1.0f - std::pow(v / std::max(limit, 0.1f), 4.0f));
@@ -718,8 +719,7 @@ void ES_AI_Traffic_Controller::FarMove() {
         a -= farAcceleration * ratio * ratio;
     }
     if (Isbraking) a = std::min(a, -farRuleBraking);
-    if (v > limit) a = std::min(a, (limit - v) / dt);
-    farSpeed = std::clamp(v + std::max(a, -farHardestBraking) * dt, 0.0f, std::max(limit, v));
+    farSpeed = std::clamp(v + std::max(a, -farHardestBraking) * dt, 0.0f, std::max(limit, 0.0f));
     // The heading turns as a car's would with its front wheels at the steered angle (a
     // bicycle's turn), level on the road.
     Transform& t = transform();
