@@ -11,9 +11,9 @@ PACKAGES := cmake g++ make pkg-config ccache \
 	libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev \
-	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev fonts-dejavu-core \
+	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libtinygltf-dev fonts-dejavu-core \
 	xvfb xauth libgl1-mesa-dri \
-	python3 espeak-ng sox clang-format
+	python3 python3-numpy python3-pil espeak-ng sox clang-format
 
 # The checked builds live beside the normal one.
 SANITIZE_BUILD ?= build-sanitize

@@ -12,7 +12,7 @@
 
 Renderer::Renderer(const std::string& contentDir)
     : textures(std::make_unique<TextureCache>(contentDir)),
-      scene(std::make_unique<SceneRenderer>(*textures)),
+      scene(std::make_unique<SceneRenderer>(*textures, contentDir)),
       ui(std::make_unique<UiRenderer>(*textures)),
       maps(std::make_unique<MiniMapView>(*scene, *ui)) {}
 

@@ -4,6 +4,7 @@
 #include "Camera.h"
 #include "Light.h"
 #include "MeshRenderer.h"
+#include "Model.h"
 #include "PrimitiveMesh.h"
 #include "Shaders.h"
 #include "TextureCache.h"
@@ -16,9 +17,15 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+
 namespace {
 constexpr int shadowSize = 2048;
 constexpr float shadowExtent = 45.0f;  // metres from the shadowed area's centre to its edge
+constexpr int instanceFloats = 24;     // a model matrix, a colour and an emission per copy
 
 // The wheel a mesh hangs on: its own object's or an ancestor's, else null.
 const PhysicsWheel* WheelAbove(const GameObject& object) {
@@ -51,17 +58,39 @@ void CollectUnder(const GameObject& object, std::vector<const MeshRenderer*>& ou
 glm::vec3 UpFor(const glm::vec3& direction) {
     return std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
 }
+
+// The six planes (normal xyz, offset w; inside where dot >= 0) of a view-projection.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+    for (const glm::vec4& p : planes) {
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    }
+    return true;
+}
+
+float LargestScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
 }  // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures)
+SceneRenderer::SceneRenderer(TextureCache& textures, std::string contentDir)
     : textures(textures),
+      contentDir(std::move(contentDir)),
       meshProgram(Shaders::meshVertex, Shaders::meshFragment),
       depthProgram(Shaders::depthVertex, Shaders::depthFragment),
       skyProgram(Shaders::skyVertex, Shaders::skyFragment) {
     glGenVertexArrays(1, &skyVao);
+    glGenBuffers(1, &instanceVbo);
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -72,16 +101,25 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     glGenFramebuffers(1, &shadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [name, mesh] : meshes) {
+    auto release = [](GpuMesh& mesh) {
         glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ebo);
         glDeleteVertexArrays(1, &mesh.vao);
+    };
+    for (auto& [name, mesh] : meshes) release(mesh);
+    for (auto& [model, gpu] : models) {
+        for (auto& mesh : gpu.meshes)
+            for (GpuMesh& primitive : mesh) release(primitive);
+        for (unsigned image : gpu.images) glDeleteTextures(1, &image);
     }
+    glDeleteBuffers(1, &instanceVbo);
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowTexture);
     glDeleteVertexArrays(1, &skyVao);
@@ -97,6 +135,37 @@ bool SceneRenderer::ok(std::string& error) const {
     return true;
 }
 
+SceneRenderer::GpuMesh SceneRenderer::Upload(const std::vector<MeshVertex>& vertices,
+                                             const std::vector<uint32_t>& indices) {
+    GpuMesh mesh;
+    mesh.indexCount = static_cast<int>(indices.size());
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (const MeshVertex& v : vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+    if (!vertices.empty()) mesh.centre = (lo + hi) * 0.5f, mesh.radius = glm::length(hi - lo) * 0.5f;
+    glGenVertexArrays(1, &mesh.vao);
+    glGenBuffers(1, &mesh.vbo);
+    glGenBuffers(1, &mesh.ebo);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    // Locations 3 to 8 read the per-copy data; DrawBatches points them into the frame's buffer.
+    for (GLuint location = 3; location <= 8; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
+    return mesh;
+}
+
 const SceneRenderer::GpuMesh& SceneRenderer::MeshOf(const std::string& name) {
     if (auto it = meshes.find(name); it != meshes.end()) return it->second;
     std::vector<MeshVertex> vertices = PrimitiveMesh(name);
@@ -105,21 +174,57 @@ const SceneRenderer::GpuMesh& SceneRenderer::MeshOf(const std::string& name) {
         reportedMesh = true;
         vertices = PrimitiveMesh("Box");
     }
-    GpuMesh mesh;
-    mesh.count = static_cast<int>(vertices.size());
-    glGenVertexArrays(1, &mesh.vao);
-    glGenBuffers(1, &mesh.vbo);
-    glBindVertexArray(mesh.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
-    glBindVertexArray(0);
+    std::vector<uint32_t> indices(vertices.size());
+    for (size_t i = 0; i < indices.size(); ++i) indices[i] = uint32_t(i);
+    GpuMesh mesh = Upload(vertices, indices);
+    mesh.castsShadow = name != "Plane";
     return meshes[name] = mesh;
+}
+
+SceneRenderer::GpuModel& SceneRenderer::ModelOf(const std::shared_ptr<const Model>& shared) {
+    if (auto it = models.find(shared.get()); it != models.end()) return it->second;
+    keptModels.push_back(shared);
+    const Model& model = *shared;
+    GpuModel gpu;
+    for (const Model::Mesh& mesh : model.meshes) {
+        auto& primitives = gpu.meshes.emplace_back();
+        for (const Model::Primitive& p : mesh.primitives) {
+            GpuMesh uploaded = Upload(p.vertices, p.indices);
+            // Flat ground pieces only take shadows; casting them would cost a pass for nothing.
+            uploaded.castsShadow = mesh.boundsMax.y - mesh.boundsMin.y > 0.05f;
+            primitives.push_back(uploaded);
+        }
+    }
+    for (const Model::Image& image : model.images)
+        gpu.images.push_back(TextureCache::Upload(image.rgba.data(), image.width, image.height, true));
+    return models[&model] = std::move(gpu);
+}
+
+void SceneRenderer::CollectModel(const MeshRenderer& m, const glm::mat4& world, std::vector<Item>& out) {
+    const Model& model = *m.mesh.model;
+    GpuModel& gpu = ModelOf(m.mesh.model);
+    std::vector<glm::mat4> scratch;
+    const std::vector<glm::mat4>& nodeWorld = *m.PosedNodes(scratch);
+    const glm::mat4 base = world * m.ModelToObject(nodeWorld);
+    std::vector<int> stack = m.mesh.node >= 0 ? std::vector<int>{m.mesh.node} : model.roots;
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        const Model::Node& node = model.nodes[size_t(i)];
+        stack.insert(stack.end(), node.children.begin(), node.children.end());
+        if (node.mesh < 0) continue;
+        const glm::mat4 placed = base * nodeWorld[size_t(i)];
+        const auto& primitives = model.meshes[size_t(node.mesh)].primitives;
+        for (size_t p = 0; p < primitives.size(); ++p) {
+            const int mi = primitives[p].material;
+            const Model::Material* material = mi >= 0 ? &model.materials[size_t(mi)] : nullptr;
+            const unsigned texture =
+                material && material->image >= 0 ? gpu.images[size_t(material->image)] : textures.White();
+            const glm::vec4 color = m.color * (material ? material->baseColor : glm::vec4(1.0f));
+            const glm::vec4 emissive(material ? material->emissive : glm::vec3(0.0f), 0.0f);
+            out.push_back({&gpu.meshes[size_t(node.mesh)][p], texture, glm::vec2(1.0f), placed, color, emissive});
+        }
+    }
 }
 
 std::vector<SceneRenderer::Item> SceneRenderer::Collect(Engine& engine) {
@@ -129,48 +234,78 @@ std::vector<SceneRenderer::Item> SceneRenderer::Collect(Engine& engine) {
         for (const auto& root : scene->roots()) CollectUnder(*root, found);
     }
     std::vector<Item> items;
+    items.reserve(found.size());
     for (const MeshRenderer* m : found) {
-        const glm::mat4 model =
-            WorldOf(m->gameObject()) * glm::scale(glm::mat4(1.0f), PrimitiveScale(m->mesh, m->size));
-        items.push_back({m, model});
+        const glm::mat4 world = WorldOf(m->gameObject());
+        if (m->mesh.IsModel()) {
+            if (!m->mesh.model) {
+                // Set from code: load it now, once; a broken name is drawn as nothing.
+                auto& ref = const_cast<MeshRenderer*>(m)->mesh;
+                std::string error;
+                if (!ref.Resolve(contentDir, error)) {
+                    DevLog::Error("MeshRenderer on {}: {}", m->gameObject().name, error);
+                    ref = MeshRef("Box");
+                    continue;
+                }
+            }
+            CollectModel(*m, world, items);
+            continue;
+        }
+        const Material* material = m->materials.empty() ? nullptr : &m->materials.front();
+        const bool textured = material && !material->mainTexture.empty();
+        // A textured plane repeats its picture every 4 m; other shapes show it once a face.
+        const glm::vec2 uvScale = m->mesh == "Plane" ? glm::vec2(m->size.x, m->size.z) / 4.0f : glm::vec2(1.0f);
+        items.push_back({&MeshOf(m->mesh.name), textured ? textures.Get(material->mainTexture) : textures.White(),
+                         uvScale, world * glm::scale(glm::mat4(1.0f), PrimitiveScale(m->mesh.name, m->size)),
+                         m->color * (material ? material->color : glm::vec4(1.0f)), glm::vec4(0.0f)});
     }
     return items;
 }
 
-void SceneRenderer::DrawShadows(const std::vector<Item>& items, const glm::mat4& lightViewProjection) {
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-    glViewport(0, 0, shadowSize, shadowSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
-    depthProgram.Use();
-    depthProgram.Set("lightViewProjection", lightViewProjection);
-    for (const Item& item : items) {
-        const GpuMesh& mesh = MeshOf(item.renderer->mesh);
-        depthProgram.Set("model", item.model);
-        glBindVertexArray(mesh.vao);
-        glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+void SceneRenderer::DrawBatches(std::vector<Item> items, const glm::mat4& viewProjection, bool depthOnly) {
+    const auto planes = FrustumPlanes(viewProjection);
+    std::erase_if(items, [&](const Item& item) {
+        if (depthOnly && !item.mesh->castsShadow) return true;
+        const glm::vec3 centre = glm::vec3(item.model * glm::vec4(item.mesh->centre, 1.0f));
+        return !SphereVisible(planes, centre, item.mesh->radius * LargestScale(item.model));
+    });
+    // Opaque batches first, then the see-through ones over them.
+    const auto key = [](const Item& i) {
+        return std::make_tuple(i.color.a < 0.999f, i.mesh, i.texture, i.uvScale.x, i.uvScale.y);
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
+    std::vector<float> data(items.size() * instanceFloats);
+    for (size_t i = 0; i < items.size(); ++i) {
+        float* d = &data[i * instanceFloats];
+        std::memcpy(d, &items[i].model[0][0], 16 * sizeof(float));
+        std::memcpy(d + 16, &items[i].color[0], 4 * sizeof(float));
+        std::memcpy(d + 20, &items[i].emissive[0], 4 * sizeof(float));
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void SceneRenderer::DrawItems(const std::vector<Item>& items) {
-    for (const Item& item : items) {
-        const MeshRenderer& m = *item.renderer;
-        const Material* material = m.materials.empty() ? nullptr : &m.materials.front();
-        const glm::vec4 tint = m.color * (material ? material->color : glm::vec4(1.0f));
-        const bool textured = material && !material->mainTexture.empty();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textured ? textures.Get(material->mainTexture) : textures.White());
-        meshProgram.Set("model", item.model);
-        meshProgram.Set("color", tint);
-        // A textured plane repeats its picture every 4 m; other shapes show it once a face.
-        meshProgram.Set("uvScale", m.mesh == "Plane" ? glm::vec2(m.size.x, m.size.z) / 4.0f : glm::vec2(1.0f));
-        const GpuMesh& mesh = MeshOf(m.mesh);
-        glBindVertexArray(mesh.vao);
-        glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    const GlProgram& program = depthOnly ? depthProgram : meshProgram;
+    for (size_t first = 0; first < items.size();) {
+        size_t end = first + 1;
+        while (end < items.size() && key(items[end]) == key(items[first])) ++end;
+        const Item& item = items[first];
+        if (!depthOnly) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, item.texture);
+            program.Set("uvScale", item.uvScale);
+        }
+        glBindVertexArray(item.mesh->vao);
+        const size_t stride = instanceFloats * sizeof(float), offset = first * stride;
+        for (GLuint c = 0; c < 6; ++c) {
+            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                                  (void*)(offset + c * 4 * sizeof(float)));
+        }
+        const auto copies = GLsizei(end - first);
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, copies);
+        lastCounts.drawCalls += 1;
+        lastCounts.triangles += long(item.mesh->indexCount / 3) * copies;
+        first = end;
     }
+    glBindVertexArray(0);
 }
 
 void SceneRenderer::Draw(Engine& engine, int width, int height) {
@@ -179,6 +314,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     const Atmosphere* found = engine.FindObjectOfType<Atmosphere>();
     const Atmosphere& air = found ? *found : defaults;
     const Camera* camera = Camera::Main();
+    lastCounts = {};
 
     glViewport(0, 0, width, height);
     glClearColor(air.horizonColor.r, air.horizonColor.g, air.horizonColor.b, 1.0f);
@@ -190,39 +326,51 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     const glm::vec3 position = eye.position(), forward = eye.forward();
     const glm::mat4 view = glm::lookAtLH(position, position + forward, eye.up());
     const float aspect = float(width) / float(std::max(height, 1));
+    const float farClip = std::min(camera->farClipPlane, std::max(drawDistance, camera->nearClipPlane * 2.0f));
     const glm::mat4 projection =
-        glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), aspect, camera->nearClipPlane, camera->farClipPlane);
+        glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), aspect, camera->nearClipPlane, farClip);
     lastViewProjection = projection * view;
 
+    const glm::vec3 toSun = light ? -light->transform().forward() : glm::normalize(glm::vec3(-0.4f, 0.8f, -0.45f));
     glDisable(GL_DEPTH_TEST);
     skyProgram.Use();
     skyProgram.Set("inverseViewProjection", glm::inverse(lastViewProjection));
     skyProgram.Set("skyColor", air.skyColor);
     skyProgram.Set("horizonColor", air.horizonColor);
-    skyProgram.Set("groundColor", air.fogColor * 0.8f);
+    skyProgram.Set("groundColor", glm::mix(glm::vec3(0.33f, 0.45f, 0.28f), air.fogColor, 0.45f));
+    skyProgram.Set("toSun", glm::normalize(toSun));
     glBindVertexArray(skyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    lastCounts.drawCalls += 1;
 
     const std::vector<Item> items = Collect(engine);
-    const glm::vec3 toSun = light ? -light->transform().forward() : glm::normalize(glm::vec3(-0.4f, 0.8f, -0.45f));
     const glm::vec3 centre = position + forward * shadowExtent * 0.5f;
     const glm::mat4 lightViewProjection =
         glm::orthoLH_NO(-shadowExtent, shadowExtent, -shadowExtent, shadowExtent, 1.0f, 400.0f) *
         glm::lookAtLH(centre + toSun * 200.0f, centre, UpFor(toSun));
-    const bool shadows = light ? light->shadows : true;
+    const bool shadows = (light ? light->shadows : true) && shadowsAllowed;
     glEnable(GL_DEPTH_TEST);
-    if (shadows) DrawShadows(items, lightViewProjection);
+    if (shadows) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glViewport(0, 0, shadowSize, shadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        depthProgram.Use();
+        depthProgram.Set("lightViewProjection", lightViewProjection);
+        DrawBatches(items, lightViewProjection, true);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 
     glViewport(0, 0, width, height);
-    SetLighting(lastViewProjection, position, shadows, air.fogStart, air.fogEnd);
+    SetLighting(engine, lastViewProjection, position, shadows, air.fogStart, std::min(air.fogEnd, farClip));
     meshProgram.Set("lightViewProjection", lightViewProjection);
-    DrawItems(items);
-    glBindVertexArray(0);
+    DrawBatches(items, lastViewProjection, false);
 }
 
-void SceneRenderer::SetLighting(const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows, float fogStart,
-                                float fogEnd) {
-    Engine& engine = Engine::Current();
+void SceneRenderer::SetLighting(Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows,
+                                float fogStart, float fogEnd) {
     const Light* light = engine.FindObjectOfType<Light>();
     const Atmosphere defaults;
     const Atmosphere* found = engine.FindObjectOfType<Atmosphere>();
@@ -258,10 +406,9 @@ void SceneRenderer::DrawTopDown(Engine& engine, const ScreenRect& rect, int heig
     const glm::mat4 viewProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, 1.0f, 400.0f) *
                                      glm::lookAtLH(eye, centre, glm::vec3(0, 0, 1));
     glEnable(GL_DEPTH_TEST);
-    SetLighting(viewProjection, eye, false, 1e6f, 2e6f);
+    SetLighting(engine, viewProjection, eye, false, 1e6f, 2e6f);
     meshProgram.Set("lightViewProjection", glm::mat4(1.0f));
-    DrawItems(Collect(engine));
-    glBindVertexArray(0);
+    DrawBatches(Collect(engine), viewProjection, false);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
 }
