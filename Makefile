@@ -22,7 +22,7 @@ FUZZ_SECONDS   ?= 60
 SOAK_SEED      ?= 1
 CTEST_ARGS     ?=
 
-.PHONY: deps configure build run test bench screenshots bench-frames clean test-sanitize fuzz soak format format-check
+.PHONY: deps configure build run test bench models screenshots bench-frames clean test-sanitize fuzz soak format format-check
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -63,6 +63,15 @@ soak: build
 
 bench: build
 	$(BUILD)/tanker_bench
+
+# The models of content/models and the loader's test models, made again by their scripts.
+# Debian's python3 has numpy and Pillow (python3-numpy, python3-pil).
+PYTHON ?= /usr/bin/python3
+models: deps
+	$(PYTHON) tools/models/make_models.py
+	$(PYTHON) tools/models/make_fixtures.py
+	$(PYTHON) tools/gameplay/generate.py
+	$(PYTHON) tools/menus/generate.py
 
 # The README's pictures and frame times, drawn by the game itself on a virtual display.
 XVFB := xvfb-run -a -s "-screen 0 1280x720x24"

@@ -135,7 +135,11 @@ int WindowRunner::Bench(const std::string& scene, int frames) {
     std::sort(times.begin(), times.end());
     auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * times.size()))]; };
     const glm::ivec2 size = window->DrawableSize();
-    std::printf("%d frames of %s at %dx%d: median %.2f ms (%.0f fps), p90 %.2f ms, p99 %.2f ms, max %.2f ms\n", frames,
-                scene.c_str(), size.x, size.y, at(0.5), 1000.0 / at(0.5), at(0.9), at(0.99), times.back());
+    const Renderer::FrameCounts counts = renderer->counts();
+    std::printf(
+        "%d frames of %s at %dx%d: median %.2f ms (%.0f fps), p90 %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms; "
+        "%d draw calls, %ld triangles a frame\n",
+        frames, scene.c_str(), size.x, size.y, at(0.5), 1000.0 / at(0.5), at(0.9), at(0.95), at(0.99), times.back(),
+        counts.drawCalls, counts.triangles);
     return 0;
 }

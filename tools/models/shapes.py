@@ -32,6 +32,8 @@ class Geometry:
         if centre is not None and np.dot(normal, np.mean(pts, axis=0) - np.array(centre)) < 0:
             pts.reverse()
             normal = -normal
+            if uvs is not None:
+                uvs = list(reversed(uvs))
         # The triangles must wind counter-clockwise seen from outside (the game's axes are left-handed,
         # so that is clockwise in the maths above): reversed once more for the writer's mirror.
         base = len(self.p)

@@ -13,7 +13,8 @@
 // "Plane") of `size` metres, or a glTF model or one node of it (see MeshRef) scaled by
 // `size`; lit in `color`, with its materials (game code reads and swaps them; the
 // first one's main texture and tint are drawn on a simple mesh; a model draws its own,
-// tinted by `color`). A model's node can be turned from code by name (`TurnNode`),
+// tinted by `color`, and a material named like one of the model's repaints it: its
+// colour replaces the model material's, its main texture, when set, the model's). A model's node can be turned from code by name (`TurnNode`),
 // and an AnimationPlayer on the same object whose clip names one of the model's
 // animations poses its nodes. Hidden while disabled.
 // Scene form: { "type": "MeshRenderer", "mesh": "Box", "size": [2, 1, 4],

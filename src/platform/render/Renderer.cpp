@@ -26,6 +26,15 @@ void Renderer::Draw(Engine& engine, int width, int height) {
     ui->Draw(engine, width, height);
 }
 
+Renderer::FrameCounts Renderer::counts() const {
+    return {scene->counts().drawCalls + ui->drawCalls(), scene->counts().triangles};
+}
+
+void Renderer::SetQuality(bool high, float drawDistance) {
+    scene->shadowsAllowed = high;
+    scene->drawDistance = drawDistance;
+}
+
 std::vector<unsigned char> Renderer::ReadPixels(int width, int height) {
     std::vector<unsigned char> bottomUp(size_t(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

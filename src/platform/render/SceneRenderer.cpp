@@ -218,9 +218,15 @@ void SceneRenderer::CollectModel(const MeshRenderer& m, const glm::mat4& world, 
         for (size_t p = 0; p < primitives.size(); ++p) {
             const int mi = primitives[p].material;
             const Model::Material* material = mi >= 0 ? &model.materials[size_t(mi)] : nullptr;
-            const unsigned texture =
+            unsigned texture =
                 material && material->image >= 0 ? gpu.images[size_t(material->image)] : textures.White();
-            const glm::vec4 color = m.color * (material ? material->baseColor : glm::vec4(1.0f));
+            glm::vec4 color = m.color * (material ? material->baseColor : glm::vec4(1.0f));
+            // A renderer's material of the same name repaints the model's: its tint, and its texture if it has one.
+            for (const Material& over : m.materials) {
+                if (!material || over.name != material->name) continue;
+                color = m.color * over.color;
+                if (!over.mainTexture.empty()) texture = textures.Get(over.mainTexture);
+            }
             const glm::vec4 emissive(material ? material->emissive : glm::vec3(0.0f), 0.0f);
             out.push_back({&gpu.meshes[size_t(node.mesh)][p], texture, glm::vec2(1.0f), placed, color, emissive});
         }

@@ -182,3 +182,49 @@ TEST_F(ModelSceneTest, ASceneNamingABrokenModelIsRefusedWhole) {
     EXPECT_NE(error.find("/Bad"), std::string::npos) << error;
 }
 }  // namespace
+
+namespace {
+// Every model the game ships loads, with the nodes the scenes and the game turn by name.
+TEST(GameModelsTest, EachLoadsWithTheNodesTheGameNeeds) {
+    const std::vector<std::string> wheels = {"Body", "BrakeLights", "WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+    auto with = [](std::vector<std::string> a, std::initializer_list<std::string> more) {
+        a.insert(a.end(), more);
+        return a;
+    };
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"tanker_runner", with(wheels, {"Tank"})},
+        {"tanker_hauler", with(wheels, {"Tank"})},
+        {"tanker_titan", with(wheels, {"Tank", "WheelRL2", "WheelRR2"})},
+        {"car_sedan", wheels},
+        {"car_hatch", wheels},
+        {"car_van", wheels},
+        {"car_bus", wheels},
+        {"person", {"Hips", "Torso", "Head", "ArmL", "ArmR", "LegL", "LegR"}},
+        {"toll_plaza", {"Plaza", "BarrierArm", "BarrierPost"}},
+        {"wreck", {"Wreck", "Debris"}},
+        {"fuel_station", {"Station"}},
+        {"gas_station", {"Station"}},
+        {"police_station", {"PoliceStation"}},
+        {"streets", {"Streets"}},
+        {"highway", {"Highway"}},
+        {"terrain", {"Terrain"}},
+    };
+    for (const auto& [name, nodes] : cases) {
+        std::string error;
+        auto model = Model::Load("content/models/" + name + ".glb", error);
+        ASSERT_TRUE(model) << error;
+        for (const std::string& node : nodes) EXPECT_GE(model->FindNode(node), 0) << name << " lacks " << node;
+        for (const auto& mesh : model->meshes) EXPECT_FALSE(mesh.primitives.empty()) << name << " " << mesh.name;
+    }
+    std::string error;
+    auto person = Model::Load("content/models/person.glb", error);
+    ASSERT_TRUE(person) << error;
+    for (const char* clip : {"Idle", "Walk", "Talk"}) EXPECT_TRUE(person->FindAnimation(clip)) << clip;
+    auto tanker = Model::Load("content/models/tanker_hauler.glb", error);
+    const Model::Mesh& tank = tanker->meshes[size_t(tanker->nodes[size_t(tanker->FindNode("Tank"))].mesh)];
+    const bool paintable = std::any_of(tank.primitives.begin(), tank.primitives.end(), [&](const auto& p) {
+        return p.material >= 0 && tanker->materials[size_t(p.material)].name == "TankPaint";
+    });
+    EXPECT_TRUE(paintable) << "a mission re-textures the tank's \"TankPaint\"";
+}
+}  // namespace
