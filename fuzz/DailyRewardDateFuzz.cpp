@@ -1,7 +1,7 @@
 // Any bytes as the daily reward's stored "FutureDate": read as a date-time or refused;
 // a date-time that reads writes back to text that reads as the same moment.
 #include "FuzzSetup.h"
-#include "app/LocalClock.h"
+#include "host/LocalClock.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "HeadlessRunner.h"
 
-#include "app/AppServices.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
+#include "host/AppServices.h"
 
 #include <chrono>
 #include <thread>

@@ -1,10 +1,10 @@
 #include "WindowRunner.h"
 
 #include "ads/AdNetwork.h"
-#include "app/AppServices.h"
 #include "audio/AudioOutput.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
+#include "host/AppServices.h"
 #include "render/Renderer.h"
 #include "render/Window.h"
 #include "ui/AppFocus.h"

@@ -3,11 +3,11 @@
 #include "ContentValidator.h"
 #include "HeadlessRunner.h"
 #include "WindowRunner.h"
-#include "app/AppServices.h"
 #include "autoplay/Autoplay.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Profile.h"
+#include "host/AppServices.h"
 #include "render/Window.h"
 #include "scenario/ScenarioRunner.h"
 

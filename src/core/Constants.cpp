@@ -3,6 +3,7 @@
 #include "GameController.h"
 #include "Sequence.h"
 #include "SoundController.h"
+#include "SoundSwitches.h"
 #include "StoreKeys.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
@@ -31,9 +32,9 @@ void Constants::Awake() {
     Engine::Current().DontDestroyOnLoad(&gameObject());
 }
 
-bool Constants::_Get_Sound_Status() const { return PlayerPrefs::GetInt(StoreKeys::SoundValue) == 0; }
+bool Constants::_Get_Sound_Status() const { return SoundSwitches::SoundOn(); }
 
-bool Constants::_Get_Music_Status() const { return PlayerPrefs::GetInt(StoreKeys::MusicValue) == 0; }
+bool Constants::_Get_Music_Status() const { return SoundSwitches::MusicOn(); }
 
 void Constants::_Set_Sound_Status(int soundValue) {
     PlayerPrefs::SetInt(StoreKeys::SoundValue, soundValue <= 0 ? 0 : 1);

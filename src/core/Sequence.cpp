@@ -1,13 +1,12 @@
 #include "Sequence.h"
 
+#include "SequenceSteps.h"
 #include "SoundController.h"
 #include "audio/AudioPlayer.h"
-#include "driving/PlayerSelection.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/TypeInfo.h"
-#include "levels/Level_Instruction.h"
 #include "minimap/MiniMap.h"
 #include "physics/RigidBody.h"
 #include "render/Animator.h"
@@ -104,10 +103,17 @@ void Sequence::TextureObject(GameObject* container, const Texture& texture, std:
 }
 
 void Sequence::Say(const AudioClipRef& clip, const std::string& text) const {
-    if (Level_Instruction* typer = Need<Level_Instruction>()) {
-        typer->sound = clip;
-        typer->StartInstruction(text);
+    if (auto say = SequenceSteps::Registered().say) {
+        say(*this, clip, text);
+    } else {
+        Unregistered("Say");
     }
+}
+
+bool Sequence::StopSaying() const {
+    auto stop = SequenceSteps::Registered().stopSaying;
+    if (!stop) Unregistered("StopSaying");
+    return stop && stop(*this);
 }
 
 void Sequence::MusicVolume(float volume) const {
@@ -168,15 +174,17 @@ void Sequence::PlayOn(Animator* animator, const std::string& state) {
 int32_t Sequence::PickBelow(size_t count) { return Engine::Current().random.Range(0, static_cast<int>(count)); }
 
 GameObject* Sequence::TruckContainer() const {
-    PlayerSelection* player = Need<PlayerSelection>();
-    return player ? Element(&PlayerSelection::containers, player->playerNum) : nullptr;
+    if (auto container = SequenceSteps::Registered().truckContainer) return container(*this);
+    Unregistered("TruckContainer");
+    return nullptr;
 }
 
 void Sequence::BonusObjectives(float speedSeconds, int32_t speedGold, float crashSeconds, int32_t crashGold) const {
-    PlayerSelection* player = Need<PlayerSelection>();
-    if (!player) return;
-    player->StartSpeedReward(speedSeconds);
-    player->amountToAdd = speedGold;
-    player->StartCrashReward(crashSeconds);
-    player->addAmount = crashGold;
+    if (auto arm = SequenceSteps::Registered().bonusObjectives) {
+        arm(*this, speedSeconds, speedGold, crashSeconds, crashGold);
+    } else {
+        Unregistered("BonusObjectives");
+    }
 }
+
+void Sequence::Unregistered(std::string_view step) { DevLog::Error("Sequence: no {} step is registered", step); }

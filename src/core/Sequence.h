@@ -273,6 +273,9 @@ public:
         if (voice && line) Say(*voice, *line);
     }
     void Say(const AudioClipRef& clip, const std::string& text) const;
+    // Stops the line of the registry's typer, silently when there is no typer; true
+    // when the typer has started a line (its panel and voice are then the caller's).
+    bool StopSaying() const;
 
     // The background music's volume (0 to 1).
     void MusicVolume(float volume) const;
@@ -387,6 +390,8 @@ private:
     static void SetTriggerOn(Animator* animator, const std::string& name);
     static void PlayOn(Animator* animator, const std::string& state);
     static int32_t PickBelow(size_t count);
+    // A step of the layers above that none of them registered (see SequenceSteps).
+    static void Unregistered(std::string_view step);
     void MapFollowsObject(GameObject* object) const;
     void TextureObject(GameObject* container, const Texture& texture, std::vector<Material>& original) const;
 

@@ -1,8 +1,8 @@
 #include "SoundController.h"
 
-#include "Constants.h"
 #include "GameController.h"
 #include "Sequence.h"
+#include "SoundSwitches.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 
@@ -35,8 +35,7 @@ void SoundController::Start() {
     if (gameObject().IsDestroying()) return;
     Register();
     // Without the settings the switch is unknown: the scene's music is left as it is.
-    const Constants* settings = Settings();
-    if (settings && !settings->_Get_Music_Status()) {
+    if (SettingsRegistered() && !SoundSwitches::MusicOn()) {
         if (AudioPlayer* bg = BackgroundPlayer()) bg->Stop();
     }
 }
@@ -47,17 +46,15 @@ AudioPlayer* SoundController::BackgroundPlayer() const {
     return Sequence(*this).Need(&SoundController::ref_AudioSourceBG);
 }
 
-const Constants* SoundController::Settings() const { return Sequence(*this).Through(&GameController::ref_Constants); }
-
-bool SoundController::MusicOn() const {
-    const Constants* settings = Settings();
-    return settings && settings->_Get_Music_Status();
+bool SoundController::SettingsRegistered() const {
+    return Sequence(*this).Through(&GameController::ref_Constants) != nullptr;
 }
+
+bool SoundController::MusicOn() const { return SettingsRegistered() && SoundSwitches::MusicOn(); }
 
 void SoundController::_BtnSound() {
     // Before the settings have registered a click is silent, by design: no error.
-    const Constants* settings = GameController::Instance().ref_Constants.Get();
-    if (!settings || !settings->_Get_Sound_Status()) return;
+    if (!GameController::Instance().ref_Constants || !SoundSwitches::SoundOn()) return;
     if (AudioPlayer* player = Sequence(*this).Need(&SoundController::ref_audio)) {
         player->PlayOneShot(ButtonSound);
     }

@@ -7,13 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-class Constants;
-
 // Owns the one audio player of the background music and the button clicks (the
 // audio player on its own object). Registers as the registry's `ref_soundController`
 // when created and again when it starts; a copy created while a live controller
-// exists destroys its object. The music and sound switches come from the registry's
-// `ref_Constants`.
+// exists destroys its object. It plays only once the registry's `ref_Constants` (the
+// settings) has registered, and reads the switches from the store (`SoundSwitches`).
 class SoundController : public Component {
 public:
     static inline Ref<SoundController> _instance;
@@ -41,8 +39,8 @@ public:
 
 private:
     void Register();
-    // The registry's settings, or null after logging them as missing.
-    const Constants* Settings() const;
+    // Whether the registry's settings have registered; false after logging them as missing.
+    bool SettingsRegistered() const;
     // Whether music is on; false (logged) when the settings have not registered.
     bool MusicOn() const;
 };

@@ -1,6 +1,5 @@
 #include "GameScreen.h"
 
-#include "app/App.h"
 #include "core/AllStuff.h"
 #include "core/Sequence.h"
 #include "core/SoundController.h"
@@ -8,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/TypeTable.h"
+#include "host/App.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Text.h"
 

@@ -4,6 +4,7 @@
 #include "Truck_Health.h"
 #include "core/AllStuff.h"
 #include "core/Sequence.h"
+#include "core/SequenceSteps.h"
 #include "core/StoreKeys.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
@@ -48,6 +49,25 @@ const auto table = TypeTable<PlayerSelection>("PlayerSelection")
 
 constexpr const char* congratulation =
     "Congradulation! you have completed the given objective. Cash have been added to your account";
+
+// The sequence vocabulary's steps on the player's truck and its bonus objectives.
+const bool truckSteps = [] {
+    SequenceSteps& steps = SequenceSteps::Registered();
+    steps.truckContainer = [](const Sequence& s) -> GameObject* {
+        PlayerSelection* player = s.Need<PlayerSelection>();
+        return player ? s.Element(&PlayerSelection::containers, player->playerNum) : nullptr;
+    };
+    steps.bonusObjectives = [](const Sequence& s, float speedSeconds, int32_t speedGold, float crashSeconds,
+                               int32_t crashGold) {
+        PlayerSelection* player = s.Need<PlayerSelection>();
+        if (!player) return;
+        player->StartSpeedReward(speedSeconds);
+        player->amountToAdd = speedGold;
+        player->StartCrashReward(crashSeconds);
+        player->addAmount = crashGold;
+    };
+    return true;
+}();
 }  // namespace
 
 void PlayerSelection::Awake() {

@@ -6,8 +6,8 @@
 #include "core/GameController.h"
 #include "core/UIFader.h"
 #include "driving/CamRotate.h"
+#include "driving/DriverSelection.h"
 #include "engine/TypeTable.h"
-#include "menus/DriverSelection.h"
 #include "render/Animator.h"
 
 namespace {

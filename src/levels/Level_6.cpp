@@ -4,10 +4,10 @@
 #include "Level_Instruction.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
+#include "driving/DriverSelection.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/TypeTable.h"
-#include "menus/DriverSelection.h"
 #include "nav/NavAgent.h"
 #include "render/Animator.h"
 

@@ -4,8 +4,8 @@
 #include "Level_Instruction.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
+#include "driving/DriverSelection.h"
 #include "engine/TypeTable.h"
-#include "menus/DriverSelection.h"
 #include "render/Animator.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
 #include "core/Sequence.h"
+#include "core/SequenceSteps.h"
 #include "core/Utf8.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,24 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
                        .Operation("StartInstruction", &Level_Instruction::StartInstruction)
                        .Operation("SkipDialogue", &Level_Instruction::SkipDialogue)
                        .Order(100);
+
+// The sequence vocabulary's dialogue steps act on the registered typer.
+const bool dialogueSteps = [] {
+    SequenceSteps& steps = SequenceSteps::Registered();
+    steps.say = [](const Sequence& s, const AudioClipRef& clip, const std::string& text) {
+        if (Level_Instruction* typer = s.Need<Level_Instruction>()) {
+            typer->sound = clip;
+            typer->StartInstruction(text);
+        }
+    };
+    steps.stopSaying = [](const Sequence&) {
+        Level_Instruction* typer = GameController::Instance().ref_Level_Instruction.Get();
+        if (!typer || !typer->typerRef) return false;
+        typer->StopRoutine(typer->typerRef);
+        return true;
+    };
+    return true;
+}();
 }  // namespace
 
 void Level_Instruction::Awake() {

@@ -1,8 +1,6 @@
 #include "Daily_Reward.h"
 
 #include "TopBar.h"
-#include "app/App.h"
-#include "app/LocalClock.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
 #include "core/Sequence.h"
@@ -10,6 +8,8 @@
 #include "core/StoreKeys.h"
 #include "engine/DevLog.h"
 #include "engine/TypeTable.h"
+#include "host/App.h"
+#include "host/LocalClock.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"

@@ -1,12 +1,12 @@
 #include "MainMenu.h"
 
 #include "TopBar.h"
-#include "app/App.h"
 #include "core/GameController.h"
 #include "core/Sequence.h"
 #include "core/SoundController.h"
 #include "engine/DevLog.h"
 #include "engine/TypeTable.h"
+#include "host/App.h"
 
 namespace {
 const auto table = TypeTable<MainMenu>("MainMenu")

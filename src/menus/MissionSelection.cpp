@@ -1,7 +1,6 @@
 #include "MissionSelection.h"
 
 #include "ads/AdNetwork.h"
-#include "app/App.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameController.h"
 #include "core/Sequence.h"
@@ -10,6 +9,7 @@
 #include "core/Utf8.h"
 #include "engine/DevLog.h"
 #include "engine/TypeTable.h"
+#include "host/App.h"
 #include "services/WayfarerAdsHelperClass.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Image.h"

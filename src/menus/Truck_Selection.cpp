@@ -9,7 +9,6 @@
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
-#include "levels/Level_Instruction.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
@@ -100,10 +99,8 @@ Routine Truck_Selection::ButtonSequence(std::string name) {
 
 void Truck_Selection::ChangeButton() {
     const Sequence s(*this);
-    Level_Instruction* typer = GameController::Instance().ref_Level_Instruction.Get();
-    if (typer && typer->typerRef) {
+    if (s.StopSaying()) {
         // A message still being typed gives way to the truck just chosen.
-        typer->StopRoutine(typer->typerRef);
         if (AudioPlayer* player = s.Need(&Truck_Selection::ac)) player->Stop();
         s.Hide(&Truck_Selection::instructionPanel);
     }
@@ -177,9 +174,7 @@ Routine Truck_Selection::MessageSequence(RoutineHandle earlier, std::string text
     const Sequence s(*this);
     if (earlier) {
         // The same message again: it starts over rather than running twice.
-        if (Level_Instruction* typer = GameController::Instance().ref_Level_Instruction.Get()) {
-            typer->StopRoutine(typer->typerRef);
-        }
+        s.StopSaying();
         StopRoutine(earlier);
         co_await Wait(restartDelay);
     }

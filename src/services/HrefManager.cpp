@@ -1,10 +1,10 @@
 #include "HrefManager.h"
 
-#include "app/App.h"
 #include "core/Sequence.h"
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
+#include "host/App.h"
 #include "ui/LinkText.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "core/AllStuff.h"
 #include "core/SaveData.h"
+#include "core/SequenceSteps.h"
 #include "core/SoundController.h"
 #include "driving/DrivingFixture.h"
 #include "driving/PlayerSelection.h"
@@ -137,6 +138,31 @@ TEST_F(SequenceTest, SaysALineThroughTheTyper) {
     s.Say(&SequenceProbe::voices, &SequenceProbe::lines, 0);
     EXPECT_TRUE(typer->typerRef.IsRunning());
     EXPECT_EQ(LogCount("is absent"), LogCount("instructionText is absent") + LogCount("ac is absent"));
+
+    EXPECT_TRUE(s.StopSaying());
+    EXPECT_FALSE(typer->typerRef.IsRunning());
+    GameController::Instance().ref_Level_Instruction = nullptr;
+    EXPECT_FALSE(s.StopSaying());  // no typer: nothing to stop, and nothing to report
+    EXPECT_EQ(LogCount("ref_Level_Instruction is absent"), 0);
+}
+
+// The layers above the vocabulary fill in its dialogue and truck steps; a step that
+// none filled in is reported and does nothing.
+TEST_F(SequenceTest, StepsOfTheLayersAboveAreRegisteredAndReportedWhenNot) {
+    const SequenceSteps filled = SequenceSteps::Registered();
+    EXPECT_TRUE(filled.say && filled.stopSaying && filled.truckContainer && filled.bonusObjectives);
+
+    SequenceSteps::Registered() = SequenceSteps{};
+    const Sequence s(*probe);
+    s.Say(AudioClipRef(), "Fill her up.");
+    EXPECT_FALSE(s.StopSaying());
+    EXPECT_EQ(s.TruckContainer(), nullptr);
+    s.BonusObjectives(10.0f, 50, 20.0f, 60);
+    SequenceSteps::Registered() = filled;
+    for (const char* step : {"Say", "StopSaying", "TruckContainer", "BonusObjectives"}) {
+        EXPECT_EQ(LogCount(std::string("Sequence: no ") + step + " step is registered"), 1) << step;
+    }
+    EXPECT_EQ(LogCount("is absent"), 0);
 }
 }  // namespace
 

@@ -1,5 +1,4 @@
 #include "DrivingFixture.h"
-#include "app/AppServices.h"
 #include "audio/AudioPlayer.h"
 #include "core/AllStuff.h"
 #include "core/GameController.h"
@@ -7,6 +6,7 @@
 #include "driving/GameScreen.h"
 #include "driving/PlayerSelection.h"
 #include "driving/Timer.h"
+#include "host/AppServices.h"
 #include "physics/RigidBody.h"
 #include "ui/Button.h"
 #include "ui/Image.h"

@@ -2,8 +2,8 @@
 // An engine on the game's own content (content/: the consent scene, the main menu,
 // mission selection) with a fresh store in memory and an empty developer log.
 #include "EngineFixture.h"
-#include "app/AppServices.h"
-#include "app/LocalClock.h"
+#include "host/AppServices.h"
+#include "host/LocalClock.h"
 
 class GameMenusFixture : public EngineFixture {
 protected:

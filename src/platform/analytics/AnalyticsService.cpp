@@ -1,8 +1,8 @@
 #include "AnalyticsService.h"
 
-#include "app/AppServices.h"
 #include "engine/DevLog.h"
 #include "engine/Profile.h"
+#include "host/AppServices.h"
 
 #include <nlohmann/json.hpp>
 

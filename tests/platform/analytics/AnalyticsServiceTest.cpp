@@ -1,7 +1,7 @@
 #include "analytics/AnalyticsService.h"
-#include "app/AppServices.h"
 #include "engine/Engine.h"
 #include "engine/Profile.h"
+#include "host/AppServices.h"
 #include "scenario/ScenarioRunner.h"
 
 #include <nlohmann/json.hpp>

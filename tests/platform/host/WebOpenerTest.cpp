@@ -1,4 +1,4 @@
-#include "app/WebOpener.h"
+#include "host/WebOpener.h"
 
 #include <gtest/gtest.h>
 

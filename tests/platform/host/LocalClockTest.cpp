@@ -1,5 +1,5 @@
 #include "EngineFixture.h"
-#include "app/LocalClock.h"
+#include "host/LocalClock.h"
 
 namespace {
 double Iso(const char* text) {

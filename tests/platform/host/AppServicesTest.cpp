@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
-#include "app/App.h"
-#include "app/AppServices.h"
+#include "host/App.h"
+#include "host/AppServices.h"
 #include "scenario/ScenarioRunner.h"
 
 namespace {

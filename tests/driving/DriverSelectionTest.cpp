@@ -1,7 +1,7 @@
-#include "MenusFixture.h"
 #include "core/GameController.h"
 #include "core/StoreKeys.h"
-#include "menus/DriverSelection.h"
+#include "driving/DriverSelection.h"
+#include "menus/MenusFixture.h"
 #include "store/PlayerPrefs.h"
 
 namespace {

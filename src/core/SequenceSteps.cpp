@@ -1,0 +1,6 @@
+#include "SequenceSteps.h"
+
+SequenceSteps& SequenceSteps::Registered() {
+    static SequenceSteps steps;
+    return steps;
+}
