@@ -7,6 +7,7 @@
 #include "host/AppServices.h"
 #include "render/Renderer.h"
 #include "render/Window.h"
+#include "store/PlayerPrefs.h"
 #include "ui/AppFocus.h"
 #include "ui/PointerInput.h"
 #include "vehicle/VehicleInput.h"
@@ -55,9 +56,17 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
     return scene.empty() || engine.scenes.LoadSceneNow(scene);
 }
 
+void WindowRunner::ApplyGraphics(int width, int height) {
+    const bool bigScreen = width >= 1024 && height >= 600;
+    const bool high = PlayerPrefs::GetInt("Graphics", bigScreen ? 1 : 0) != 0;
+    // Low: no sun shadows, and the view ends at 300 m in the fog.
+    renderer->SetQuality(high, high ? 1e9f : 300.0f);
+}
+
 void WindowRunner::Draw() {
     const glm::ivec2 size = window->DrawableSize();
     engine.Service<PointerInput>().screenSize = size;
+    ApplyGraphics(size.x, size.y);
     renderer->Draw(engine, size.x, size.y);
     input->DrawControls(*renderer, size);
 }

@@ -10,6 +10,7 @@
 #include "host/AppServices.h"
 #include "render/Window.h"
 #include "scenario/ScenarioRunner.h"
+#include "store/PlayerPrefs.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,6 +33,7 @@ struct Options {
     std::string log;
     std::string screenshot;
     int benchFrames = 0;
+    std::string graphics;
     std::string validateDir;
 };
 
@@ -113,6 +115,7 @@ int Play(const Options& o) {
         HeadlessRunner runner(engine);
         return runner.Run(scene, o.seconds, o.speed == "realtime");
     }
+    if (!o.graphics.empty()) PlayerPrefs::SetInt("Graphics", o.graphics == "high" ? 1 : 0);
     WindowRunner window(engine);
     if (!o.screenshot.empty()) return window.Screenshot(scene, o.seconds, o.screenshot);
     if (o.benchFrames > 0) return window.Bench(scene, o.benchFrames);
@@ -135,6 +138,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshot, "Write the frame after --seconds of game time to this PNG file");
     app.add_option("--bench-frames", o.benchFrames, "Draw this many frames as fast as possible; print frame times")
         ->check(CLI::PositiveNumber);
+    app.add_option("--graphics", o.graphics, "Store the graphics setting in the profile: low or high")
+        ->check(CLI::IsMember({"low", "high"}));
     app.add_option("--speed", o.speed, "Headless pace: fixed 1/60 s frames as fast as possible, or realtime")
         ->check(CLI::IsMember({"fixed", "realtime"}));
     app.add_option("--scenario", o.scenario, "Run a scenario file; exit 0 passed, 1 failed, 2 bad input")

@@ -165,9 +165,9 @@ def street_props():
                     trees.append(model(f"Tree{len(trees)}", kind, [x, 0.15, z + side * edge], [0, (j * 61) % 360, 0]))
     fence = []
     x0, x1, z0, z1 = 200 - 780, 200 + 780, -580, 580
-    for k, x in enumerate(range(int(x0) + 5, int(x1), 10)):
+    for k, x in enumerate(range(int(x0) + 20, int(x1), 40)):
         fence += [model(f"FenceS{k}", "fence.glb", [x, 0, z0]), model(f"FenceN{k}", "fence.glb", [x, 0, z1])]
-    for k, z in enumerate(range(z0 + 5, z1, 10)):
+    for k, z in enumerate(range(z0 + 20, z1, 40)):
         fence += [model(f"FenceW{k}", "fence.glb", [x0, 0, z], [0, 90, 0]),
                   model(f"FenceE{k}", "fence.glb", [x1, 0, z], [0, 90, 0])]
     return obj("Streets", children=[obj("Trees", children=trees), obj("Lamps", children=lamps),

@@ -184,12 +184,12 @@ def prop(name):
         S.cylinder(p["Pole"], 0.09, 4.6, (0, 2.3, 0.1), "y", 8)
         S.bevel_box(p["Pole"], (0.5, 1.35, 0.36), (0, 4.18, 0), 0.08)
         S.bevel_box(p["Visor"], (0.56, 1.41, 0.04), (0, 4.18, 0.2), 0.0)
-    elif name == "fence":
+    elif name == "fence":  # 40 m of post and rail, seen from afar
         kit.material("Wood", P.WOOD)
-        for x in range(0, 11, 2):
-            S.bevel_box(p["Wood"], (0.12, 1.2, 0.12), (x - 5.0, 0.6, 0), 0.02)
+        for x in range(0, 41, 4):
+            S.block(p["Wood"], (0.14, 1.2, 0.14), (x - 20.0, 0.6, 0))
         for y in (0.45, 0.95):
-            S.bevel_box(p["Wood"], (10.2, 0.12, 0.05), (0, y, 0.07), 0.01)
+            S.block(p["Wood"], (40.2, 0.12, 0.06), (0, y, 0.08))
     elif name == "container":
         kit.material("Steel", P.TEAL)
         kit.material("Rib", P.NAVY)

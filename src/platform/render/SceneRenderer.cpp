@@ -268,18 +268,40 @@ std::vector<SceneRenderer::Item> SceneRenderer::Collect(Engine& engine) {
     return items;
 }
 
-void SceneRenderer::DrawBatches(std::vector<Item> items, const glm::mat4& viewProjection, bool depthOnly) {
+void SceneRenderer::DrawBatches(std::vector<Item> items, const glm::mat4& viewProjection, bool depthOnly,
+                                const glm::vec3& eye, float farthest) {
     const auto planes = FrustumPlanes(viewProjection);
     std::erase_if(items, [&](const Item& item) {
         if (depthOnly && !item.mesh->castsShadow) return true;
         const glm::vec3 centre = glm::vec3(item.model * glm::vec4(item.mesh->centre, 1.0f));
-        return !SphereVisible(planes, centre, item.mesh->radius * LargestScale(item.model));
+        const float radius = item.mesh->radius * LargestScale(item.model);
+        // Wholly in the fog beyond `farthest`, a mesh would be drawn in the fog's colour alone.
+        return glm::distance(centre, eye) - radius > farthest || !SphereVisible(planes, centre, radius);
     });
-    // Opaque batches first, then the see-through ones over them.
-    const auto key = [](const Item& i) {
-        return std::make_tuple(i.color.a < 0.999f, i.mesh, i.texture, i.uvScale.x, i.uvScale.y);
-    };
+    // One batch per mesh and texture; opaque batches nearest first (what they hide is then
+    // never shaded), then the see-through ones over them, farthest first.
+    const auto key = [](const Item& i) { return std::make_tuple(i.mesh, i.texture, i.uvScale.x, i.uvScale.y); };
     std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
+    struct Batch {
+        size_t first, end;
+        bool seeThrough;
+        float distance;
+    };
+    std::vector<Batch> batches;
+    for (size_t first = 0; first < items.size();) {
+        Batch b{first, first, false, 1e30f};
+        for (; b.end < items.size() && key(items[b.end]) == key(items[first]); ++b.end) {
+            const Item& i = items[b.end];
+            b.seeThrough = b.seeThrough || i.color.a < 0.999f;
+            b.distance = std::min(b.distance, glm::distance(glm::vec3(i.model * glm::vec4(i.mesh->centre, 1.0f)), eye));
+        }
+        batches.push_back(b);
+        first = b.end;
+    }
+    std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
+        if (a.seeThrough != b.seeThrough) return b.seeThrough;
+        return a.seeThrough ? a.distance > b.distance : a.distance < b.distance;
+    });
     std::vector<float> data(items.size() * instanceFloats);
     for (size_t i = 0; i < items.size(); ++i) {
         float* d = &data[i * instanceFloats];
@@ -290,9 +312,8 @@ void SceneRenderer::DrawBatches(std::vector<Item> items, const glm::mat4& viewPr
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
     const GlProgram& program = depthOnly ? depthProgram : meshProgram;
-    for (size_t first = 0; first < items.size();) {
-        size_t end = first + 1;
-        while (end < items.size() && key(items[end]) == key(items[first])) ++end;
+    for (const Batch& batch : batches) {
+        const size_t first = batch.first, end = batch.end;
         const Item& item = items[first];
         if (!depthOnly) {
             glActiveTexture(GL_TEXTURE0);
@@ -309,7 +330,6 @@ void SceneRenderer::DrawBatches(std::vector<Item> items, const glm::mat4& viewPr
         glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, copies);
         lastCounts.drawCalls += 1;
         lastCounts.triangles += long(item.mesh->indexCount / 3) * copies;
-        first = end;
     }
     glBindVertexArray(0);
 }
@@ -338,16 +358,6 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     lastViewProjection = projection * view;
 
     const glm::vec3 toSun = light ? -light->transform().forward() : glm::normalize(glm::vec3(-0.4f, 0.8f, -0.45f));
-    glDisable(GL_DEPTH_TEST);
-    skyProgram.Use();
-    skyProgram.Set("inverseViewProjection", glm::inverse(lastViewProjection));
-    skyProgram.Set("skyColor", air.skyColor);
-    skyProgram.Set("horizonColor", air.horizonColor);
-    skyProgram.Set("groundColor", glm::mix(glm::vec3(0.33f, 0.45f, 0.28f), air.fogColor, 0.45f));
-    skyProgram.Set("toSun", glm::normalize(toSun));
-    glBindVertexArray(skyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    lastCounts.drawCalls += 1;
 
     const std::vector<Item> items = Collect(engine);
     const glm::vec3 centre = position + forward * shadowExtent * 0.5f;
@@ -364,15 +374,32 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         glPolygonOffset(2.0f, 4.0f);
         depthProgram.Use();
         depthProgram.Set("lightViewProjection", lightViewProjection);
-        DrawBatches(items, lightViewProjection, true);
+        DrawBatches(items, lightViewProjection, true, centre, 1e9f);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     glViewport(0, 0, width, height);
-    SetLighting(engine, lastViewProjection, position, shadows, air.fogStart, std::min(air.fogEnd, farClip));
+    const float fogEnd = std::min(air.fogEnd, farClip);
+    SetLighting(engine, lastViewProjection, position, shadows, air.fogStart, fogEnd);
     meshProgram.Set("lightViewProjection", lightViewProjection);
-    DrawBatches(items, lastViewProjection, false);
+    DrawBatches(items, lastViewProjection, false, position, fogEnd);
+
+    // The sky goes behind everything, drawn last only where nothing else was.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    skyProgram.Use();
+    skyProgram.Set("inverseViewProjection", glm::inverse(lastViewProjection));
+    skyProgram.Set("skyColor", air.skyColor);
+    skyProgram.Set("horizonColor", air.horizonColor);
+    skyProgram.Set("groundColor", glm::mix(glm::vec3(0.33f, 0.45f, 0.28f), air.fogColor, 0.45f));
+    skyProgram.Set("toSun", glm::normalize(toSun));
+    glBindVertexArray(skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    lastCounts.drawCalls += 1;
 }
 
 void SceneRenderer::SetLighting(Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows,
@@ -414,7 +441,7 @@ void SceneRenderer::DrawTopDown(Engine& engine, const ScreenRect& rect, int heig
     glEnable(GL_DEPTH_TEST);
     SetLighting(engine, viewProjection, eye, false, 1e6f, 2e6f);
     meshProgram.Set("lightViewProjection", glm::mat4(1.0f));
-    DrawBatches(Collect(engine), viewProjection, false);
+    DrawBatches(Collect(engine), viewProjection, false, eye, 1e9f);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
 }

@@ -74,7 +74,9 @@ private:
     GpuMesh Upload(const std::vector<struct MeshVertex>& vertices, const std::vector<uint32_t>& indices);
     void CollectModel(const MeshRenderer& m, const glm::mat4& world, std::vector<Item>& out);
     std::vector<Item> Collect(Engine& engine);
-    void DrawBatches(std::vector<Item> items, const glm::mat4& viewProjection, bool depthOnly);
+    // Draws what of `items` lies in the view and within `farthest` metres of `eye`.
+    void DrawBatches(std::vector<Item> items, const glm::mat4& viewProjection, bool depthOnly, const glm::vec3& eye,
+                     float farthest);
     void SetLighting(Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows,
                      float fogStart, float fogEnd);
 

@@ -50,11 +50,13 @@ out vec4 fragColor;
 float Lit() {
     vec3 p = lightPosition.xyz / lightPosition.w * 0.5 + 0.5;
     if (shadowsOn < 0.5 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-    float sum = 0.0;
-    vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) sum += texture(shadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - 0.0015));
-    return sum / 9.0;
+    // Four filtered taps half a texel apart soften the edge as nine plain ones would.
+    vec2 texel = 0.5 / vec2(textureSize(shadowMap, 0));
+    float z = p.z - 0.0015;
+    return 0.25 * (texture(shadowMap, vec3(p.xy + vec2(-texel.x, -texel.y), z)) +
+                   texture(shadowMap, vec3(p.xy + vec2(texel.x, -texel.y), z)) +
+                   texture(shadowMap, vec3(p.xy + vec2(-texel.x, texel.y), z)) +
+                   texture(shadowMap, vec3(p.xy + vec2(texel.x, texel.y), z)));
 }
 void main() {
     vec4 base = tint * texture(mainTexture, uv);
