@@ -84,9 +84,18 @@ screenshots: build
 	for shot in menu:7.8 showroom:8.4 missions:9.3 intro:20 win:78.2 stop:190.2 traffic:360; do \
 	  $(XVFB) $(BUILD)/tanker --autoplay --screenshot docs/autoplay_$${shot%%:*}.png --seconds $${shot##*:} || exit 1; \
 	done
+	@# The places of the missions: NAME:MISSION:SECONDS into that mission's autoplay.
+	for shot in toll:2:14 accident:5:25 gas:5:60 fuel:3:17; do \
+	  name=$${shot%%:*}; rest=$${shot#*:}; \
+	  $(XVFB) $(BUILD)/tanker --autoplay-mission $${rest%%:*} --screenshot docs/look_$$name.png --seconds $${rest#*:} || exit 1; \
+	done
 
 bench-frames: build
 	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --bench-frames 600
+	@# The city with the truck standing, on each graphics setting (kept in a scratch profile).
+	profile=$$(mktemp -d) && for q in high low; do \
+	  $(XVFB) $(BUILD)/tanker --profile $$profile --graphics $$q --scene Gameplay --bench-frames 600 || exit 1; \
+	done; rm -rf $$profile
 
 clean:
 	rm -rf $(BUILD)

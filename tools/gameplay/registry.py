@@ -110,9 +110,10 @@ def trucks():
 
 
 def person(name, shirt, parameters, extra=None, children=None, **kw):
-    """A character: the person model in its shirt, breathing and looking round while it stands."""
+    """A character: the person model in its shirt, walking while it moves, breathing and
+    looking round while it stands (the idle clip is 4 s, the walk 1 s: the player wraps at 4)."""
     parts = [model("Model", "person.glb", materials=[{"name": "Shirt", "color": shirt}],
-                   extra=[comp("AnimationPlayer", clip="Idle", length=4, loop=True)])]
+                   extra=[comp("AnimationPlayer", clip="Idle", length=4, loop=True), comp("Gait")])]
     return obj(name, [comp("Animator", parameters=parameters)] + (extra or []), parts + (children or []), **kw)
 
 

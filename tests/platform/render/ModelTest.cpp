@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "engine/ResolveContext.h"
+#include "render/AnimationPlayer.h"
 #include "render/MeshRef.h"
 #include "render/MeshRenderer.h"
 #include "render/Model.h"
@@ -173,6 +174,26 @@ TEST_F(ModelSceneTest, AModelTurnedAboutItsRootCarriesItsChildren) {
     m.TurnNode("Root", glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     // 90 degrees about y takes +x to -z: the arm at (1, 0, 0) goes to (0, 0, -1), times the size 2.
     ExpectNear(NodeAt("/Still", "Arm"), {0, 0, -2}, "arm");
+}
+
+TEST_F(ModelSceneTest, AGaitWalksWhileItsObjectMovesAndStandsWhenItStops) {
+    GameObject& walker = Object("/Walker");
+    const auto& player = Get<AnimationPlayer>("/Walker");
+    Run(0.2);
+    EXPECT_EQ(player.clip, "Still");
+    // 1 m a second over the ground: faster than the gait's 0.5.
+    for (int frame = 0; frame < 30; ++frame) {
+        walker.transform.SetPosition(walker.transform.position() + glm::vec3(1.0f / 60.0f, 0, 0));
+        Run(1.0 / 60.0);
+    }
+    EXPECT_EQ(player.clip, "Move");
+    EXPECT_TRUE(player.isPlaying());
+    const float time = player.time;
+    // Rising straight up is no walk; nor is standing still.
+    walker.transform.SetPosition(walker.transform.position() + glm::vec3(0, 0.1f, 0));
+    Run(1.0 / 60.0);
+    EXPECT_EQ(player.clip, "Still");
+    EXPECT_GT(player.time, time) << "the clip changed without starting over";
 }
 
 TEST_F(ModelSceneTest, ASceneNamingABrokenModelIsRefusedWhole) {
