@@ -23,7 +23,7 @@
 #include <set>
 
 namespace {
-constexpr int shadowSize = 2048;
+constexpr int shadowSize = 1024;
 constexpr float shadowExtent = 45.0f;  // metres from the shadowed area's centre to its edge
 constexpr int instanceFloats = 24;     // a model matrix, a colour and an emission per copy
 
@@ -190,8 +190,10 @@ SceneRenderer::GpuModel& SceneRenderer::ModelOf(const std::shared_ptr<const Mode
         auto& primitives = gpu.meshes.emplace_back();
         for (const Model::Primitive& p : mesh.primitives) {
             GpuMesh uploaded = Upload(p.vertices, p.indices);
-            // Flat ground pieces only take shadows; casting them would cost a pass for nothing.
-            uploaded.castsShadow = mesh.boundsMax.y - mesh.boundsMin.y > 0.05f;
+            // Ground pieces (streets, kerbs, rolling land) only take shadows; casting theirs would
+            // cost the shadow pass much for nothing to see.
+            const glm::vec3 extent = mesh.boundsMax - mesh.boundsMin;
+            uploaded.castsShadow = extent.y > 0.3f && extent.y > 0.03f * std::max(extent.x, extent.z);
             primitives.push_back(uploaded);
         }
     }
