@@ -24,8 +24,9 @@
 
 namespace {
 constexpr int shadowSize = 1024;
-constexpr float shadowExtent = 45.0f;  // metres from the shadowed area's centre to its edge
-constexpr int instanceFloats = 24;     // a model matrix, a colour and an emission per copy
+constexpr float shadowExtent = 45.0f;      // metres from the shadowed area's centre to its edge
+constexpr int instanceFloats = 24;         // a model matrix, a colour and an emission per copy
+constexpr float smallThingReach = 150.0f;  // a mesh is drawn up to this many times its radius away
 
 // The wheel a mesh hangs on: its own object's or an ancestor's, else null.
 const PhysicsWheel* WheelAbove(const GameObject& object) {
@@ -277,8 +278,11 @@ void SceneRenderer::DrawBatches(std::vector<Item> items, const glm::mat4& viewPr
         if (depthOnly && !item.mesh->castsShadow) return true;
         const glm::vec3 centre = glm::vec3(item.model * glm::vec4(item.mesh->centre, 1.0f));
         const float radius = item.mesh->radius * LargestScale(item.model);
-        // Wholly in the fog beyond `farthest`, a mesh would be drawn in the fog's colour alone.
-        return glm::distance(centre, eye) - radius > farthest || !SphereVisible(planes, centre, radius);
+        // Wholly in the fog beyond `farthest`, a mesh would be drawn in the fog's colour alone;
+        // small things (lamps, signs, wheels) far off would cover a few pixels for all their triangles.
+        const float distance = glm::distance(centre, eye);
+        if (distance - radius > farthest || distance > radius * smallThingReach) return true;
+        return !SphereVisible(planes, centre, radius);
     });
     // One batch per mesh and texture; opaque batches nearest first (what they hide is then
     // never shaded), then the see-through ones over them, farthest first.
@@ -376,7 +380,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         glPolygonOffset(2.0f, 4.0f);
         depthProgram.Use();
         depthProgram.Set("lightViewProjection", lightViewProjection);
-        DrawBatches(items, lightViewProjection, true, centre, 1e9f);
+        DrawBatches(items, lightViewProjection, true, position, 1e9f);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -443,7 +447,7 @@ void SceneRenderer::DrawTopDown(Engine& engine, const ScreenRect& rect, int heig
     glEnable(GL_DEPTH_TEST);
     SetLighting(engine, viewProjection, eye, false, 1e6f, 2e6f);
     meshProgram.Set("lightViewProjection", glm::mat4(1.0f));
-    DrawBatches(Collect(engine), viewProjection, false, eye, 1e9f);
+    DrawBatches(Collect(engine), viewProjection, false, centre, 1e9f);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
 }
