@@ -49,7 +49,7 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
         DevLog::Error("Window: the graphics driver refused a shader: {}", error);
         return false;
     }
-    AdNetwork::watchedVideosCloseThemselves = false;
+    AdNetwork::SetWatchedVideosCloseThemselves(engine, false);
     input = std::make_unique<WindowInput>(engine);
     engine.Service<VehicleInput>().Use(input->driveSource());
     engine.Service<PointerInput>().screenSize = window->DrawableSize();
@@ -58,7 +58,7 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
 
 void WindowRunner::ApplyGraphics(int width, int height) {
     const bool bigScreen = width >= 1024 && height >= 600;
-    const bool high = PlayerPrefs::GetInt("Graphics", bigScreen ? 1 : 0) != 0;
+    const bool high = PlayerPrefs::GetInt(engine, "Graphics", bigScreen ? 1 : 0) != 0;
     // Low: no sun shadows, and the view ends at 300 m in the fog.
     renderer->SetQuality(high, high ? 1e9f : 300.0f);
 }

@@ -40,7 +40,7 @@ struct Options {
 int Validate(const std::string& dir) {
     Engine engine;
     DevLog::SetConsole(false);
-    ContentValidator validator;
+    ContentValidator validator(engine);
     const auto problems = validator.Check(dir);
     for (const auto& problem : problems) std::cout << problem << "\n";
     std::cout << (problems.empty() ? "Content is valid: " + dir : std::to_string(problems.size()) + " problem(s)")
@@ -72,6 +72,7 @@ int Autoplay(Engine& engine, const Options& o, bool windowed) {
 int Play(const Options& o) {
     Engine engine;
     engine.random.Seed(o.seed);
+    DevLog::StampWith(&engine.clock);
     DevLog::SetConsole(true);
     if (!o.log.empty() && !DevLog::SetFile(o.log)) {
         std::cerr << "Cannot write the log file " << o.log << "\n";
@@ -85,9 +86,9 @@ int Play(const Options& o) {
     const bool autoplay = o.autoplay || o.autoplayMission > 0;
     // Scenarios and the bot start on a fresh profile unless told which to use.
     const bool fresh = !o.scenario.empty() || autoplay;
-    const bool profileSet = o.profile.empty()
-                                ? (fresh ? Profile::UseTemporaryFolder() : Profile::SetFolder(Profile::DefaultFolder()))
-                                : Profile::SetFolder(o.profile);
+    const bool profileSet = !o.profile.empty() ? Profile::SetFolder(engine, o.profile)
+                            : fresh            ? Profile::UseTemporaryFolder(engine)
+                                               : Profile::SetFolder(engine, Profile::DefaultFolder());
     if (!profileSet) return 2;
 
     if (!o.scenario.empty()) {
@@ -115,13 +116,13 @@ int Play(const Options& o) {
         HeadlessRunner runner(engine);
         return runner.Run(scene, o.seconds, o.speed == "realtime");
     }
-    if (!o.graphics.empty()) PlayerPrefs::SetInt("Graphics", o.graphics == "high" ? 1 : 0);
+    if (!o.graphics.empty()) PlayerPrefs::SetInt(engine, "Graphics", o.graphics == "high" ? 1 : 0);
     WindowRunner window(engine);
     if (!o.screenshot.empty()) return window.Screenshot(scene, o.seconds, o.screenshot);
     if (o.benchFrames > 0) return window.Bench(scene, o.benchFrames);
     // A person playing in the window follows the game's links (rate, more games,
     // privacy policy) to the desktop's browser.
-    AppServices::Get().useBrowser = true;
+    AppServices::Get(engine).useBrowser = true;
     return window.Play(scene);
 }
 

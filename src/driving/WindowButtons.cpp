@@ -24,9 +24,8 @@ Button* FindButton(const GameObject& object, const Match& match) {
 }
 
 template <class Match>
-Button* FindActiveButton(const Match& match) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->scenes.activeScene() : nullptr;
+Button* FindActiveButton(const Engine& engine, const Match& match) {
+    Scene* scene = engine.scenes.activeScene();
     if (!scene) return nullptr;
     for (const auto& root : scene->roots()) {
         if (Button* found = FindButton(*root, match)) return found;
@@ -35,18 +34,17 @@ Button* FindActiveButton(const Match& match) {
 }
 
 const bool hooked = [] {
-    GameButtons::pause = [] {
-        return FindActiveButton([](const BindingList::Binding& b) {
+    GameButtons::pause = [](Engine& engine) {
+        return FindActiveButton(engine, [](const BindingList::Binding& b) {
             return b.operation == "ButtonInput" && b.arg && b.arg->IsString() && b.arg->AsString() == "Pause";
         });
     };
-    GameButtons::camera = [] {
+    GameButtons::camera = [](Engine& engine) {
         return FindActiveButton(
-            [](const BindingList::Binding& b) { return b.operation.find("Camera") != std::string::npos; });
+            engine, [](const BindingList::Binding& b) { return b.operation.find("Camera") != std::string::npos; });
     };
-    GameButtons::horn = []() -> GameObject* {
-        Engine* engine = Engine::TryCurrent();
-        Horn* horn = engine ? engine->FindObjectOfType<Horn>() : nullptr;
+    GameButtons::horn = [](Engine& engine) -> GameObject* {
+        Horn* horn = engine.FindObjectOfType<Horn>();
         return horn ? &horn->gameObject() : nullptr;
     };
     return true;

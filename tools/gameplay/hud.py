@@ -1,6 +1,6 @@
 """The driving HUD and the in-level screens, laid out in 1280 x 720 reference pixels
 (y up: anchor [0, 0] is the bottom-left corner)."""
-from scene import binding, comp, layout, obj
+from scenelib import at, binding, canvas, comp, fill, obj, overlay
 
 PANEL = [0.05, 0.07, 0.10, 0.82]
 WHITE = [1, 1, 1, 1]
@@ -13,7 +13,7 @@ BUTTON = [0.16, 0.45, 0.78, 1]
 
 def text(name, anchor, size, offset, value="", extra=None, active=True, pivot=None, font=None):
     font = font or max(14, min(40, int(size[1] * 0.6)))
-    return obj(name, [layout(anchor, size, offset, pivot), comp("Text", text=value, fontSize=font, color=WHITE)]
+    return obj(name, [at(*offset, *size, anchor, pivot), comp("Text", text=value, fontSize=font, color=WHITE)]
                + (extra or []), active=active)
 
 
@@ -21,7 +21,7 @@ def image(name, anchor, size, offset, color, extra=None, children=None, active=T
     image_comp = comp("Image", color=color)
     if fill is not None:
         image_comp["fillAmount"] = fill
-    return obj(name, [layout(anchor, size, offset, pivot), image_comp] + (extra or []), children, active=active)
+    return obj(name, [at(*offset, *size, anchor, pivot), image_comp] + (extra or []), children, active=active)
 
 
 def button(name, anchor, size, offset, label, on_click, color=BUTTON, active=True, extra=None):
@@ -40,12 +40,12 @@ def panel_events(opened, closed):
 
 
 def full(name, color, children, active=False, extra=None):
-    return obj(name, [layout((0, 0), (0, 0), stretch=((0, 0), (1, 1))), comp("Image", color=color)] + (extra or []),
+    return obj(name, [fill(), comp("Image", color=color)] + (extra or []),
                children, active=active)
 
 
 def driving():
-    return obj("Driving", [layout((0, 0), (0, 0), stretch=((0, 0), (1, 1)))], [
+    return obj("Driving", [fill()], [
         text("TimerText", (0.5, 1), (220, 56), (0, -16), "00:00", pivot=(0.5, 1)),
         text("Distance", (0.5, 1), (220, 40), (0, -70), "0", pivot=(0.5, 1)),
         image("DamageIcon", (0, 1), (40, 24), (20, -20), DAMAGE, pivot=(0, 1),
@@ -58,8 +58,9 @@ def driving():
         text("Speed", (1, 0), (200, 60), (-30, 30), "0", pivot=(1, 0)),
         text("Objectives", (0.5, 1), (700, 40), (0, -120), "", active=False, pivot=(0.5, 1)),
         text("LowFuel", (0.5, 0.5), (500, 60), (0, 120), "Low fuel!", active=False),
-        obj("Horn", [layout((1, 0), (110, 110), (-250, 30), (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
-                     comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn")],
+        obj("Horn", [at(-250, 30, 110, 110, (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
+                     comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn"),
+                     comp("PlayHornAutomatically", horn="/Canvas/Driving/Horn")],
             [text("Label", (0.5, 0.5), (110, 110), (0, 0), "Horn")]),
     ])
 
@@ -72,14 +73,14 @@ def dialogue():
 def win_screen():
     rows = [("TimeReward", "Time"), ("SpeedReward", "Speed"), ("TaskReward", "Tasks"), ("Total", "Total")]
     children = [text("Title", (0.5, 1), (600, 70), (0, -60), "Mission complete!", pivot=(0.5, 1)),
-                obj("GoldImg", [layout((0.5, 0.5), (40, 40), (-200, 120))]),
+                obj("GoldImg", [at(-200, 120, 40, 40)]),
                 text("Coins", (0.5, 0.5), (240, 40), (160, 120), "0"),
                 text("Minutes", (0.5, 0.5), (80, 40), (-40, 60), "0"),
                 text("Seconds", (0.5, 0.5), (80, 40), (40, 60), "0")]
     for i, (name, label) in enumerate(rows):
         children.append(text(f"{name}Label", (0.5, 0.5), (200, 36), (-120, 10 - 44 * i), label))
         children.append(text(name, (0.5, 0.5), (200, 36), (120, 10 - 44 * i), "0"))
-    children.append(obj("Buttons", [layout((0.5, 0), (600, 80), (0, 40), (0.5, 0))], [
+    children.append(obj("Buttons", [at(0, 40, 600, 80, (0.5, 0))], [
         screen_button("Home", (0, 0.5), (180, 64), (100, 0), "Home", "Home"),
         screen_button("Restart", (0.5, 0.5), (180, 64), (0, 0), "Restart", "Restart"),
         screen_button("Next", (1, 0.5), (180, 64), (-100, 0), "Next", "Next")], active=False))
@@ -95,11 +96,11 @@ def win_screen():
 def over_screen():
     return full("Over", PANEL, [
         text("Title", (0.5, 1), (600, 70), (0, -60), "Mission failed", pivot=(0.5, 1)),
-        obj("GoldImg", [layout((0.5, 0.5), (40, 40), (-200, 80))]),
+        obj("GoldImg", [at(-200, 80, 40, 40)]),
         text("Coins", (0.5, 0.5), (240, 40), (160, 80), "0"),
         text("Minutes", (0.5, 0.5), (80, 40), (-40, 20), "0"),
         text("Seconds", (0.5, 0.5), (80, 40), (40, 20), "0"),
-        obj("Buttons", [layout((0.5, 0), (420, 80), (0, 40), (0.5, 0))], [
+        obj("Buttons", [at(0, 40, 420, 80, (0.5, 0))], [
             screen_button("Home", (0, 0.5), (180, 64), (100, 0), "Home", "Home"),
             screen_button("Restart", (1, 0.5), (180, 64), (-100, 0), "Restart", "Restart")], active=False),
     ], extra=[panel_events("LevelFailed_Panel_Opened", "LevelFailed_Panel_Closed"),
@@ -127,27 +128,27 @@ def rate_panel():
 
 def build():
     """The canvas, the fader in front of it, and the coin template."""
-    canvas = obj("Canvas", [comp("Canvas", renderMode="Overlay", referenceResolution=[1280, 720])], [
+    hud = canvas([
         driving(),
-        obj("MiniMap", [layout((0, 0), (240, 240), (20, 20), (0, 0)), comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
+        obj("MiniMap", [at(20, 20, 240, 240, (0, 0)), comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
                         comp("MiniMap", radius=150)], active=False),
-        obj("JoyStick", [layout((0, 0), (200, 200), (300, 30), (0, 0)), comp("Image", color=[1, 1, 1, 0.2])],
+        obj("JoyStick", [at(300, 30, 200, 200, (0, 0)), comp("Image", color=[1, 1, 1, 0.2])],
             active=False),
-        obj("TruckFeatures", [layout((1, 0.5), (90, 200), (-20, 0), (1, 0.5))], active=False),
+        obj("TruckFeatures", [at(-20, 0, 90, 200, (1, 0.5))], active=False),
         dialogue(),
         button("PauseButton", (1, 1), (70, 70), (-20, -20), "II",
                [binding("/Screens", "GameScreen.ButtonInput", "Pause"),
                 binding("/FireBase", "FireBaseListener.Gameplay_Pause_BtnClick")], active=False),
         button("Skip", (1, 1), (140, 56), (-110, -20), "Skip", [], active=False),
-        obj("GoldCounter", [layout((1, 1), (40, 40), (-60, -40))], tag="CoinImg"),
+        obj("GoldCounter", [at(-60, -40, 40, 40, (1, 1))], tag="CoinImg"),
         pause_screen(), win_screen(), over_screen(), rate_panel(),
         full("Loading", [0, 0, 0, 1], [text("Label", (0.5, 0.5), (400, 60), (0, 0), "Loading...")]),
     ])
-    fader = obj("Fader", [comp("Canvas", renderMode="Overlay", referenceResolution=[1280, 720]),
-                          layout((0, 0), (0, 0), stretch=((0, 0), (1, 1))),
+    fader = obj("Fader", [overlay(),
+                          fill(),
                           comp("Image", color=[0, 0, 0, 1], enabled=True), comp("UIFader", img="/Fader")])
-    return [canvas, fader]
+    return [hud, fader]
 
 
-TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), layout((0.5, 0.5), (36, 36)),
+TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), at(0, 0, 36, 36),
                                                      comp("CoinMover")]}}

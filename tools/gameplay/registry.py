@@ -1,7 +1,7 @@
 """The gameplay scene's shared content: settings and sound, the level manager with the
 typer, the registry of in-level objects (AllStuff), the player's trucks and drivers,
 the cast of the cut-scenes and the cameras."""
-from scene import binding, box, comp, obj
+from scenelib import binding, box, comp, obj
 from world import model, paint
 
 TRUCK_FILES = ["tanker_runner.glb", "tanker_hauler.glb", "tanker_titan.glb"]  # models/, one per showroom truck

@@ -7,7 +7,7 @@ full: the cars stand at segment starts when the scene loads, and the spawner ref
 slot of any that is removed."""
 import math
 
-from scene import comp, obj
+from scenelib import comp, obj
 from world import LANE, ROAD_X, ROAD_Z, model, paint
 
 ROOT = "/City/Traffic"
@@ -148,10 +148,8 @@ def paths(keep_clear):
 
 def lamp_post(name):
     """Pole, housing and the three lamps, beside the road to the right of the lane."""
-    lamps = [obj(colour, [comp("MeshRenderer", mesh="Sphere", size=[0.34, 0.34, 0.34], color=rgb)],
-                 position=[4.5, 4.6 - 0.42 * i, -0.24])
-             for i, (colour, rgb) in enumerate((("Red", [1, 0.1, 0.05, 1]), ("Yellow", [1, 0.8, 0.05, 1]),
-                                               ("Green", [0.1, 1, 0.2, 1])))]
+    lamps = [model(colour, f"traffic_light.glb#Lamp{colour}", [4.5, 4.6 - 0.42 * i, -0.24])
+             for i, colour in enumerate(("Red", "Yellow", "Green"))]
     parts = [model("Post", "traffic_light.glb", [4.5, 0, 0])]
     ctrl = comp("ES_TrafficLight_Controller", CycleSpeed=APPROACH_CYCLE, RedLight=f"{name}/Red",
                 YellowLight=f"{name}/Yellow", GreenLight=f"{name}/Green")

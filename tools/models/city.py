@@ -12,7 +12,7 @@ import shapes as S
 import textures
 from kit import Kit
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "gameplay"))
+sys.path[:0] = [str(pathlib.Path(__file__).resolve().parents[1] / "gameplay"), str(pathlib.Path(__file__).resolve().parents[1])]
 import world  # noqa: E402
 
 HALF = world.ROAD_WIDTH / 2

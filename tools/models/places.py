@@ -178,12 +178,26 @@ def prop(name):
         kit.material("Face", P.WHITE, (f"limit{limit}", lambda: speed_sign(limit)))
         S.cylinder(p["Pole"], 0.05, 2.6, (0, 1.3, 0), "y", 6)
         S.cylinder(p["Face"], 0.4, 0.05, (0, 2.6, -0.05), "z", 16, cap_uv=((0.5, 0.5), 0.5))
-    elif name == "traffic_light":
+    elif name == "traffic_light":  # the lamps that are lit are nodes of their own, shown by the light
         kit.material("Pole", P.CHARCOAL)
         kit.material("Visor", P.SUN)
+        kit.material("Lens", [0.12, 0.12, 0.13, 1])
         S.cylinder(p["Pole"], 0.09, 4.6, (0, 2.3, 0.1), "y", 8)
         S.bevel_box(p["Pole"], (0.5, 1.35, 0.36), (0, 4.18, 0), 0.08)
         S.bevel_box(p["Visor"], (0.56, 1.41, 0.04), (0, 4.18, 0.2), 0.0)
+        lamps = []
+        for i, (lamp, colour) in enumerate((("LampRed", P.RED), ("LampYellow", P.SUN), ("LampGreen", P.LEAF))):
+            y = 4.6 - 0.42 * i
+            S.cylinder(p["Lens"], 0.14, 0.03, (0, y, -0.19), "z", 12)
+            S.bevel_box(p["Pole"], (0.34, 0.04, 0.14), (0, y + 0.17, -0.25), 0.0)
+            kit.material(lamp, colour, None, emissive=[c * 0.9 for c in colour[:3]])
+            lit = kit.parts()
+            S.cylinder(lit[lamp], 0.13, 0.03, (0, 0, 0), "z", 12)
+            lamps.append((lamp, lit, (0, y, -0.24)))
+        kit.node(name, p)
+        for lamp, lit, at in lamps:
+            kit.node(lamp, lit, translation=at)
+        return kit.bytes()
     elif name == "fence":  # 40 m of post and rail, seen from afar
         kit.material("Wood", P.WOOD)
         for x in range(0, 41, 4):

@@ -33,7 +33,7 @@ const std::vector<glm::vec3>& MiniMap::Route() {
     plannedFrom = start;
     plannedTo = end;
     route.clear();
-    NavWorld* nav = Engine::Current().FindService<NavWorld>();
+    NavWorld* nav = engine().FindService<NavWorld>();
     bool partial = false;
     std::string error;
     if (!nav || !nav->FindPath(start, end, route, partial, error) || partial || route.empty()) {

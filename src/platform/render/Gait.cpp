@@ -17,7 +17,7 @@ void Gait::OnEnable() { seen = false; }
 
 void Gait::LateUpdate() {
     const glm::vec3 now = transform().position();
-    const float dt = Engine::Current().clock.frameTime;
+    const float dt = engine().clock.frameTime;
     AnimationPlayer* player = gameObject().GetComponent<AnimationPlayer>();
     if (!seen || dt <= 0.0f || !player) {
         last = now;

@@ -23,7 +23,7 @@ const auto table = TypeTable<MeshRenderer>("MeshRenderer")
 
 bool MeshRenderer::TurnNode(const std::string& node, const glm::quat& rotation) {
     std::string error;
-    if (mesh.IsModel() && !mesh.model) mesh.Resolve(Engine::Current().scenes.ContentDir(), error);
+    if (mesh.IsModel() && !mesh.model) mesh.Resolve(engine().scenes.ContentDir(), error);
     const int index = mesh.model ? mesh.model->FindNode(node) : -1;
     if (index < 0) {
         DevLog::Error("MeshRenderer on {}: no model node \"{}\" in mesh \"{}\"", gameObject().name, node, mesh.name);

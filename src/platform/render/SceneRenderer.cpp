@@ -345,7 +345,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     const Atmosphere defaults;
     const Atmosphere* found = engine.FindObjectOfType<Atmosphere>();
     const Atmosphere& air = found ? *found : defaults;
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Main(engine);
     lastCounts = {};
 
     glViewport(0, 0, width, height);
@@ -408,8 +408,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     lastCounts.drawCalls += 1;
 }
 
-void SceneRenderer::SetLighting(Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows,
-                                float fogStart, float fogEnd) {
+void SceneRenderer::SetLighting(const Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye,
+                                bool shadows, float fogStart, float fogEnd) {
     const Light* light = engine.FindObjectOfType<Light>();
     const Atmosphere defaults;
     const Atmosphere* found = engine.FindObjectOfType<Atmosphere>();

@@ -77,7 +77,7 @@ private:
     // Draws what of `items` lies in the view and within `farthest` metres of `eye`.
     void DrawBatches(std::vector<Item> items, const glm::mat4& viewProjection, bool depthOnly, const glm::vec3& eye,
                      float farthest);
-    void SetLighting(Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows,
+    void SetLighting(const Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows,
                      float fogStart, float fogEnd);
 
     TextureCache& textures;

@@ -2,8 +2,8 @@
 
 #include "Button.h"
 
-bool GameButtons::Press(const std::function<Button*()>& hook) {
-    Button* button = hook ? hook() : nullptr;
+bool GameButtons::Press(Engine& engine, const ButtonHook& hook) {
+    Button* button = hook ? hook(engine) : nullptr;
     if (!button || !button->IsClickable()) return false;
     button->Press();
     return true;

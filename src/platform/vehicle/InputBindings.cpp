@@ -1,41 +1,38 @@
 #include "InputBindings.h"
 
 #include "engine/DevLog.h"
+#include "engine/JsonFile.h"
 #include "engine/Profile.h"
-#include "engine/SceneFile.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 const char* const names[] = {"Accelerate", "Reverse", "SteerLeft", "SteerRight", "Brake", "Horn", "Camera", "Pause"};
 
-bool ReadNames(const nlohmann::json& list, std::vector<std::string>& out) {
-    if (!list.is_array()) return false;
-    std::vector<std::string> read;
-    for (const auto& item : list) {
-        if (!item.is_string() || item.get<std::string>().empty()) return false;
-        read.push_back(item.get<std::string>());
-    }
-    out = std::move(read);
-    return true;
-}
-
-// Reads `section` ("keys" or "pad") of the file into `into`; false when it is malformed.
-bool ReadSection(const nlohmann::json& json, const char* section, InputBindings& into, bool keys) {
-    if (!json.contains(section)) return true;
-    const nlohmann::json& map = json[section];
-    if (!map.is_object()) return false;
-    for (const auto& [name, list] : map.items()) {
+// Reads `section` ("keys" or "pad") of the file into `into`; what does not fit is
+// reported to the file.
+void ReadSection(JsonObject file, const char* section, InputBindings& into, bool keys) {
+    JsonObject map = file.Object(section, "an object of ACTION: [NAME, ...]");
+    for (const std::string& name : map.Members().keys) {
         int action = 0;
         while (action < InputBindings::actionCount && name != names[action]) ++action;
-        if (action == InputBindings::actionCount) return false;
+        if (action == InputBindings::actionCount) {
+            map.Fail(name, "no such action");
+            continue;
+        }
+        std::vector<std::string> read;
+        if (!map.Read(name, read)) continue;
+        if (std::find(read.begin(), read.end(), "") != read.end()) {
+            map.Fail(name, "an empty name");
+            continue;
+        }
         auto& binding = into[static_cast<InputBindings::Action>(action)];
-        if (!ReadNames(list, keys ? binding.keys : binding.pad)) return false;
+        (keys ? binding.keys : binding.pad) = std::move(read);
     }
-    return true;
 }
 }  // namespace
 
@@ -48,7 +45,7 @@ const bool bindingsOwned = [] {
 }();
 }  // namespace
 
-std::string InputBindings::FilePath() { return Profile::Folder() + "/input.json"; }
+std::string InputBindings::FilePath(Engine& engine) { return Profile::Folder(engine) + "/input.json"; }
 
 InputBindings InputBindings::Defaults() {
     InputBindings b;
@@ -63,34 +60,31 @@ InputBindings InputBindings::Defaults() {
     return b;
 }
 
-InputBindings InputBindings::Load() {
-    const std::string path = FilePath();
+InputBindings InputBindings::Load(Engine& engine) {
+    const std::string path = FilePath(engine);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return Defaults();
-    std::string text, error;
-    if (!SceneFile::ReadText(path, text, error)) {
-        DevLog::Error("Input bindings: {}; using the defaults", error);
-        return Defaults();
-    }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    JsonFile json = JsonFile::Read(path);
     InputBindings read = Defaults();
-    if (!json.is_object() || !ReadSection(json, "keys", read, true) || !ReadSection(json, "pad", read, false)) {
+    ReadSection(json.Top(), "keys", read, true);
+    ReadSection(json.Top(), "pad", read, false);
+    if (!json.ok()) {
         DevLog::Error(
-            "Input bindings: {} is not {{\"keys\": {{ACTION: [KEY, ...]}}, \"pad\": {{ACTION: [BUTTON, ...]}}}}; "
+            "Input bindings: {} (it holds {{\"keys\": {{ACTION: [KEY, ...]}}, \"pad\": {{ACTION: [BUTTON, ...]}}}}); "
             "using the defaults",
-            path);
+            json.Summary());
         return Defaults();
     }
     return read;
 }
 
-bool InputBindings::Save() const {
+bool InputBindings::Save(Engine& engine) const {
     nlohmann::json keys = nlohmann::json::object(), pad = nlohmann::json::object();
     for (int a = 0; a < actionCount; ++a) {
         keys[names[a]] = bindings[a].keys;
         pad[names[a]] = bindings[a].pad;
     }
-    const std::string path = FilePath(), temporary = path + ".new";
+    const std::string path = FilePath(engine), temporary = path + ".new";
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << nlohmann::json{{"keys", keys}, {"pad", pad}}.dump(2) << "\n";
