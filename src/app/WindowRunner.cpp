@@ -58,7 +58,9 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
 
 void WindowRunner::ApplyGraphics(int width, int height) {
     const bool bigScreen = width >= 1024 && height >= 600;
-    const bool high = PlayerPrefs::GetInt(engine, "Graphics", bigScreen ? 1 : 0) != 0;
+    // The first choice is kept, so that the pause screen's switch shows the setting in use.
+    if (!PlayerPrefs::HasKey(engine, "Graphics")) PlayerPrefs::SetInt(engine, "Graphics", bigScreen ? 1 : 0);
+    const bool high = PlayerPrefs::GetInt(engine, "Graphics", 1) != 0;
     // Low: no sun shadows, and the view ends at 300 m in the fog.
     renderer->SetQuality(high, high ? 1e9f : 300.0f);
 }
