@@ -86,14 +86,37 @@ const std::vector<Component*>& Engine::Ordered() {
             for (auto& root : scene->roots()) CollectDepthFirst(*root, order, false);
         }
         SortByExecutionOrder(order);
+        updateOrder.clear();
+        fixedUpdateOrder.clear();
+        lateUpdateOrder.clear();
+        for (Component* c : order) {
+            const TypeInfo* type = c->typeInfo();
+            if (!type || type->hasUpdate) updateOrder.push_back(c);
+            if (!type || type->hasFixedUpdate) fixedUpdateOrder.push_back(c);
+            if (!type || type->hasLateUpdate) lateUpdateOrder.push_back(c);
+        }
         orderDirty = false;
     }
     return order;
 }
 
+const std::vector<Component*>& Engine::OrderedWithUpdate() {
+    Ordered();
+    return updateOrder;
+}
+
+const std::vector<Component*>& Engine::OrderedWithFixedUpdate() {
+    Ordered();
+    return fixedUpdateOrder;
+}
+
+const std::vector<Component*>& Engine::OrderedWithLateUpdate() {
+    Ordered();
+    return lateUpdateOrder;
+}
+
 template <class Hook>
-void Engine::RunPhase(Hook hook) {
-    const auto& ordered = Ordered();
+void Engine::RunPhase(const std::vector<Component*>& ordered, Hook hook) {
     for (size_t i = 0; i < ordered.size(); ++i) {
         if (ordered[i]->stage() == Component::Stage::Running) hook(*ordered[i]);
     }
@@ -120,10 +143,10 @@ void Engine::RunFrame() {
     for (auto& event : events) event();
 
     RunPendingStarts();
-    RunPhase([](Component& c) { c.Update(); });
+    RunPhase(OrderedWithUpdate(), [](Component& c) { c.Update(); });
     routines.ResumeDue();
     delayedCalls.RunDue();
-    RunPhase([](Component& c) { c.LateUpdate(); });
+    RunPhase(OrderedWithLateUpdate(), [](Component& c) { c.LateUpdate(); });
     if (drawHook) drawHook();
     EndOfFrame();
 }
@@ -139,7 +162,7 @@ void Engine::RunSeconds(double seconds) {
 
 void Engine::RunFixedSteps(int steps) {
     for (int step = 0; step < steps; ++step) {
-        RunPhase([](Component& c) { c.FixedUpdate(); });
+        RunPhase(OrderedWithFixedUpdate(), [](Component& c) { c.FixedUpdate(); });
         for (auto& hook : fixedStepHooks) hook();
     }
 }

@@ -99,7 +99,13 @@ public:
     void Wake(Component& component);
     // A component's Start became due (it is enabled and active and has not started).
     void StartDue() { pendingStarts = true; }
-    void StructureChanged() { orderDirty = true; }
+    void StructureChanged() {
+        orderDirty = true;
+        ++structureChanges;
+    }
+    // Counts objects and components made, moved and destroyed: upkeep that depends only
+    // on the hierarchy can skip a frame in which it did not change.
+    uint64_t structureVersion() const { return structureChanges; }
     // Runs Awake/OnEnable for every active object of a scene that just went live.
     void ActivateScene(Scene& scene);
     // Destroys every object of `scene` at once (scene unload).
@@ -108,7 +114,7 @@ public:
 private:
     // Calls `hook(component)` for every running component, in order.
     template <class Hook>
-    void RunPhase(Hook hook);
+    void RunPhase(const std::vector<Component*>& components, Hook hook);
     void RunFrame();
     void RunFixedSteps(int steps);
     void RunPendingStarts();
@@ -120,6 +126,10 @@ private:
     // Rebuilt only between phases: a phase walks the list as it was when it began
     // (objects destroyed meanwhile are deleted at the end of the frame, after every phase).
     const std::vector<Component*>& Ordered();
+    // The same, only those whose type has the hook.
+    const std::vector<Component*>& OrderedWithUpdate();
+    const std::vector<Component*>& OrderedWithFixedUpdate();
+    const std::vector<Component*>& OrderedWithLateUpdate();
     // Depth-first over active objects, current scene first; stops when `visit` returns false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
 
@@ -141,8 +151,9 @@ private:
         double due;
     };
     std::vector<TimedDestroy> timedDestroys;
-    std::vector<Component*> order;
+    std::vector<Component*> order, updateOrder, fixedUpdateOrder, lateUpdateOrder;
     bool orderDirty = true;
+    uint64_t structureChanges = 0;
     bool pendingStarts = false;
     bool fixedStepsDropReported = false;
 };
