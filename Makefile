@@ -85,7 +85,7 @@ screenshots: build
 	  $(XVFB) $(BUILD)/tanker --autoplay --screenshot docs/autoplay_$${shot%%:*}.png --seconds $${shot##*:} || exit 1; \
 	done
 	@# The places of the missions: NAME:MISSION:SECONDS into that mission's autoplay.
-	for shot in toll:2:14 accident:5:25 gas:5:60 fuel:3:17; do \
+	for shot in toll:2:14 accident:5:25 gas:5:60 fuel:3:15.5; do \
 	  name=$${shot%%:*}; rest=$${shot#*:}; \
 	  $(XVFB) $(BUILD)/tanker --autoplay-mission $${rest%%:*} --screenshot docs/look_$$name.png --seconds $${rest#*:} || exit 1; \
 	done
