@@ -60,10 +60,19 @@ def with_cubic_spline():
     return w.to_bytes()
 
 
+def with_image_outside():
+    """The fixture, its picture's buffer view pointing far past the end of the buffer."""
+    w = fixture()
+    view = w.doc["images"][0]["bufferView"]
+    w.doc["bufferViews"][view]["byteOffset"] = 1 << 20
+    return w.to_bytes()
+
+
 def outputs():
     good = fixture().to_bytes()
     return {"fixture.glb": good, "truncated.glb": good[:200], "not_a_model.glb": b"this is not a model\n",
-            "bad_index.glb": with_bad_index(), "cubic_spline.glb": with_cubic_spline()}
+            "bad_index.glb": with_bad_index(), "cubic_spline.glb": with_cubic_spline(),
+            "image_outside.glb": with_image_outside()}
 
 
 def main():

@@ -9,6 +9,10 @@
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -249,19 +253,68 @@ bool ReadAnimations(const tg::Model& m, Model& out, std::string& error) {
 }
 }  // namespace
 
-bool GltfReader::Read(const std::string& path, Model& out, std::string& error) {
-    tg::TinyGLTF loader;
-    tg::Model m;
-    std::string err, warn;
-    const bool binary = path.size() >= 4 && path.compare(path.size() - 4, 4, ".glb") == 0;
-    const bool ok =
-        binary ? loader.LoadBinaryFromFile(&m, &err, &warn, path) : loader.LoadASCIIFromFile(&m, &err, &warn, path);
+namespace {
+// Decodes a model's PNG picture, refusing one whose buffer view reaches outside its buffer
+// (tinygltf hands the view's bytes over without measuring them against the buffer). The
+// buffers are read before the pictures, into the model `user` points at.
+bool DecodeImage(tg::Image* image, const int index, std::string* error, std::string*, int, int,
+                 const unsigned char* bytes, int size, void* user) {
+    const auto& buffers = static_cast<const tg::Model*>(user)->buffers;
+    const bool inside = size > 0 && std::any_of(buffers.begin(), buffers.end(), [&](const tg::Buffer& b) {
+                            const unsigned char *begin = b.data.data(), *end = begin + b.data.size();
+                            return bytes >= begin && bytes <= end && size <= end - bytes;
+                        });
+    if (!inside) {
+        *error = "image " + std::to_string(index) + " lies outside its buffer";
+        return false;
+    }
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load_from_memory(bytes, size, &width, &height, &channels, 4);
+    if (!pixels) {
+        *error = "image " + std::to_string(index) + " is not a PNG (" + stbi_failure_reason() + ")";
+        return false;
+    }
+    image->width = width;
+    image->height = height;
+    image->component = 4;
+    image->bits = 8;
+    image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    image->image.assign(pixels, pixels + size_t(width) * size_t(height) * 4);
+    stbi_image_free(pixels);
+    return true;
+}
+
+bool Convert(bool ok, const std::string& err, const tg::Model& m, Model& out, std::string& error) {
     if (!ok) {
         error = err.empty() ? "not a glTF file" : err;
         while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
         return false;
     }
-    out.file = path;
     return ReadMeshes(m, out, error) && ReadMaterials(m, out, error) && ReadNodes(m, out, error) &&
            ReadAnimations(m, out, error);
+}
+}  // namespace
+
+bool GltfReader::Read(const std::string& path, Model& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return error = "cannot be read", false;
+    out.file = path;
+    return ReadBinary(bytes.data(), bytes.size(), out, error);
+}
+
+bool GltfReader::ReadBinary(const unsigned char* bytes, size_t size, Model& out, std::string& error) {
+    if (size > 0x7fffffffu) return error = "larger than a .glb file can be", false;
+    tg::TinyGLTF loader;
+    tg::Model m;
+    loader.SetImageLoader(DecodeImage, &m);
+    std::string err, warn;
+    bool ok = false;
+    try {
+        ok = loader.LoadBinaryFromMemory(&m, &err, &warn, bytes, static_cast<unsigned>(size));
+    } catch (const std::exception& e) {
+        // tinygltf reads some indices with at(): a file naming what it lacks ends up here.
+        return error = std::string("malformed (") + e.what() + ")", false;
+    }
+    return Convert(ok, err, m, out, error);
 }

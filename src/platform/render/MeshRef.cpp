@@ -4,7 +4,7 @@
 
 bool MeshRef::IsModelName(std::string_view name) {
     const std::string_view file = name.substr(0, name.find('#'));
-    return file.ends_with(".glb") || file.ends_with(".gltf");
+    return file.ends_with(".glb");
 }
 
 std::string_view MeshRef::nodeName() const {

@@ -8,7 +8,7 @@
 class Model;
 
 // What a MeshRenderer draws: a simple shape by name ("Box", see PrimitiveMesh) or a
-// glTF model under the content folder, whole ("models/truck_a.glb") or one node of it
+// glTF binary model (.glb) under the content folder, whole ("models/truck_a.glb") or one node of it
 // with the nodes below ("models/truck_a.glb#WheelFL", drawn with that node at the
 // object's origin). Read from a scene, a model is loaded then: a missing or malformed
 // file, or a node it lacks, refuses the scene with the file and the reason. Set from
@@ -22,7 +22,7 @@ struct MeshRef {
     MeshRef(std::string n) : name(std::move(n)) {}
     MeshRef(const char* n) : name(n) {}
 
-    // Names a model file: ends in ".glb" or ".gltf", before any "#node".
+    // Names a model file: ends in ".glb" (binary glTF), before any "#node".
     bool IsModel() const { return IsModelName(name); }
     static bool IsModelName(std::string_view name);
     std::string_view file() const { return std::string_view(name).substr(0, name.find('#')); }

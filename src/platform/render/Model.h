@@ -80,7 +80,7 @@ public:
     std::vector<Animation> animations;
     std::vector<glm::mat4> restWorld;  // each node to the model's space, at rest
 
-    // Reads a .glb (or .gltf) file. Null with `error` naming the file and the reason
+    // Reads a .glb file. Null with `error` naming the file and the reason
     // when it is missing, malformed, or uses what this game does not draw (a mesh that
     // is not triangles, a texture that is not PNG, a node cycle).
     static std::shared_ptr<const Model> Load(const std::string& path, std::string& error);

@@ -105,6 +105,7 @@ TEST(ModelTest, RefusesMissingAndMalformedModelsNamingTheFileAndTheReason) {
         {"not_a_model.glb", "model tests/fixtures/models/not_a_model.glb: "},
         {"bad_index.glb", "an index points past the primitive's vertices"},
         {"cubic_spline.glb", "interpolation CUBICSPLINE is not drawn"},
+        {"image_outside.glb", "image 0 lies outside its buffer"},
         {"fixture.glb#Nope", "has no node named \"Nope\""},
         {"../models/fixture.glb", "outside the content folder"},
     };
