@@ -60,9 +60,9 @@ int Autoplay(Engine& engine, const Options& o, bool windowed) {
     if (windowed) {
         WindowRunner window(engine);
         window.afterFrame = [&bot] { return bot.Step(); };
-        const int code = o.screenshot.empty() ? window.Play("") : window.Screenshot("", o.seconds, o.screenshot);
-        if (!o.screenshot.empty()) return code;
-        return code != 0 ? code : bot.Report(std::cout);
+        if (!o.screenshot.empty()) return window.Screenshot("", o.seconds, o.screenshot);
+        window.onEnd = [&bot] { return bot.Report(std::cout); };
+        return window.Play("");
     }
     DevLog::SetConsole(false);
     while (bot.Step()) engine.Frame();

@@ -1,6 +1,7 @@
 #pragma once
 #include "Component.h"
 #include "FieldTraits.h"
+#include "GameObject.h"
 #include "TypeInfo.h"
 
 #include <tuple>

@@ -1,12 +1,7 @@
 #include "Shaders.h"
 
-// Each shader is written once for desktop GL 3.3 core and GLES 3.0 (WebGL 2): only
-// the first lines differ.
-#ifdef __EMSCRIPTEN__
-#define GLSL_HEADER "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
-#else
+// Each shader is written once, for GL 3.3 core; GlProgram gives ES 3.0 its own version line.
 #define GLSL_HEADER "#version 330 core\n"
-#endif
 
 namespace Shaders {
 const char* const meshVertex = GLSL_HEADER R"(
