@@ -2,6 +2,7 @@
 
 #include "DeviceTilt.h"
 #include "SteeringSettings.h"
+#include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "render/HudPalette.h"
 #include "render/Renderer.h"
@@ -40,10 +41,38 @@ struct Layout {
 float Axis(Sint16 raw) { return std::abs(raw) < 8000 ? 0.0f : raw / 32767.0f; }
 
 float Strongest(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
+
+bool AllKnown(const std::vector<std::string>& names, bool keys) {
+    return std::all_of(names.begin(), names.end(), [keys](const std::string& name) {
+        return keys ? SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN
+                    : SDL_GameControllerGetButtonFromString(name.c_str()) != SDL_CONTROLLER_BUTTON_INVALID;
+    });
+}
+
+// The bindings with every name SDL knows: an action naming a key or button that does
+// not exist keeps its default ones, with a warning, rather than never answering.
+InputBindings Checked(InputBindings bindings) {
+    const InputBindings defaults = InputBindings::Defaults();
+    for (int a = 0; a < InputBindings::actionCount; ++a) {
+        const auto action = static_cast<Action>(a);
+        InputBindings::Binding& binding = bindings[action];
+        if (!AllKnown(binding.keys, true)) {
+            DevLog::Warn("Input bindings: {} names a key that does not exist; it keeps its default keys",
+                         InputBindings::ActionName(action));
+            binding.keys = defaults[action].keys;
+        }
+        if (!AllKnown(binding.pad, false)) {
+            DevLog::Warn("Input bindings: {} names a pad button that does not exist; it keeps its default buttons",
+                         InputBindings::ActionName(action));
+            binding.pad = defaults[action].pad;
+        }
+    }
+    return bindings;
+}
 }  // namespace
 
 struct WindowInput::State : InputSource {
-    explicit State(Engine& engine) : engine(&engine), bindings(InputBindings::Load(engine)) {}
+    explicit State(Engine& engine) : engine(&engine), bindings(Checked(InputBindings::Load(engine))) {}
     Engine* engine = nullptr;
     InputBindings bindings;
     SDL_GameController* pad = nullptr;
