@@ -39,6 +39,7 @@ struct Options {
     std::string log;
     std::string screenshot;
     int benchFrames = 0;
+    std::string graphics;
     std::string validateDir;
     bool allowUnsaved = false;
     bool stdoutClosed = false;  // standard output was closed when the game started
@@ -155,6 +156,7 @@ int Run(Engine& engine, const Options& o, bool windowed) {
         HeadlessRunner runner(engine);
         return runner.Run(scene, o.seconds, o.speed == "realtime");
     }
+    if (!o.graphics.empty()) PlayerPrefs::SetInt(engine, "Graphics", o.graphics == "high" ? 1 : 0);
     WindowRunner window(engine);
     if (!o.screenshot.empty()) return window.Screenshot(scene, o.seconds, o.screenshot);
     if (o.benchFrames > 0) return window.Bench(scene, o.benchFrames);
@@ -240,6 +242,8 @@ int main(int argc, char** argv) {
     CLI::Option* bench =
         app.add_option("--bench-frames", o.benchFrames, "Draw this many frames as fast as possible; print frame times")
             ->check(CLI::PositiveNumber);
+    app.add_option("--graphics", o.graphics, "Store the graphics setting in the profile: low or high")
+        ->check(CLI::IsMember({"low", "high"}));
     CLI::Option* speed =
         app.add_option("--speed", o.speed, "Headless pace: fixed 1/60 s frames as fast as possible, or realtime")
             ->check(CLI::IsMember({"fixed", "realtime"}));

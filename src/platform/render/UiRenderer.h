@@ -25,6 +25,7 @@ public:
     // A quad of `color` over `rect` with `texture` (0: plain), for other overlays.
     void Quad(const ScreenRect& rect, const glm::vec4& color, unsigned texture = 0, const glm::vec4& uv = {0, 0, 1, 1});
     void Begin(int width, int height);
+    int drawCalls() const { return calls; }  // quads drawn since the last Draw began
 
 private:
     void DrawObject(GameObject& object, const ScreenRect& rect, float scale);
@@ -37,4 +38,5 @@ private:
     TextRaster texts;
     GlProgram program;
     unsigned vao = 0, vbo = 0;
+    int calls = 0;
 };
