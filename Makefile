@@ -15,6 +15,9 @@ PACKAGES := cmake g++ make pkg-config ccache \
 	xvfb xauth libgl1-mesa-dri \
 	python3 python3-numpy python3-pil espeak-ng sox clang-format dpkg-dev
 
+# Only for bench/traffic/compare_sumo.sh (`make bench-deps`); not needed to build or test.
+BENCH_PACKAGES := sumo
+
 # The checked builds live beside the normal one.
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD     ?= build-fuzz
@@ -22,11 +25,14 @@ FUZZ_SECONDS   ?= 60
 SOAK_SEED      ?= 1
 CTEST_ARGS     ?=
 
-.PHONY: deps configure build run test bench models screenshots bench-frames clean test-sanitize fuzz soak format format-check \
+.PHONY: deps bench-deps configure build run test bench models screenshots bench-frames clean test-sanitize fuzz soak format format-check \
 	deps-web web serve-web test-web package test-package
 
 deps:
 	@tools/deps.sh $(PACKAGES)
+
+bench-deps:
+	@tools/deps.sh $(BENCH_PACKAGES)
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
