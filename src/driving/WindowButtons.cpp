@@ -1,5 +1,6 @@
 // Tells the window which of the driving screen's controls its keys and focus loss
-// press: the button that asks the in-level screens for "Pause", a button that
+// press: the button that asks the in-level screens for "Pause" (or "Resume" when
+// the pause screen is up), a button that
 // changes the camera, and the horn.
 #include "driving/Horn.h"
 #include "engine/Engine.h"
@@ -34,12 +35,16 @@ Button* FindActiveButton(const Match& match) {
     return nullptr;
 }
 
-const bool hooked = [] {
-    GameButtons::pause = [] {
-        return FindActiveButton([](const BindingList::Binding& b) {
-            return b.operation == "ButtonInput" && b.arg && b.arg->IsString() && b.arg->AsString() == "Pause";
-        });
+// Matches a button bound to the in-level screens' entry point with `name`.
+auto ScreenButton(const char* name) {
+    return [name](const BindingList::Binding& b) {
+        return b.operation == "ButtonInput" && b.arg && b.arg->IsString() && b.arg->AsString() == name;
     };
+}
+
+const bool hooked = [] {
+    GameButtons::pause = [] { return FindActiveButton(ScreenButton("Pause")); };
+    GameButtons::resume = [] { return FindActiveButton(ScreenButton("Resume")); };
     GameButtons::camera = [] {
         return FindActiveButton(
             [](const BindingList::Binding& b) { return b.operation.find("Camera") != std::string::npos; });

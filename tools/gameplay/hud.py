@@ -125,8 +125,19 @@ def rate_panel():
     ])
 
 
+def loading_screen():
+    """Home's way out: shown, it loads the main menu."""
+    return full("Loading", [0, 0, 0, 1], [
+        text("Label", (0.5, 0.5), (400, 60), (0, 40), "Loading..."),
+        obj("Bar", [layout((0.5, 0.5), (600, 24), (0, -20)), comp("Slider", minValue=0, maxValue=1, value=0)]),
+        text("Percent", (0.5, 0.5), (200, 40), (0, -70), ""),
+    ], extra=[comp("LoadingScene", isGamePlay=True, next_Scene="Main_Menu", sceneStartDelay=0.5,
+                   ref_Slider="/Canvas/Loading/Bar", ref_loadingBarText="/Canvas/Loading/Percent",
+                   loadingClip="audio/music/background.wav")])
+
+
 def build():
-    """The canvas, the fader in front of it, and the coin template."""
+    """The canvas (its fader between the HUD and the in-level screens) and the coin template."""
     canvas = obj("Canvas", [comp("Canvas", renderMode="Overlay", referenceResolution=[1280, 720])], [
         driving(),
         obj("MiniMap", [layout((0, 0), (240, 240), (20, 20), (0, 0)), comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
@@ -135,18 +146,19 @@ def build():
             active=False),
         obj("TruckFeatures", [layout((1, 0.5), (90, 200), (-20, 0), (1, 0.5))], active=False),
         dialogue(),
+        # The fader covers the world, the HUD and the dialogue; the pause button and the
+        # in-level screens lie over it, so they can be seen and pressed in any cut.
+        obj("Fader", [layout((0, 0), (0, 0), stretch=((0, 0), (1, 1))), comp("Image", color=[0, 0, 0, 1], enabled=True),
+                      comp("UIFader", img="/Canvas/Fader")]),
         button("PauseButton", (1, 1), (70, 70), (-20, -20), "II",
                [binding("/Screens", "GameScreen.ButtonInput", "Pause"),
                 binding("/FireBase", "FireBaseListener.Gameplay_Pause_BtnClick")], active=False),
         button("Skip", (1, 1), (140, 56), (-110, -20), "Skip", [], active=False),
         obj("GoldCounter", [layout((1, 1), (40, 40), (-60, -40))], tag="CoinImg"),
         pause_screen(), win_screen(), over_screen(), rate_panel(),
-        full("Loading", [0, 0, 0, 1], [text("Label", (0.5, 0.5), (400, 60), (0, 0), "Loading...")]),
+        loading_screen(),
     ])
-    fader = obj("Fader", [comp("Canvas", renderMode="Overlay", referenceResolution=[1280, 720]),
-                          layout((0, 0), (0, 0), stretch=((0, 0), (1, 1))),
-                          comp("Image", color=[0, 0, 0, 1], enabled=True), comp("UIFader", img="/Fader")])
-    return [canvas, fader]
+    return [canvas]
 
 
 TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), layout((0.5, 0.5), (36, 36)),

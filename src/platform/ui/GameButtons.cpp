@@ -8,3 +8,5 @@ bool GameButtons::Press(const std::function<Button*()>& hook) {
     button->Press();
     return true;
 }
+
+bool GameButtons::PressPauseKey() { return Press(resume) || Press(pause); }

@@ -4,9 +4,11 @@
 //   pointer drag PATH DX DY  moves by DX, DY window pixels (y down) from where the
 //                            pointer was last put (PATH's centre if nowhere yet)
 //   focus lost | focus gained
+//   key Pause | Camera       the window's pause or camera key is pressed
 // Like the window's events they arrive in the input/UI phase of the next frame. An
 // object without a screen rectangle (no Canvas above it) is bad input.
 #include "AppFocus.h"
+#include "GameButtons.h"
 #include "PointerInput.h"
 #include "engine/Engine.h"
 #include "scenario/ScenarioCommands.h"
@@ -57,9 +59,21 @@ ScenarioResult Focus(const Args& args, ScenarioContext& context) {
     return ScenarioResult::Ok();
 }
 
+ScenarioResult Key(const Args& args, ScenarioContext&) {
+    if (args.size() == 1 && args[0] == "Pause") {
+        GameButtons::PressPauseKey();
+    } else if (args.size() == 1 && args[0] == "Camera") {
+        GameButtons::Press(GameButtons::camera);
+    } else {
+        return ScenarioResult::Bad("usage: key Pause|Camera");
+    }
+    return ScenarioResult::Ok();
+}
+
 const bool registered = [] {
     ScenarioCommands::Register("pointer", Pointer);
     ScenarioCommands::Register("focus", Focus);
+    ScenarioCommands::Register("key", Key);
     return true;
 }();
 }  // namespace

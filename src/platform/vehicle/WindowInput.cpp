@@ -145,7 +145,7 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
     s.screen = screen;
     PointerInput& ui = engine.Service<PointerInput>();
     auto pressAction = [&](Action action, bool down) {
-        if (action == InputBindings::Pause && down) GameButtons::Press(GameButtons::pause);
+        if (action == InputBindings::Pause && down) GameButtons::PressPauseKey();
         if (action == InputBindings::Camera && down) GameButtons::Press(GameButtons::camera);
         if (action == InputBindings::Horn && GameButtons::horn) {
             if (GameObject* horn = GameButtons::horn()) down ? ui.HoldOn(*horn) : ui.ReleaseFrom(*horn);
