@@ -3,10 +3,8 @@
 #include "StopSequence.h"
 #include "core/AllStuff.h"
 #include "driving/DriverSelection.h"
-#include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_5.h"
-#include "levels/Level_Instruction.h"
 #include "render/Animator.h"
 
 namespace {
@@ -20,43 +18,10 @@ const auto table = TypeTable<AccidentPoint>("AccidentPoint")
                        .Operation("CuttSceneIndex", &AccidentPoint::CuttSceneIndex);
 }  // namespace
 
-void AccidentPoint::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void AccidentPoint::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
-}
-
-void AccidentPoint::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
-
-void AccidentPoint::Update() { timer += Engine::Current().clock.frameTime; }
-
-void AccidentPoint::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit)) return;
-    timer = 0.0f;
-    s.ResetReadout();
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
-    StartRoutine(SwitchControll());
-    s.HideFirstChild();
-}
-
-void AccidentPoint::CuttSceneIndex() {
-    switch (dialogueIdex) {
-        case 1:
-            StartRoutine(AssignWait1());
-            break;
-        case 2:
-            StartRoutine(AssignWait2());
-            break;
-        case 3:
-            StartRoutine(AssignWait3());
-            break;
-        case 4:
-            StartRoutine(AssignWait4());
-            break;
-        default:
-            break;
-    }
+// The marker goes once the scene has started.
+void AccidentPoint::Enter() {
+    EnterLeavingMarker();
+    StopSequence(*this).HideFirstChild();
 }
 
 Routine AccidentPoint::SwitchControll() {
@@ -83,8 +48,7 @@ Routine AccidentPoint::SwitchControll() {
     anim = s.ComponentOf<Animator>(&AllStuff::policeMan);
     s.SetBool(&AccidentPoint::anim, "call", true);
     s.MusicVolume(0.1f);
-    s.Show(&AllStuff::dialogue_Panel);
-    s.Say(&Level_5::clip1, &Level_5::dialogue1);
+    s.OpenDialogue(&Level_5::clip1, &Level_5::dialogue1);
     dialogueIdex = 1;
 }
 
@@ -121,8 +85,7 @@ Routine AccidentPoint::AssignWait2() {
     s.Show(&Level_5::ambulance);
     co_await Wait(0.1f);
 
-    s.Show(&AllStuff::dialogue_Panel);
-    s.Say(&Level_5::clip2, &Level_5::dialogue2);
+    s.OpenDialogue(&Level_5::clip2, &Level_5::dialogue2);
     dialogueIdex = 3;
 }
 
@@ -149,6 +112,5 @@ Routine AccidentPoint::AssignWait4() {
     s.Release();
     s.Show(&Level_5::lvl5_EndPoint, 0);
     s.MusicVolume(0.3f);
-    s.Score();
-    s.Finish();
+    s.ScoreAndFinish();
 }

@@ -1,9 +1,6 @@
 #pragma once
-#include "engine/Component.h"
+#include "ChainedStop.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
-
-#include <cstdint>
 
 class Animator;
 
@@ -12,25 +9,25 @@ class Animator;
 // through the typer's line-finished event while the stop is enabled) the truck drives
 // on. No latch: an entry counts 5 s of game time after the last one. The engine sound
 // is left as it is. Worth 30 task points.
-class AccidentPoint : public Component {
+class AccidentPoint : public ChainedStop<AccidentPoint> {
 public:
-    float timer = 0.0f;             // seconds active since creation or the last entry
-    float timeSinceLastHit = 5.0f;  // arming delay, seconds
-    Ref<Animator> animator;         // the driver's
-    Ref<Animator> anim;             // the officer's
-    Ref<Animator> carAnim;          // the police car's
-    int32_t dialogueIdex = 0;       // which AssignWait the next line's end starts
+    Ref<Animator> animator;  // the driver's
+    Ref<Animator> anim;      // the officer's
+    Ref<Animator> carAnim;   // the police car's
 
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-    void OnTriggerEnter(Collider& other) override;
+    static constexpr float armingDelay = 5.0f;  // seconds
+    AccidentPoint() : ChainedStop(armingDelay) {}
 
-    Routine SwitchControll();
-    void CuttSceneIndex();
+    Routine SwitchControll() override;
     Routine AssignWait1();
     Routine AssignWait2();
     Routine AssignWait3();
     Routine AssignWait4();
+    // What the end of each of its lines starts, in order (see ChainedStop).
+    static constexpr Routine (AccidentPoint::*lineEnds[])() = {&AccidentPoint::AssignWait1, &AccidentPoint::AssignWait2,
+                                                               &AccidentPoint::AssignWait3,
+                                                               &AccidentPoint::AssignWait4};
+
+protected:
+    void Enter() override;
 };

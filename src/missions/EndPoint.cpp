@@ -5,7 +5,6 @@
 #include "core/StoreKeys.h"
 #include "driving/CamRotate.h"
 #include "driving/PlayerSelection.h"
-#include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level1.h"
 #include "render/Animator.h"
@@ -18,19 +17,6 @@ const auto table = TypeTable<EndPoint>("EndPoint")
                        .Reading("timeSinceLastHit", &EndPoint::timeSinceLastHit)
                        .Reading("anim", &EndPoint::anim)
                        .Reading("availableMissions", &EndPoint::availableMissions);
-}
-
-void EndPoint::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void EndPoint::Update() { timer += Engine::Current().clock.frameTime; }
-
-void EndPoint::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck", "TruckBack"}, timer, timeSinceLastHit)) return;
-    timer = 0.0f;
-    s.ResetReadout();
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
-    StartRoutine(SwitchControll());
 }
 
 Routine EndPoint::SwitchControll() {
@@ -70,8 +56,5 @@ Routine EndPoint::SwitchControll() {
     if (Animator* reversing = s.Need(&EndPoint::anim)) reversing->SetEnabled(false);
     s.Hide(&AllStuff::miniMap);
     s.Show(&AllStuff::extraCam);
-    s.HideMissionScript<Level1>();
-    s.PlayWinMusic();
-    s.Score();
-    s.Finish();
+    s.EndOnWin<Level1>();
 }

@@ -1,7 +1,6 @@
 #pragma once
-#include "engine/Component.h"
+#include "Stop.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 
 #include <cstdint>
 
@@ -11,16 +10,15 @@ class Animator;
 // drifting camera a copy of the chosen truck reverses into the delivery bay before the
 // result screen. Entered by a collider tagged "Truck" or "TruckBack"; no latch (the
 // frozen truck and the finish keep it to one run).
-class EndPoint : public Component {
+class EndPoint : public Stop {
 public:
     bool isShowRatePanel = false;   // this finish may show the rate panel instead
-    float timer = 0.0f;             // seconds active since creation or the last entry
-    float timeSinceLastHit = 2.0f;  // arming delay, seconds
     Ref<Animator> anim;             // the reversing dummy truck's animator
     int32_t availableMissions = 0;  // the stored unlock value, then what was written
 
-    void Start() override;
-    void Update() override;
-    void OnTriggerEnter(Collider& other) override;
-    Routine SwitchControll();
+    Routine SwitchControll() override;
+
+protected:
+    bool Accepts(const Collider& other) override { return Admits(other, {"Truck", "TruckBack"}); }
+    void Enter() override { EnterLeavingMarker(); }
 };

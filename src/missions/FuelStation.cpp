@@ -2,7 +2,6 @@
 
 #include "StopSequence.h"
 #include "core/AllStuff.h"
-#include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_3.h"
 
@@ -16,34 +15,17 @@ const auto table = TypeTable<FuelStation>("FuelStation")
                        .Field("arrow", &FuelStation::arrow);
 }
 
-void FuelStation::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void FuelStation::Update() { timer += Engine::Current().clock.frameTime; }
-
-void FuelStation::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    s.Enter(timer, &playOneTime);
-    StartRoutine(SwitchControll());
-}
-
 Routine FuelStation::SwitchControll() {
     const StopSequence s(*this);
     s.Hide(&AllStuff::pause_Btn);
-    s.ToggleEngine();
-    s.Freeze();
-    s.Mute();
+    s.Halt();
     co_await Wait(1.2f);
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
-    s.Show(&AllStuff::dialogue_Panel);
-    s.Say(&Level_3::clip2, &Level_3::dialogue2);
+    s.OpenDialogue(&Level_3::clip2, &Level_3::dialogue2);
     co_await Wait(0.5f);
 
-    s.ToggleEngine();
-    s.Release();
-    s.RestoreEngineSound();
-    s.Show(&Level_3::dropPoints, fuelStationNum);
+    s.DriveOnTo(&Level_3::dropPoints, fuelStationNum);
     co_await Wait(4.0f);
 
     s.Hide(&AllStuff::dialogue_Panel);
@@ -52,6 +34,5 @@ Routine FuelStation::SwitchControll() {
         s.Boost();
         s.Hide(&FuelStation::arrow);
     }
-    s.Score();
-    s.Finish();
+    s.ScoreAndFinish();
 }

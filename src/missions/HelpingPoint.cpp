@@ -4,7 +4,6 @@
 #include "core/AllStuff.h"
 #include "driving/DriverSelection.h"
 #include "driving/PlayerSelection.h"
-#include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_8.h"
 
@@ -16,22 +15,9 @@ const auto table = TypeTable<HelpingPoint>("HelpingPoint")
                        .Field("arrow2", &HelpingPoint::arrow2);
 }
 
-void HelpingPoint::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void HelpingPoint::Update() { timer += Engine::Current().clock.frameTime; }
-
-void HelpingPoint::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit)) return;
-    s.Enter(timer);
-    StartRoutine(SwitchControll());
-}
-
 Routine HelpingPoint::SwitchControll() {
     const StopSequence s(*this);
-    s.ToggleEngine();
-    s.Freeze();
-    s.Mute();
+    s.Halt();
     s.Hide(&HelpingPoint::arrow2);
     co_await WaitReal(1.2f);
 
@@ -43,9 +29,6 @@ Routine HelpingPoint::SwitchControll() {
     s.Hide(&AllStuff::dummyTrucks, s.Read(&DriverSelection::driverNum, -1));
     s.Show(&PlayerSelection::containers, model);
     s.Show(&Level_8::destinations, 1);
-    s.ToggleEngine();
-    s.Release();
-    s.RestoreEngineSound();
-    s.Score();
-    s.Finish();
+    s.DriveOn();
+    s.ScoreAndFinish();
 }

@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_2.h"
-#include "levels/Level_Instruction.h"
 #include "physics/RigidBody.h"
 #include "render/Animator.h"
 
@@ -33,50 +32,16 @@ GameObject* Driver() {
 }
 }  // namespace
 
-void Level2_End::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void Level2_End::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
-}
-
-void Level2_End::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
-
 void Level2_End::Update() {
-    const float step = Engine::Current().clock.frameTime;
-    timer += step;
+    Stop::Update();
     GameObject* driver = addForce ? Driver() : nullptr;
-    if (driver) driver->transform.Translate(glm::vec3(walkSpeed * step, 0.0f, 0.0f));
-}
-
-void Level2_End::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    s.Enter(timer, &playOneTime);
-    StartRoutine(SwitchControll());
-}
-
-void Level2_End::CuttSceneIndex() {
-    switch (dialogueIdex) {
-        case 1:
-            StartRoutine(AssignWait1());
-            break;
-        case 2:
-            StartRoutine(AssignWait2());
-            break;
-        case 3:
-            StartRoutine(AssignWait3());
-            break;
-        default:
-            break;
-    }
+    if (driver) driver->transform.Translate(glm::vec3(walkSpeed * engine().clock.frameTime, 0.0f, 0.0f));
 }
 
 Routine Level2_End::SwitchControll() {
     const StopSequence s(*this);
     s.Hide(&AllStuff::miniMap, &AllStuff::truckFeatures);
-    s.ToggleEngine();
-    s.Freeze();
-    s.Mute();
+    s.Halt();
     co_await WaitReal(1.2f);
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
@@ -102,8 +67,7 @@ Routine Level2_End::SwitchControll() {
     s.MusicVolume(0.1f);
     addForce = false;
     s.SetBool(&Level2_End::animator, "IsWalking", false);
-    s.Show(&AllStuff::dialogue_Panel);
-    s.Say(&Level_2::clip4, &Level_2::dialogue_4);
+    s.OpenDialogue(&Level_2::clip4, &Level_2::dialogue_4);
     dialogueIdex = 1;
 }
 
@@ -155,8 +119,5 @@ Routine Level2_End::AssignWait3() {
     s.DeclareWin();
     s.ShowResultScreen(isShowRatePanel);
     s.Show(&AllStuff::extraCam);
-    s.HideMissionScript<Level_2>();
-    s.PlayWinMusic();
-    s.Score();
-    s.Finish();
+    s.EndOnWin<Level_2>();
 }

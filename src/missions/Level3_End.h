@@ -1,25 +1,17 @@
 #pragma once
-#include "engine/Component.h"
+#include "PlainFinish.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 
-#include <cstdint>
+class Level_3;
+extern template class PlainFinish<Level_3, Wait>;
 
-// The finish of a `Level_3` mission (missions 3, 7, 9 and 10): no closing scene.
-// Winning unlocks the next mission, declares the win and shows the result screen
-// (the rate panel once, when the first-run stage asks for it) with the win music.
-class Level3_End : public Component {
+// The finish of a `Level_3` mission (missions 3, 7, 9 and 10): the plain finish, its
+// wait in game time, keeping the hidden mission script's object in `dummy`.
+class Level3_End : public PlainFinish<Level_3, Wait> {
 public:
-    bool isShowRatePanel = false;   // this finish may show the rate panel instead
-    bool playOneTime = false;       // set by the accepted entry
-    float timer = 0.0f;             // seconds active since creation or the last entry
-    float timeSinceLastHit = 2.0f;  // arming delay, seconds
-    Ref<GameObject> dummy;          // the mission script's object, once hidden
-    int32_t availableMissions = 0;  // the stored unlock value, then what was written
+    Ref<GameObject> dummy;  // the mission script's object, once hidden
 
-    void Start() override;
-    void Update() override;
-    void OnTriggerEnter(Collider& other) override;
-    Routine SwitchControll();
+protected:
+    void ScriptHidden(GameObject* script) override { dummy = script; }
 };

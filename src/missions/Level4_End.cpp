@@ -5,7 +5,6 @@
 #include "driving/CamRotate.h"
 #include "driving/PlayerSelection.h"
 #include "engine/DevLog.h"
-#include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_4.h"
 #include "physics/Collider.h"
@@ -25,18 +24,9 @@ Ref<GameObject> Level_4::*const dummyTruckMarks[] = {&Level_4::dummyTruck_Pos1, 
                                                      &Level_4::dummyTruck_Pos3};
 }  // namespace
 
-void Level4_End::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void Level4_End::Update() { timer += Engine::Current().clock.frameTime; }
-
 void Level4_End::OnTriggerEnter(Collider& other) {
-    DevLog::Info(other.gameObject().name);
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit)) return;
-    timer = 0.0f;
-    s.ResetReadout();
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
-    StartRoutine(SwitchControll());
+    DevLog::Info(other.gameObject().name);  // every entering collider, before any check
+    Stop::OnTriggerEnter(other);
 }
 
 Routine Level4_End::SwitchControll() {
@@ -74,8 +64,5 @@ Routine Level4_End::SwitchControll() {
     s.ShowResultScreen(isShowRatePanel);
     s.Hide(&AllStuff::dummyTrucks, s.Read(&PlayerSelection::playerNum, -1));
     s.Show(&AllStuff::extraCam);
-    s.HideMissionScript<Level_4>();
-    s.PlayWinMusic();
-    s.Score();
-    s.Finish();
+    s.EndOnWin<Level_4>();
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "LatchedStop.h"
 
 #include <cstdint>
 
@@ -8,15 +7,9 @@
 // moving while the screen darkens and is frozen only once it is black; then the
 // line `Level_5.dialogues[clipNum]` plays and `Level_5.lvl5_EndPoint[clipNum + 1]`
 // appears. Worth 30 task points; one visit only.
-class Level5_GasStation : public Component {
+class Level5_GasStation : public LatchedStop {
 public:
-    bool playOneTime = false;       // set by the accepted entry
-    float timer = 0.0f;             // seconds active since creation or the last entry
-    float timeSinceLastHit = 2.0f;  // arming delay, seconds
-    int32_t clipNum = 0;            // which of the mission's lines this station says
+    int32_t clipNum = 0;  // which of the mission's lines this station says
 
-    void Start() override;
-    void Update() override;
-    void OnTriggerEnter(Collider& other) override;
-    Routine SwitchControll();
+    Routine SwitchControll() override;
 };

@@ -2,29 +2,11 @@
 
 #include "StopSequence.h"
 #include "core/AllStuff.h"
-#include "driving/PlayerSelection.h"
-#include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_6.h"
 
 namespace {
-const auto table = TypeTable<Level6End>("Level6End")
-                       .Field("isShowRatePanel", &Level6End::isShowRatePanel)
-                       .Field("playOneTime", &Level6End::playOneTime)
-                       .Reading("timer", &Level6End::timer)
-                       .Reading("timeSinceLastHit", &Level6End::timeSinceLastHit)
-                       .Reading("availableMissions", &Level6End::availableMissions);
-}
-
-void Level6End::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void Level6End::Update() { timer += Engine::Current().clock.frameTime; }
-
-void Level6End::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    s.Enter(timer, &playOneTime);
-    StartRoutine(SwitchControll());
+const auto table = Level6End::Table<Level6End>("Level6End");
 }
 
 Routine Level6End::SwitchControll() {
@@ -33,8 +15,6 @@ Routine Level6End::SwitchControll() {
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
     s.Hide(&AllStuff::miniMap, &AllStuff::truckFeatures);
-    s.ToggleEngine();
-    s.Freeze();
-    s.Mute();
+    s.Halt();
     s.CloseMission<Level_6>(availableMissions, isShowRatePanel);
 }

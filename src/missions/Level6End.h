@@ -1,24 +1,15 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "PlainFinish.h"
 
-#include <cstdint>
+class Level_6;
+extern template class PlainFinish<Level_6, Wait>;
 
-// The finish of the `Level_6` mission: no closing scene; the truck is frozen only once the screen is black.
-// Winning unlocks the next mission, declares the win and shows the result screen
-// (the rate panel once, when the first-run stage asks for it) with the win music.
-class Level6End : public Component {
+// The finish of the `Level_6` mission: the plain finish, except that the truck is
+// frozen only once the screen is black:
+//   1. Wait 1.2 s (game time); the player still drives while the screen darkens.
+//   2. `Fade(FadeIn, 2, 0)`; hide `AllStuff.miniMap` and `AllStuff.truckFeatures`;
+//      halt the truck; close the mission, hiding the `Level_6` script.
+class Level6End : public PlainFinish<Level_6, Wait> {
 public:
-    bool isShowRatePanel = false;   // this finish may show the rate panel instead
-    bool playOneTime = false;       // set by the accepted entry
-    float timer = 0.0f;             // seconds active since creation or the last entry
-    float timeSinceLastHit = 2.0f;  // arming delay, seconds
-    int32_t availableMissions = 0;  // the stored unlock value, then what was written
-
-    void Start() override;
-    void Update() override;
-    void OnTriggerEnter(Collider& other) override;
-    Routine SwitchControll();
+    Routine SwitchControll() override;
 };

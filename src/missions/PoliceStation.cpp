@@ -2,7 +2,6 @@
 
 #include "StopSequence.h"
 #include "core/AllStuff.h"
-#include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_6.h"
 
@@ -14,40 +13,22 @@ const auto table = TypeTable<PoliceStation>("PoliceStation")
                        .Field("clipNum", &PoliceStation::clipNum);
 }
 
-void PoliceStation::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void PoliceStation::Update() { timer += Engine::Current().clock.frameTime; }
-
-void PoliceStation::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    s.Enter(timer, &playOneTime);
-    StartRoutine(SwitchControll());
-}
-
 Routine PoliceStation::SwitchControll() {
     const StopSequence s(*this);
     s.Hide(&AllStuff::pause_Btn);
-    s.ToggleEngine();
-    s.Freeze();
-    s.Mute();
+    s.Halt();
     co_await Wait(1.2f);
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
     co_await WaitReal(1.5f);
 
-    s.Show(&AllStuff::dialogue_Panel);
-    s.Say(&Level_6::clip, &Level_6::dialogue, clipNum);
+    s.OpenDialogue(&Level_6::clip, &Level_6::dialogue, clipNum);
     co_await Wait(0.5f);
 
-    s.ToggleEngine();
-    s.Release();
-    s.RestoreEngineSound();
-    s.Show(&Level_6::lvl6_EndPoint2, clipNum + 1);
+    s.DriveOnTo(&Level_6::lvl6_EndPoint2, clipNum + 1);
     co_await WaitReal(7.0f);
 
     s.Hide(&AllStuff::dialogue_Panel);
     s.Show(&AllStuff::pause_Btn);
-    s.Score();
-    s.Finish();
+    s.ScoreAndFinish();
 }

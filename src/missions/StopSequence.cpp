@@ -10,7 +10,6 @@
 #include "driving/Timer.h"
 #include "engine/DevLog.h"
 #include "minimap/MiniMap.h"
-#include "physics/Collider.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Text.h"
 #include "vehicle/VehicleController.h"
@@ -22,20 +21,19 @@ constexpr float boostedTopSpeedKmh = 100.0f;
 constexpr float boostedDriveTorque = 50000.0f;
 }  // namespace
 
-bool StopSequence::Accepts(const Collider& other, std::initializer_list<std::string_view> tags, float timer,
-                           float armingDelay, bool latch) {
-    const std::string& tag = other.gameObject().tag;
-    const bool tagged = std::find(tags.begin(), tags.end(), tag) != tags.end();
-    return tagged && timer >= armingDelay && !latch;
+void StopSequence::Halt() const {
+    ToggleEngine();
+    Freeze();
+    Mute();
 }
 
-void StopSequence::Enter(float& timer, bool* latch) const {
-    timer = 0.0f;
-    if (latch) *latch = true;
-    HideFirstChild();
-    ResetReadout();
-    Fade(UIFader::FadeOut, 1.0f, 0.0f);
+void StopSequence::DriveOn() const {
+    ToggleEngine();
+    Release();
+    RestoreEngineSound();
 }
+
+void StopSequence::ShowDialoguePanel() const { Show(&AllStuff::dialogue_Panel); }
 
 void StopSequence::HideDrivingView() const {
     Hide(&AllStuff::truck_Canvas, &PlayerSelection::activePlayer, &AllStuff::truck_Container, &AllStuff::truck_Cam);

@@ -2,20 +2,24 @@
 #include "core/Sequence.h"
 
 #include <cstdint>
-#include <initializer_list>
-#include <string_view>
+#include <string>
+#include <vector>
 
-class Collider;
-
-// The sequence vocabulary of the stops and finishes: what every checkpoint shares
-// besides show, hide, place and say. The stop types have no common base; each holds
-// its own `timer`, `timeSinceLastHit` and latch and calls these.
+// The sequence vocabulary of the stops and finishes: what their scenes share besides
+// show, hide, place and say. The skeleton around a scene (arming, the entry, the cut)
+// is the `Stop` base's; a stop's `SwitchControll` is written in these steps:
 //
-//   void FuelStation::OnTriggerEnter(Collider& other) {
+//   Routine FuelStation::SwitchControll() {
 //       const StopSequence s(*this);
-//       if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-//       s.Enter(timer, &playOneTime);
-//       StartRoutine(SwitchControll());
+//       s.Hide(&AllStuff::pause_Btn);
+//       s.Halt();
+//       co_await Wait(1.2f);
+//       s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
+//       s.OpenDialogue(&Level_3::clip2, &Level_3::dialogue2);
+//       co_await Wait(0.5f);
+//       s.DriveOnTo(&Level_3::dropPoints, fuelStationNum);
+//       ...
+//       s.ScoreAndFinish();
 //   }
 class StopSequence : public Sequence {
 public:
@@ -23,13 +27,6 @@ public:
 
     // --- The skeleton ------------------------------------------------------------
 
-    // The entry rule: the entering collider's object carries one of `tags`, the stop
-    // has been armed for `armingDelay` seconds, and its latch (if it has one) is clear.
-    static bool Accepts(const Collider& other, std::initializer_list<std::string_view> tags, float timer,
-                        float armingDelay, bool latch = false);
-    // The accepted entry: `timer` := 0, the latch (if any) set, the stop's marker
-    // hidden, the readout reset, and the screen fading to black over 1 s.
-    void Enter(float& timer, bool* latch = nullptr) const;
     // The distance readout (and the minimap's route) point at the stop; measuring on.
     void PointReadoutAt() const;
     // The readout shows "0" and stops measuring until the next stop points it at itself.
@@ -38,6 +35,44 @@ public:
     void HideFirstChild() const;
     // Deactivates the stop's own object: it no longer ticks nor takes entries.
     void Finish() const;
+
+    // --- Freeze and release ----------------------------------------------------------
+
+    // The truck stops for the scene: its engine toggled (off), its body frozen and its
+    // engine sound muted, in that order.
+    void Halt() const;
+    // The truck drives on: its engine toggled (on), its body released and its engine
+    // sound restored, in that order.
+    void DriveOn() const;
+    // `DriveOn`, then the next leg's target `targets[index]` shown.
+    template <class C>
+    void DriveOnTo(std::vector<Ref<GameObject>> C::*targets, long index) const {
+        DriveOn();
+        Show(targets, index);
+    }
+
+    // --- The dialogue box ------------------------------------------------------------
+
+    // Shows `AllStuff.dialogue_Panel`, then says `text` with `clip` (or line `index` of
+    // a list of texts with the clip of the same index).
+    template <class C, class D>
+    void OpenDialogue(AudioClipRef C::*clip, std::string D::*text) const {
+        ShowDialoguePanel();
+        Say(clip, text);
+    }
+    template <class C, class D>
+    void OpenDialogue(std::vector<AudioClipRef> C::*clips, std::vector<std::string> D::*texts, long index) const {
+        ShowDialoguePanel();
+        Say(clips, texts, index);
+    }
+
+    // --- The reward ----------------------------------------------------------------
+
+    // 30 task points, then the stop's own object deactivated.
+    void ScoreAndFinish() const {
+        Score();
+        Finish();
+    }
 
     // --- Operations on the player's truck and the mission ------------------------
 
@@ -65,10 +100,18 @@ public:
         script->gameObject().SetActive(false);
         return &script->gameObject();
     }
+    // The last of every finish, behind its result screen: the mission script hidden
+    // (its object returned), the win music, 30 task points and the finish's end.
+    template <class Script>
+    GameObject* EndOnWin() const {
+        GameObject* script = HideMissionScript<Script>();
+        PlayWinMusic();
+        ScoreAndFinish();
+        return script;
+    }
     // The plain finishes' close under the black screen: the driving view goes, the
     // extra camera comes, the mission is unlocked and won, the countdown stops, the
-    // result screen shows with the win music, the mission script is hidden (its object
-    // returned), 30 task points are scored and the finish ends.
+    // result screen shows, then `EndOnWin`.
     template <class Script>
     GameObject* CloseMission(int32_t& availableMissions, bool isShowRatePanel) const {
         HideDrivingView();
@@ -76,11 +119,7 @@ public:
         DeclareWin();
         StopCountdown();
         ShowResultScreen(isShowRatePanel);
-        GameObject* script = HideMissionScript<Script>();
-        PlayWinMusic();
-        Score();
-        Finish();
-        return script;
+        return EndOnWin<Script>();
     }
     // The background music plays the win clip once from its start, at its volume.
     void PlayWinMusic() const;
@@ -93,4 +132,5 @@ public:
 
 private:
     void HideDrivingView() const;
+    void ShowDialoguePanel() const;
 };

@@ -8,7 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_2.h"
-#include "levels/Level_Instruction.h"
 #include "nav/NavAgent.h"
 #include "render/Animator.h"
 
@@ -38,16 +37,8 @@ void EnableAgent(const Sequence& s, bool on) {
 }
 }  // namespace
 
-void TollPlazaStop::Start() { StopSequence(*this).PointReadoutAt(); }
-
-void TollPlazaStop::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
-}
-
-void TollPlazaStop::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
-
 void TollPlazaStop::Update() {
-    timer += Engine::Current().clock.frameTime;
+    Stop::Update();
     WalkOfficer();
     TurnBarrier();
 }
@@ -72,34 +63,9 @@ void TollPlazaStop::TurnBarrier() {
     t.SetLocalRotation(RotateTowards(t.localRotation(), open, barrierTurnSpeed * Engine::Current().clock.frameTime));
 }
 
-void TollPlazaStop::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Truck"}, timer, timeSinceLastHit, playOneTime)) return;
-    s.Enter(timer, &playOneTime);
-    StartRoutine(SwitchControll());
-}
-
-void TollPlazaStop::CuttSceneIndex() {
-    switch (dialogueIdex) {
-        case 1:
-            StartRoutine(AssignWait1());
-            break;
-        case 2:
-            StartRoutine(AssignWait2());
-            break;
-        case 3:
-            StartRoutine(AssignWait3());
-            break;
-        default:
-            break;
-    }
-}
-
 Routine TollPlazaStop::SwitchControll() {
     const StopSequence s(*this);
-    s.ToggleEngine();
-    s.Freeze();
-    s.Mute();
+    s.Halt();
     s.Hide(&AllStuff::truck_Canvas);
     co_await WaitReal(1.2f);
 
@@ -124,8 +90,7 @@ Routine TollPlazaStop::SwitchControll() {
     s.SetBool(&TollPlazaStop::anim, "IsWalking", false);
     s.MusicVolume(0.1f);
     EnableAgent(s, false);
-    s.Show(&AllStuff::dialogue_Panel);
-    s.Say(&Level_2::clip1, &Level_2::dialogue_1);
+    s.OpenDialogue(&Level_2::clip1, &Level_2::dialogue_1);
     dialogueIdex = 1;
 }
 
@@ -178,7 +143,6 @@ Routine TollPlazaStop::AssignWait3() {
 
     EnableAgent(s, false);
     s.MusicVolume(0.3f);
-    s.Score();
-    s.Finish();
+    s.ScoreAndFinish();
     dialogueIdex = 4;
 }

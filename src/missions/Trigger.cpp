@@ -4,7 +4,6 @@
 #include "core/AllStuff.h"
 #include "driving/DriverSelection.h"
 #include "driving/PlayerSelection.h"
-#include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "levels/Level1.h"
 #include "levels/LevelScript.h"
@@ -21,14 +20,10 @@ constexpr float crashRewardSeconds = 10.0f;
 constexpr int32_t crashRewardGold = 60;
 }  // namespace
 
-void Trigger::Update() { timer += Engine::Current().clock.frameTime; }
-
-void Trigger::OnTriggerEnter(Collider& other) {
-    const StopSequence s(*this);
-    if (!s.Accepts(other, {"Player"}, timer, timeSinceLastHit)) return;
+// The readout is left alone; the scene hides the marker.
+void Trigger::Enter() {
     timer = 0.0f;
-    s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
-    StartRoutine(SwitchControll());
+    CutToScene();
 }
 
 Routine Trigger::SwitchControll() {

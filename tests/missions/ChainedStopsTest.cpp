@@ -88,6 +88,25 @@ TEST_F(ChainedStopsTest, ALineThatIsNotTheStopsOwnDoesNothingWhileItsCursorIsZer
     EXPECT_FALSE(Shown("/Canvas/Dialogue"));
 }
 
+TEST_F(ChainedStopsTest, ALineEndWithACursorOutsideTheStopsSequencesDoesNothing) {
+    Register<Level_2>("/Scripts/Level_2");
+    Register<Level_5>("/Scripts/Level_5");
+    auto& toll = Activate<TollPlazaStop>("/Stops/Toll");
+    auto& accident = Activate<AccidentPoint>("/Stops/Accident");
+    for (int32_t cursor : {-1, 4, 5, 100}) {
+        SCOPED_TRACE(cursor);
+        toll.dialogueIdex = cursor;                        // the toll plaza has three sequences
+        accident.dialogueIdex = cursor == 4 ? 5 : cursor;  // the accident site four
+        Level_Instruction::typerHandler.Invoke();
+        Advance(1.0f);
+        EXPECT_EQ(toll.dialogueIdex, cursor);
+        EXPECT_TRUE(Shown("/Stops/Toll"));
+        EXPECT_TRUE(Shown("/Stops/Accident"));
+        EXPECT_FALSE(Shown("/Canvas/Dialogue"));
+        EXPECT_EQ(TaskPoints(), 0);
+    }
+}
+
 TEST_F(ChainedStopsTest, AccidentSiteArmsAfterFiveSecondsAndPlaysItsFourLines) {
     Register<Level_5>("/Scripts/Level_5");
     auto& stop = Activate<AccidentPoint>("/Stops/Accident");

@@ -19,6 +19,7 @@
 #include "missions/Level4_End.h"
 #include "missions/Level5_End.h"
 #include "missions/Level6End.h"
+#include "missions/Stop.h"
 #include "missions/StopSequence.h"
 #include "missions/level8_End.h"
 #include "render/Animator.h"
@@ -114,6 +115,33 @@ TEST_F(FinishesTest, PlainFinishesWinAfterTheirBlackScreen) {
     PlayPlain<Level5_End, Level_5>("/Stops/End5", "/Scripts/Level_5", true);
     PlayPlain<Level6End, Level_6>("/Stops/End6", "/Scripts/Level_6", false);
     PlayPlain<level8_End, Level_8>("/Stops/End8", "/Scripts/Level_8", true);
+}
+
+TEST_F(FinishesTest, APauseHoldsTheGameTimeWaitOfThePlainFinishesButNotLevel8sRealTimeOne) {
+    Register<Level_3>("/Scripts/Level_3");
+    Register<Level_5>("/Scripts/Level_5");
+    Register<Level_6>("/Scripts/Level_6");
+    Register<Level_8>("/Scripts/Level_8");
+    struct Case {
+        const char* finish;
+        bool realTime;
+    };
+    for (const Case& c : {Case{"/Stops/End3", false}, Case{"/Stops/End5", false}, Case{"/Stops/End6", false},
+                          Case{"/Stops/End8", true}}) {
+        SCOPED_TRACE(c.finish);
+        Object(c.finish).SetActive(true);
+        engine.Frame();
+        Advance(2.0f);
+        Component& finish = *Object(c.finish).GetComponent<Stop>();
+        Enter(finish);
+        Pause(true);
+        Advance(1.25f);
+        EXPECT_EQ(!Shown(c.finish), c.realTime);
+        Pause(false);
+        Advance(1.25f);
+        EXPECT_FALSE(Shown(c.finish));
+    }
+    EXPECT_EQ(Get<Level3_End>("/Stops/End3").dummy.Get(), &Object("/Scripts/Level_3")) << "the script's object kept";
 }
 
 TEST_F(FinishesTest, AClockRunningOutUnderTheFinishesBlackScreenLeavesTheWinStanding) {
