@@ -49,6 +49,10 @@ const bool hooked = [] {
         return FindActiveButton(
             [](const BindingList::Binding& b) { return b.operation.find("Camera") != std::string::npos; });
     };
+    GameButtons::reset = [] {
+        return FindActiveButton(
+            [](const BindingList::Binding& b) { return b.typeName == "TruckReset" && b.operation == "Reset"; });
+    };
     GameButtons::horn = []() -> GameObject* {
         Engine* engine = Engine::TryCurrent();
         Horn* horn = engine ? engine->FindObjectOfType<Horn>() : nullptr;

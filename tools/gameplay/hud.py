@@ -1,6 +1,7 @@
 """The driving HUD and the in-level screens, laid out in 1280 x 720 reference pixels
 (y up: anchor [0, 0] is the bottom-left corner)."""
 from scene import binding, comp, layout, obj
+from world import WORLD_MAX, WORLD_MIN
 
 PANEL = [0.05, 0.07, 0.10, 0.82]
 WHITE = [1, 1, 1, 1]
@@ -58,6 +59,8 @@ def driving():
         text("Speed", (1, 0), (200, 60), (-30, 30), "0", pivot=(1, 0)),
         text("Objectives", (0.5, 1), (700, 40), (0, -120), "", active=False, pivot=(0.5, 1)),
         text("LowFuel", (0.5, 0.5), (500, 60), (0, 120), "Low fuel!", active=False),
+        button("Reset", (0.5, 0.5), (220, 64), (0, 40), "Reset", [binding("/Recovery", "TruckReset.Reset")],
+               active=False),
         obj("Horn", [layout((1, 0), (110, 110), (-250, 30), (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
                      comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn")],
             [text("Label", (0.5, 0.5), (110, 110), (0, 0), "Horn")]),
@@ -158,7 +161,9 @@ def build():
         pause_screen(), win_screen(), over_screen(), rate_panel(),
         loading_screen(),
     ])
-    return [canvas]
+    recovery = obj("Recovery", [comp("TruckReset", resetButton="/Canvas/Driving/Reset", worldMin=list(WORLD_MIN),
+                                     worldMax=list(WORLD_MAX))])
+    return [canvas, recovery]
 
 
 TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), layout((0.5, 0.5), (36, 36)),

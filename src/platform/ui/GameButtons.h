@@ -11,11 +11,13 @@ class GameObject;
 //   resume  the pause screen's resume button: Esc again while it is shown
 //   camera  the change-camera button: C
 //   horn    the horn control: H held down is a pointer held on it
+//   reset   the offered reset of the truck onto the road: R
 struct GameButtons {
     static inline std::function<Button*()> pause;
     static inline std::function<Button*()> resume;
     static inline std::function<Button*()> camera;
     static inline std::function<GameObject*()> horn;
+    static inline std::function<Button*()> reset;
 
     // Presses the button a hook returns, if it is clickable now; returns whether it did.
     static bool Press(const std::function<Button*()>& hook);

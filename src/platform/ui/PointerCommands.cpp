@@ -4,7 +4,7 @@
 //   pointer drag PATH DX DY  moves by DX, DY window pixels (y down) from where the
 //                            pointer was last put (PATH's centre if nowhere yet)
 //   focus lost | focus gained
-//   key Pause | Camera       the window's pause or camera key is pressed
+//   key Pause | Camera | Reset   the window's pause, camera or reset key is pressed
 // Like the window's events they arrive in the input/UI phase of the next frame. An
 // object without a screen rectangle (no Canvas above it) is bad input.
 #include "AppFocus.h"
@@ -64,8 +64,10 @@ ScenarioResult Key(const Args& args, ScenarioContext&) {
         GameButtons::PressPauseKey();
     } else if (args.size() == 1 && args[0] == "Camera") {
         GameButtons::Press(GameButtons::camera);
+    } else if (args.size() == 1 && args[0] == "Reset") {
+        GameButtons::Press(GameButtons::reset);
     } else {
-        return ScenarioResult::Bad("usage: key Pause|Camera");
+        return ScenarioResult::Bad("usage: key Pause|Camera|Reset");
     }
     return ScenarioResult::Ok();
 }

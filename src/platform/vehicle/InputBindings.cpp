@@ -10,7 +10,8 @@
 #include <fstream>
 
 namespace {
-const char* const names[] = {"Accelerate", "Reverse", "SteerLeft", "SteerRight", "Brake", "Horn", "Camera", "Pause"};
+const char* const names[] = {"Accelerate", "Reverse", "SteerLeft", "SteerRight", "Brake",
+                             "Horn",       "Camera",  "Pause",     "Reset"};
 
 bool ReadNames(const nlohmann::json& list, std::vector<std::string>& out) {
     if (!list.is_array()) return false;
@@ -60,6 +61,7 @@ InputBindings InputBindings::Defaults() {
     b[Horn] = {{"H"}, {"b"}};
     b[Camera] = {{"C"}, {"y"}};
     b[Pause] = {{"Escape"}, {"start"}};
+    b[Reset] = {{"R"}, {"x"}};
     return b;
 }
 

@@ -147,6 +147,7 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
     auto pressAction = [&](Action action, bool down) {
         if (action == InputBindings::Pause && down) GameButtons::PressPauseKey();
         if (action == InputBindings::Camera && down) GameButtons::Press(GameButtons::camera);
+        if (action == InputBindings::Reset && down) GameButtons::Press(GameButtons::reset);
         if (action == InputBindings::Horn && GameButtons::horn) {
             if (GameObject* horn = GameButtons::horn()) down ? ui.HoldOn(*horn) : ui.ReleaseFrom(*horn);
         }
@@ -155,7 +156,7 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
         return name && std::any_of(names.begin(), names.end(),
                                    [&](const std::string& n) { return SDL_strcasecmp(n.c_str(), name) == 0; });
     };
-    for (int a = InputBindings::Horn; a <= InputBindings::Pause; ++a) {
+    for (int a = InputBindings::Horn; a <= InputBindings::Reset; ++a) {
         const Action action = static_cast<Action>(a);
         if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !event.key.repeat &&
             matches(s.bindings[action].keys, SDL_GetKeyName(event.key.keysym.sym))) {
