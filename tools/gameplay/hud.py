@@ -1,6 +1,6 @@
 """The driving HUD and the in-level screens, laid out in 1280 x 720 reference pixels
 (y up: anchor [0, 0] is the bottom-left corner)."""
-from scene import binding, comp, layout, obj
+from scene import binding, box, comp, layout, obj
 from world import WORLD_MAX, WORLD_MIN
 
 PANEL = [0.05, 0.07, 0.10, 0.82]
@@ -10,6 +10,7 @@ GOLD = [1.0, 0.80, 0.25, 1]
 FUEL = [0.00, 0.45, 0.70, 1]
 DAMAGE = [0.90, 0.60, 0.00, 1]
 BUTTON = [0.16, 0.45, 0.78, 1]
+CUE = [1.0, 0.78, 0.10, 1]  # the route's amber, as on the minimap
 
 
 def text(name, anchor, size, offset, value="", extra=None, active=True, pivot=None, font=None):
@@ -139,12 +140,26 @@ def loading_screen():
                    loadingClip="audio/music/background.wav")])
 
 
+def turn_cue():
+    """A sign of three chevrons on a dark board, standing across the way in (local +z)
+    and pointing right (local +x); the game turns it round for a left turn."""
+    arm, t = 2.4, 0.7071
+    chevrons = [box("Board", [11, 3.2, 0.2], [0.08, 0.08, 0.1, 1], [0, 0, 0.25], collider=False)]
+    for i, tip in enumerate((-3.2, 0.4, 4.0)):
+        cx, cy = tip - arm / 2 * t, arm / 2 * t
+        chevrons += [box(f"Up{i}", [arm, 0.55, 0.25], CUE, [cx, cy, 0], collider=False, rotation=[0, 0, -45]),
+                     box(f"Down{i}", [arm, 0.55, 0.25], CUE, [cx, -cy, 0], collider=False, rotation=[0, 0, 45])]
+    return obj("TurnCue", [comp("TurnCue", cue="/TurnCue/Chevrons")],
+               [obj("Chevrons", children=chevrons, active=False)])
+
+
 def build():
     """The canvas (its fader between the HUD and the in-level screens) and the coin template."""
     canvas = obj("Canvas", [comp("Canvas", renderMode="Overlay", referenceResolution=[1280, 720])], [
         driving(),
-        obj("MiniMap", [layout((0, 0), (240, 240), (20, 20), (0, 0)), comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
-                        comp("MiniMap", radius=150)], active=False),
+        # Under the gauges, top left: clear of the pedals, the steering and the dialogue.
+        obj("MiniMap", [layout((0, 1), (220, 220), (20, -92), (0, 1)), comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
+                        comp("MiniMap", radius=150, roadsFile="maps/roads.json")], active=False),
         obj("JoyStick", [layout((0, 0), (200, 200), (300, 30), (0, 0)), comp("Image", color=[1, 1, 1, 0.2])],
             active=False),
         obj("TruckFeatures", [layout((1, 0.5), (90, 200), (-20, 0), (1, 0.5))], active=False),
@@ -163,7 +178,7 @@ def build():
     ])
     recovery = obj("Recovery", [comp("TruckReset", resetButton="/Canvas/Driving/Reset", worldMin=list(WORLD_MIN),
                                      worldMax=list(WORLD_MAX))])
-    return [canvas, recovery]
+    return [canvas, recovery, turn_cue()]
 
 
 TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), layout((0.5, 0.5), (36, 36)),
