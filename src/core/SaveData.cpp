@@ -3,31 +3,28 @@
 #include "ObjectSerializer.h"
 #include "StoreKeys.h"
 #include "engine/DevLog.h"
-#include "engine/JsonValue.h"
-#include "engine/SceneFile.h"
-#include "engine/ValueFields.h"
+#include "engine/JsonFile.h"
 #include "store/PlayerPrefs.h"
 
 #include <filesystem>
 #include <map>
 
 namespace {
-bool ReadAsset(const Value& asset, SaveData& data, SelectorSave& record, std::string& error) {
-    if (!ValueFields::OnlyKnown(asset, {"usePlayerPref", "PlayerPrefKey", "Save"}, error)) return false;
-    if (!ValueFields::Read(asset, "usePlayerPref", data.usePlayerPref, error)) return false;
-    if (!ValueFields::Read(asset, "PlayerPrefKey", data.PlayerPrefKey, error)) return false;
-    const Value* save = asset.Find("Save");
-    if (!save) return true;
-    if (!save->IsMap()) return (error = "Save: expected {\"Locked\": [...], \"ItemsAmount\": [...]}", false);
-    if (!ValueFields::Read(*save, "ItemsAmount", record.ItemsAmount, error)) return (error = "Save." + error, false);
-    const Value* locked = save->Find("Locked");
-    if (!locked) return true;
-    if (!locked->IsList()) return (error = "Save.Locked: expected a list of booleans", false);
+// The asset's fields into `data` and `record`; what does not fit is reported to the file.
+void ReadAsset(JsonFile& json, SaveData& data, SelectorSave& record) {
+    JsonObject asset = json.Top();
+    asset.OnlyKnown({"usePlayerPref", "PlayerPrefKey", "Save"});
+    asset.Read("usePlayerPref", data.usePlayerPref);
+    asset.Read("PlayerPrefKey", data.PlayerPrefKey);
+    JsonObject save = asset.Object("Save", "{\"Locked\": [...], \"ItemsAmount\": [...]}");
+    save.Read("ItemsAmount", record.ItemsAmount);
+    const Value* locked = save.Find("Locked");
+    if (!locked) return;
+    if (!locked->IsList()) return save.Fail("Locked", "expected a list of booleans");
     for (const Value& item : locked->AsList()) {
-        if (!item.IsBool()) return (error = "Save.Locked: expected booleans, got " + item.ToText(), false);
+        if (!item.IsBool()) return save.Fail("Locked", "expected booleans, got " + item.ToText());
         record.Locked.push_back(item.AsBool());
     }
-    return true;
 }
 
 // Every asset loaded so far, by canonical path.
@@ -45,15 +42,10 @@ std::shared_ptr<SaveData> SaveData::Load(const std::string& path, const std::str
     const std::string key = std::filesystem::weakly_canonical(path, ec).string();
     if (auto it = loaded.find(key); it != loaded.end()) return it->second;
 
-    std::string text;
-    if (!SceneFile::ReadText(path, text, error)) return nullptr;
-    nlohmann::ordered_json json;
-    if (!ParseJson(text, json, error)) return (error = path + ": " + error, nullptr);
+    JsonFile json = JsonFile::Read(path);
     auto data = std::make_shared<SaveData>();
-    if (!ReadAsset(FromJson(json), *data, data->assetSave, error)) {
-        error = path + ": " + error;
-        return nullptr;
-    }
+    ReadAsset(json, *data, data->assetSave);
+    if (!json.ok()) return (error = json.Summary(), nullptr);
     data->Save = data->assetSave;
     data->assetName = name;
     loaded[key] = data;

@@ -1,6 +1,8 @@
+#include "../platform/engine/HostileJson.h"
 #include "CoreFixture.h"
 #include "engine/DevLog.h"
 
+#include <filesystem>
 #include <fstream>
 #include "core/ObjectSerializer.h"
 #include "core/SaveData.h"
@@ -154,11 +156,12 @@ TEST_F(SaveDataTest, ANegativeStageStillMovesOnToOne) {
 TEST(SaveDataAsset, IsRefusedWholeWithAMessageNamingTheFileAndField) {
     const std::string dir = testing::TempDir();
     const std::vector<std::pair<std::string, const char*>> cases{
-        {"{", "not JSON"},
-        {"{\"Prices\": 3}", "unknown field Prices"},
-        {"{\"usePlayerPref\": 1}", "usePlayerPref: expected boolean"},
-        {"{\"Save\": {\"Locked\": [true, 2]}}", "Save.Locked: expected booleans, got 2"},
-        {"{\"Save\": {\"ItemsAmount\": [1.5]}}", "Save.ItemsAmount: [0]: expected integer"},
+        {"{", "/: (file): not JSON"},
+        {"{\"Prices\": 3}", "/: Prices: unknown field"},
+        {"{\"usePlayerPref\": 1}", "/: usePlayerPref: expected boolean"},
+        {"{\"Save\": 4}", "/: Save: expected {\"Locked\": [...], \"ItemsAmount\": [...]}"},
+        {"{\"Save\": {\"Locked\": [true, 2]}}", "/: Save.Locked: expected booleans, got 2"},
+        {"{\"Save\": {\"ItemsAmount\": [1.5]}}", "/: Save.ItemsAmount: [0]: expected integer"},
     };
     int n = 0;
     for (const auto& [text, message] : cases) {
@@ -166,9 +169,17 @@ TEST(SaveDataAsset, IsRefusedWholeWithAMessageNamingTheFileAndField) {
         std::ofstream(path) << text;
         std::string error;
         EXPECT_EQ(SaveData::Load(path, "bad", error), nullptr) << text;
-        EXPECT_NE(error.find(path), std::string::npos) << error;
-        EXPECT_NE(error.find(message), std::string::npos) << error;
+        EXPECT_EQ(error.find(path + ": " + message), 0u) << error;
     }
+    // Files that cannot be taken whole are refused in the words of every JSON reader.
+    const std::string path = dir + "/hostile_asset.json";
+    for (const HostileJson& file : HostileJsonFiles()) {
+        file.make(path);
+        std::string error;
+        EXPECT_EQ(SaveData::Load(path, "bad", error), nullptr) << file.what;
+        EXPECT_EQ(error, path + ": " + file.expected) << file.what;
+    }
+    std::filesystem::remove_all(path);
 }
 
 TEST_F(SaveDataTest, APurchaseSaysWhatItCameToAndTheShowroomShowsThat) {

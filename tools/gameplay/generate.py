@@ -6,16 +6,17 @@ import json
 import pathlib
 import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]  # this generator's modules, then the scene library
 
 import hud  # noqa: E402
 import missions  # noqa: E402
 import registry  # noqa: E402
 import traffic  # noqa: E402
 import world  # noqa: E402
-from scene import obj  # noqa: E402
+from scenelib import indented, write_or_check  # noqa: E402
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+ROOT = HERE.parents[1]
 TARGET = ROOT / "content" / "scenes" / "Gameplay.json"
 ROAD_MAP = ROOT / "content" / "maps" / "roads.json"
 
@@ -38,28 +39,15 @@ def road_map():
             "roads": [{"from": list(a), "to": list(b)} for a, b in world.roads() + world.tracks()]}
 
 
-def render(data):
-    return json.dumps(data, indent=1) + "\n"
-
-
 def main():
-    outputs = {TARGET: render(scene()), ROAD_MAP: render(road_map())}
-    if "--check" in sys.argv:
+    check = "--check" in sys.argv
+    if check:
         silent = [key for key in dialogue_lines() if not (ROOT / "content" / missions.voice(key)).is_file()]
         if silent:
             print("lines without a voice clip (run tools/gameplay/make_voices.py): " + ", ".join(silent))
             return 1
-        stale = [str(p.relative_to(ROOT)) for p, text in outputs.items() if not p.exists() or p.read_text() != text]
-        if stale:
-            print("out of date (run tools/gameplay/generate.py): " + ", ".join(stale))
-            return 1
-        print("gameplay scene is current and every line has its voice")
-        return 0
-    for path, text in outputs.items():
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text)
-        print(f"wrote {path.relative_to(ROOT)}")
-    return 0
+    outputs = {TARGET: indented(scene()), ROAD_MAP: indented(road_map())}
+    return write_or_check(outputs, check, "tools/gameplay/generate.py")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 """The driving HUD and the in-level screens, laid out in 1280 x 720 reference pixels
 (y up: anchor [0, 0] is the bottom-left corner)."""
-from scene import binding, box, comp, layout, obj
+from scenelib import at, binding, box, canvas, comp, fill, obj
 from world import WORLD_MAX, WORLD_MIN
 
 PANEL = [0.05, 0.07, 0.10, 0.82]
@@ -15,7 +15,7 @@ CUE = [1.0, 0.78, 0.10, 1]  # the route's amber, as on the minimap
 
 def text(name, anchor, size, offset, value="", extra=None, active=True, pivot=None, font=None):
     font = font or max(14, min(40, int(size[1] * 0.6)))
-    return obj(name, [layout(anchor, size, offset, pivot), comp("Text", text=value, fontSize=font, color=WHITE)]
+    return obj(name, [at(*offset, *size, anchor, pivot), comp("Text", text=value, fontSize=font, color=WHITE)]
                + (extra or []), active=active)
 
 
@@ -23,7 +23,7 @@ def image(name, anchor, size, offset, color, extra=None, children=None, active=T
     image_comp = comp("Image", color=color)
     if fill is not None:
         image_comp["fillAmount"] = fill
-    return obj(name, [layout(anchor, size, offset, pivot), image_comp] + (extra or []), children, active=active)
+    return obj(name, [at(*offset, *size, anchor, pivot), image_comp] + (extra or []), children, active=active)
 
 
 def button(name, anchor, size, offset, label, on_click, color=BUTTON, active=True, extra=None):
@@ -42,12 +42,12 @@ def panel_events(opened, closed):
 
 
 def full(name, color, children, active=False, extra=None):
-    return obj(name, [layout((0, 0), (0, 0), stretch=((0, 0), (1, 1))), comp("Image", color=color)] + (extra or []),
+    return obj(name, [fill(), comp("Image", color=color)] + (extra or []),
                children, active=active)
 
 
 def driving():
-    return obj("Driving", [layout((0, 0), (0, 0), stretch=((0, 0), (1, 1)))], [
+    return obj("Driving", [fill()], [
         text("TimerText", (0.5, 1), (220, 56), (0, -16), "00:00", pivot=(0.5, 1)),
         text("Distance", (0.5, 1), (220, 40), (0, -70), "0", pivot=(0.5, 1)),
         image("DamageIcon", (0, 1), (40, 24), (20, -20), DAMAGE, pivot=(0, 1),
@@ -62,8 +62,9 @@ def driving():
         text("LowFuel", (0.5, 0.5), (500, 60), (0, 120), "Low fuel!", active=False),
         button("Reset", (0.5, 0.5), (220, 64), (0, 40), "Reset", [binding("/Recovery", "TruckReset.Reset")],
                active=False),
-        obj("Horn", [layout((1, 0), (110, 110), (-250, 30), (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
-                     comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn")],
+        obj("Horn", [at(-250, 30, 110, 110, (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
+                     comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn"),
+                     comp("PlayHornAutomatically", horn="/Canvas/Driving/Horn")],
             [text("Label", (0.5, 0.5), (110, 110), (0, 0), "Horn")]),
     ])
 
@@ -76,14 +77,14 @@ def dialogue():
 def win_screen():
     rows = [("TimeReward", "Time"), ("SpeedReward", "Speed"), ("TaskReward", "Tasks"), ("Total", "Total")]
     children = [text("Title", (0.5, 1), (600, 70), (0, -60), "Mission complete!", pivot=(0.5, 1)),
-                obj("GoldImg", [layout((0.5, 0.5), (40, 40), (-200, 120))]),
+                obj("GoldImg", [at(-200, 120, 40, 40)]),
                 text("Coins", (0.5, 0.5), (240, 40), (160, 120), "0"),
                 text("Minutes", (0.5, 0.5), (80, 40), (-40, 60), "0"),
                 text("Seconds", (0.5, 0.5), (80, 40), (40, 60), "0")]
     for i, (name, label) in enumerate(rows):
         children.append(text(f"{name}Label", (0.5, 0.5), (200, 36), (-120, 10 - 44 * i), label))
         children.append(text(name, (0.5, 0.5), (200, 36), (120, 10 - 44 * i), "0"))
-    children.append(obj("Buttons", [layout((0.5, 0), (600, 80), (0, 40), (0.5, 0))], [
+    children.append(obj("Buttons", [at(0, 40, 600, 80, (0.5, 0))], [
         screen_button("Home", (0, 0.5), (180, 64), (100, 0), "Home", "Home"),
         screen_button("Restart", (0.5, 0.5), (180, 64), (0, 0), "Restart", "Restart"),
         screen_button("Next", (1, 0.5), (180, 64), (-100, 0), "Next", "Next")], active=False))
@@ -99,11 +100,11 @@ def win_screen():
 def over_screen():
     return full("Over", PANEL, [
         text("Title", (0.5, 1), (600, 70), (0, -60), "Mission failed", pivot=(0.5, 1)),
-        obj("GoldImg", [layout((0.5, 0.5), (40, 40), (-200, 80))]),
+        obj("GoldImg", [at(-200, 80, 40, 40)]),
         text("Coins", (0.5, 0.5), (240, 40), (160, 80), "0"),
         text("Minutes", (0.5, 0.5), (80, 40), (-40, 20), "0"),
         text("Seconds", (0.5, 0.5), (80, 40), (40, 20), "0"),
-        obj("Buttons", [layout((0.5, 0), (420, 80), (0, 40), (0.5, 0))], [
+        obj("Buttons", [at(0, 40, 420, 80, (0.5, 0))], [
             screen_button("Home", (0, 0.5), (180, 64), (100, 0), "Home", "Home"),
             screen_button("Restart", (1, 0.5), (180, 64), (-100, 0), "Restart", "Restart")], active=False),
     ], extra=[panel_events("LevelFailed_Panel_Opened", "LevelFailed_Panel_Closed"),
@@ -133,7 +134,7 @@ def loading_screen():
     """Home's way out: shown, it loads the main menu."""
     return full("Loading", [0, 0, 0, 1], [
         text("Label", (0.5, 0.5), (400, 60), (0, 40), "Loading..."),
-        obj("Bar", [layout((0.5, 0.5), (600, 24), (0, -20)), comp("Slider", minValue=0, maxValue=1, value=0)]),
+        obj("Bar", [at(0, -20, 600, 24), comp("Slider", minValue=0, maxValue=1, value=0)]),
         text("Percent", (0.5, 0.5), (200, 40), (0, -70), ""),
     ], extra=[comp("LoadingScene", isGamePlay=True, next_Scene="Main_Menu", sceneStartDelay=0.5,
                    ref_Slider="/Canvas/Loading/Bar", ref_loadingBarText="/Canvas/Loading/Percent",
@@ -154,32 +155,31 @@ def turn_cue():
 
 
 def build():
-    """The canvas (its fader between the HUD and the in-level screens) and the coin template."""
-    canvas = obj("Canvas", [comp("Canvas", renderMode="Overlay", referenceResolution=[1280, 720])], [
+    """The canvas (its fader between the HUD and the in-level screens), the recovery, the
+    turn sign and the coin template."""
+    hud = canvas([
         driving(),
         # Under the gauges, top left: clear of the pedals, the steering and the dialogue.
-        obj("MiniMap", [layout((0, 1), (220, 220), (20, -92), (0, 1)), comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
+        obj("MiniMap", [at(20, -92, 220, 220, (0, 1)), comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
                         comp("MiniMap", radius=150, roadsFile="maps/roads.json")], active=False),
-        obj("JoyStick", [layout((0, 0), (200, 200), (300, 30), (0, 0)), comp("Image", color=[1, 1, 1, 0.2])],
+        obj("JoyStick", [at(300, 30, 200, 200, (0, 0)), comp("Image", color=[1, 1, 1, 0.2])],
             active=False),
-        obj("TruckFeatures", [layout((1, 0.5), (90, 200), (-20, 0), (1, 0.5))], active=False),
+        obj("TruckFeatures", [at(-20, 0, 90, 200, (1, 0.5))], active=False),
         dialogue(),
         # The fader covers the world, the HUD and the dialogue; the pause button and the
         # in-level screens lie over it, so they can be seen and pressed in any cut.
-        obj("Fader", [layout((0, 0), (0, 0), stretch=((0, 0), (1, 1))), comp("Image", color=[0, 0, 0, 1], enabled=True),
-                      comp("UIFader", img="/Canvas/Fader")]),
+        obj("Fader", [fill(), comp("Image", color=[0, 0, 0, 1], enabled=True), comp("UIFader", img="/Canvas/Fader")]),
         button("PauseButton", (1, 1), (70, 70), (-20, -20), "II",
                [binding("/Screens", "GameScreen.ButtonInput", "Pause"),
                 binding("/FireBase", "FireBaseListener.Gameplay_Pause_BtnClick")], active=False),
         button("Skip", (1, 1), (140, 56), (-110, -20), "Skip", [], active=False),
-        obj("GoldCounter", [layout((1, 1), (40, 40), (-60, -40))], tag="CoinImg"),
-        pause_screen(), win_screen(), over_screen(), rate_panel(),
-        loading_screen(),
+        obj("GoldCounter", [at(-60, -40, 40, 40, (1, 1))], tag="CoinImg"),
+        pause_screen(), win_screen(), over_screen(), rate_panel(), loading_screen(),
     ])
     recovery = obj("Recovery", [comp("TruckReset", resetButton="/Canvas/Driving/Reset", worldMin=list(WORLD_MIN),
                                      worldMax=list(WORLD_MAX))])
-    return [canvas, recovery, turn_cue()]
+    return [hud, recovery, turn_cue()]
 
 
-TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), layout((0.5, 0.5), (36, 36)),
+TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), at(0, 0, 36, 36),
                                                      comp("CoinMover")]}}

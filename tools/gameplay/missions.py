@@ -1,6 +1,6 @@
 """The ten mission roots: each a level script with its markers, cameras and props, and
 its chain of stops to a finish, placed along the city's roads (mission 8 off-road)."""
-from scene import box, comp, marker, obj
+from scenelib import box, comp, marker, obj
 from world import LANE
 
 BEACON = [1.0, 0.78, 0.1, 0.55]

@@ -1,7 +1,7 @@
 """The gameplay scene's shared content: settings and sound, the level manager with the
 typer, the registry of in-level objects (AllStuff), the player's trucks and drivers,
 the cast of the cut-scenes and the cameras."""
-from scene import binding, box, comp, obj
+from scenelib import binding, box, comp, obj
 
 TRUCK_MODELS = [  # cab paint, tank colour: one per showroom truck (Runner, Hauler, Titan)
     ([0.85, 0.20, 0.15, 1], [0.82, 0.84, 0.87, 1]),

@@ -7,7 +7,7 @@ full: the cars stand at segment starts when the scene loads, and the spawner ref
 slot of any that is removed."""
 import math
 
-from scene import box, comp, obj
+from scenelib import box, comp, obj
 from world import LANE, ROAD_X, ROAD_Z
 
 ROOT = "/City/Traffic"

@@ -1,6 +1,6 @@
 """The world every mission shares: the ground, a city on a road grid with blocks of
 buildings, and an off-road area east of it joined by a highway."""
-from scene import box, comp, obj
+from scenelib import box, comp, obj
 
 # The city grid: north-south roads at these x, east-west roads at these z (metres).
 ROAD_X = [-240, -120, 0, 120, 240]

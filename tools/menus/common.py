@@ -1,46 +1,7 @@
-"""What the three menu scenes are built of: layouts, objects, bindings, the shared panels."""
-import json
-
+"""What the three menu scenes share: their colours, the placeholder pictures and the panels
+more than one of them shows. Built with the scene library (tools/scenelib)."""
+from scenelib import *  # noqa: F401,F403
 from textures import SHAPE_ASPECTS
-
-def L(amin=(0.5,0.5), amax=None, pivot=(0.5,0.5), size=(100,100), offset=(0,0)):
-    amax = amin if amax is None else amax
-    return {"type": "UILayout", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "size": list(size), "offset": list(offset)}
-
-FILL = dict(amin=(0,0), amax=(1,1), size=(0,0))
-
-def fill():
-    return L(**FILL)
-
-def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
-    """Placed at offset (x, y) from `anchor` of the parent, `w` x `h` reference pixels."""
-    return L(amin=anchor, pivot=pivot or anchor, size=(w, h), offset=(x, y))
-
-def obj(name, comps=None, children=None, active=True, **extra):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o.update(extra)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-def bind(target, call, arg=None):
-    b = {"target": target, "call": call}
-    if arg is not None:
-        b["arg"] = arg
-    return b
-
-def text(t, size=None, color=None):
-    c = {"type": "Text", "text": t}
-    if size:
-        c["fontSize"] = size
-    if color:
-        c["color"] = color
-    return c
 
 WHITE = [1, 1, 1, 1]
 PANEL = [0.94, 0.95, 0.97, 1]
@@ -84,7 +45,7 @@ def picture(sprite, size=None):
     return {"name": sprite}
 
 def image(sprite=None, color=None, size=None):
-    c = {"type": "Image"}
+    c = comp("Image")
     if sprite:
         c["sprite"] = picture(sprite, size)
     color = color or COLOURS.get(sprite)
@@ -100,19 +61,10 @@ def shaped(layout, sprite, color=None):
     """A layout and its image, the picture fitted to the layout's shape."""
     return [layout, image(sprite, color, sized(layout))]
 
-def button(*bindings, interactable=None):
-    c = {"type": "Button", "onClick": list(bindings)}
-    if interactable is not None:
-        c["interactable"] = interactable
-    return c
-
-def clip(name, length):
-    return {"name": name, "length": length}
-
 def label_button(name, layout, label, bindings, sprite="button", active=True, interactable=None, size=None):
     """A button with its label raised a little above the button's darker lower lip."""
     return obj(name, shaped(layout, sprite) + [button(*bindings, interactable=interactable)],
-               [obj("Label", [L(amin=(0, 0), amax=(1, 1), size=(0, -6), offset=(0, 3)), text(label, size)])],
+               [obj("Label", [span((0, 0), (1, 1), size=(0, -6), offset=(0, 3)), text(label, size)])],
                active=active)
 
 def shadowed(name, layout, words, size, color=WHITE):
@@ -123,37 +75,18 @@ def shadowed(name, layout, words, size, color=WHITE):
 
 def panel_events(opened, closed):
     """Analytics events of a panel opening and closing."""
-    return {"type": "EnableDisableScript",
-            "whenIEnable": [bind("/FireBase", "FireBaseListener." + opened)],
-            "whenIDisable": [bind("/FireBase", "FireBaseListener." + closed)]}
+    return comp("EnableDisableScript", whenIEnable=[binding("/FireBase", "FireBaseListener." + opened)],
+                whenIDisable=[binding("/FireBase", "FireBaseListener." + closed)])
 
 def sound_manager():
     return obj("SoundManager", [
-        {"type": "AudioPlayer", "clip": clip("menu_music", 90), "loop": True, "playOnAwake": True},
-        {"type": "Constants"},
-        {"type": "SoundController", "ButtonSound": clip("button_click", 0.2),
-         "music": [clip("drive_%d" % i, 120) for i in range(4)]}])
+        comp("AudioPlayer", clip=clip("menu_music", 90), loop=True, playOnAwake=True),
+        comp("Constants"),
+        comp("SoundController", ButtonSound=clip("button_click", 0.2),
+             music=[clip("drive_%d" % i, 120) for i in range(4)])])
 
 def firebase():
-    return obj("FireBase", [{"type": "FireBaseListener"}])
-
-def canvas(children):
-    return obj("Canvas", [{"type": "Canvas", "renderMode": "Overlay", "referenceResolution": [1280, 720]}], children)
-
-def compact(value, indent=0):
-    """JSON with lists of plain values and small records on one line."""
-    pad = "  " * indent
-    inner = "  " * (indent + 1)
-    flat = json.dumps(value)
-    if not isinstance(value, (dict, list)) or (len(flat) + len(pad) <= 110 and "{" not in flat[1:-1] and "[" not in flat[1:-1]) \
-            or (isinstance(value, dict) and len(flat) + len(pad) <= 110 and "components" not in value and "children" not in value):
-        return flat
-    if isinstance(value, list):
-        return "[\n" + ",\n".join(inner + compact(v, indent + 1) for v in value) + "\n" + pad + "]"
-    return "{\n" + ",\n".join(inner + json.dumps(k) + ": " + compact(v, indent + 1) for k, v in value.items()) + "\n" + pad + "}"
-
-def render(scene, objects):
-    return compact({"scene": scene, "objects": objects}) + "\n"
+    return obj("FireBase", [comp("FireBaseListener")])
 
 def mini_truck(paint, y=-6, scale=1):
     """A side view of a tanker from rounded shapes: tank, cab and three wheels, 170 x 80
@@ -170,7 +103,7 @@ def coin_box():
     """The player's gold in the top bar: a coin and the amount."""
     return obj("Coin", shaped(at(-20, -15, 220, 60, anchor=(1, 1)), "coin_box"), [
         obj("Icon", [at(8, 0, 46, 46, anchor=(0, 0.5)), image("coin")]),
-        obj("Value", [L(amin=(0, 0), amax=(1, 1), size=(-70, 0), offset=(30, 0)), text("0", 32, WHITE)]),
+        obj("Value", [span((0, 0), (1, 1), size=(-70, 0), offset=(30, 0)), text("0", 32, WHITE)]),
     ])
 
 def terms_panel(prefix):
@@ -185,15 +118,15 @@ def terms_panel(prefix):
     return obj("TermsPanel", shaped(at(0, -40, 820, 440), "panel", NAVY)
                + [panel_events("UserConsent_Panel_Opened", "UserConsent_Panel_Closed")], [
         obj("Title", [at(0, -24, 760, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Your privacy", 36, WHITE)]),
-        obj("Question", [L(amin=(0, 0), amax=(1, 1), size=(-120, -210), offset=(0, 15)),
-                         {"type": "LinkText", "text": question},
-                         {"type": "HrefManager", "hyperLinkDetails": [
+        obj("Question", [span((0, 0), (1, 1), size=(-120, -210), offset=(0, 15)),
+                         comp("LinkText", text=question),
+                         comp("HrefManager", hyperLinkDetails=[
                              {"hyperlinkName": "privacy", "hyperlinkURL": "https://tanker.example.org/privacy"},
-                             {"hyperlinkName": "terms", "hyperlinkURL": "https://tanker.example.org/terms"}]}]),
+                             {"hyperlinkName": "terms", "hyperlinkURL": "https://tanker.example.org/terms"}])]),
         label_button("YesButton", at(-150, 34, 260, 76, anchor=(0.5, 0), pivot=(0.5, 0)), "Yes, I agree",
-                     [bind("/FireBase", "FireBaseListener.UserConsentYes_BtnClick"),
-                      bind(prefix, "UserConsentManager.OnClickYes")], sprite="play"),
+                     [binding("/FireBase", "FireBaseListener.UserConsentYes_BtnClick"),
+                      binding(prefix, "UserConsentManager.OnClickYes")], sprite="play"),
         label_button("NoButton", at(150, 34, 260, 76, anchor=(0.5, 0), pivot=(0.5, 0)), "No, thanks",
-                     [bind("/FireBase", "FireBaseListener.UserConsentNo_BtnClick"),
-                      bind(prefix, "UserConsentManager.OnClickNo")], sprite="settings"),
+                     [binding("/FireBase", "FireBaseListener.UserConsentNo_BtnClick"),
+                      binding(prefix, "UserConsentManager.OnClickNo")], sprite="settings"),
     ], active=False)

@@ -1,5 +1,6 @@
 """The consent scene."""
 from common import *  # noqa: F401,F403
+from scenelib import *  # noqa: F401,F403
 
 
 def build():
@@ -14,6 +15,6 @@ def build():
             ]),
             terms_panel("/Consent"),
         ]),
-        obj("Consent", [{"type": "UserConsentManager", "TermsPanel": "/Canvas/TermsPanel",
-                         "Background": "/Canvas/Background"}]),
+        obj("Consent", [comp("UserConsentManager", TermsPanel="/Canvas/TermsPanel",
+                             Background="/Canvas/Background")]),
     ]

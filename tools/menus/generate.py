@@ -6,39 +6,28 @@ current)."""
 import pathlib
 import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]  # this generator's modules, then the scene library
 
 import consent  # noqa: E402
 import level_selection  # noqa: E402
 import main_menu  # noqa: E402
 import textures  # noqa: E402
-from common import render  # noqa: E402
+from scenelib import compact, write_or_check  # noqa: E402
 
-CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
+CONTENT = HERE.parents[1] / "content"
 SCENES = CONTENT / "scenes"
 PICTURES = CONTENT / "textures" / "ui"
 
 
 def main():
-    check = "--check" in sys.argv[1:]
     files = {}
     for module in (consent, main_menu, level_selection):
         name, objects = module.build()
-        files[SCENES / (name + ".json")] = render(name, objects).encode()
+        files[SCENES / (name + ".json")] = compact({"scene": name, "objects": objects})
     for name, data in textures.build().items():
         files[PICTURES / name] = data
-    stale = []
-    for target, data in files.items():
-        if check:
-            if not target.exists() or target.read_bytes() != data:
-                stale.append(target.name)
-        else:
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(data)
-    if stale:
-        print("out of date (run tools/menus/generate.py): " + ", ".join(stale))
-        return 1
-    return 0
+    return write_or_check(files, "--check" in sys.argv[1:], "tools/menus/generate.py")
 
 
 if __name__ == "__main__":

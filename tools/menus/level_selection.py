@@ -1,5 +1,6 @@
 """The mission selection scene."""
 from common import *  # noqa: F401,F403
+from scenelib import *  # noqa: F401,F403
 
 TOPBAR = "/Canvas/TopBar"
 MISSIONS = "/Canvas/MissionSelection"
@@ -23,11 +24,11 @@ NAMES = ["First delivery", "Toll plaza", "Farm run", "Airport rush", "Accident s
          "Rail yard", "Night shift", "Quarry crossing", "The big one"]
 
 def top_bar():
-    tb = lambda name: [bind(TOPBAR, "TopBar.ButtonClicked", name)]
+    tb = lambda name: [binding(TOPBAR, "TopBar.ButtonClicked", name)]
     return obj("TopBar", [
-        L(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 90)), image("top_bar", DARK),
-        {"type": "TopBar", "MainCanvas": "/Canvas", "coin": TOPBAR + "/Coin/Value", "switchScene": True,
-         "countingSound": clip("coins_counting", 1.2)}], [
+        span(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 90)), image("top_bar", DARK),
+        comp("TopBar", MainCanvas="/Canvas", coin=TOPBAR + "/Coin/Value", switchScene=True,
+             countingSound=clip("coins_counting", 1.2))], [
         label_button("BackButton", at(20, -15, 140, 60, anchor=(0, 1)), "< Back", tb("Back")),
         coin_box(),
         label_button("SettingButton", at(-260, -15, 150, 60, anchor=(1, 1)), "Controls", tb("Setting"),
@@ -42,57 +43,56 @@ def tile(i):
     """A mission's tile: open ones show a play disc, locked ones are dimmed under a padlock."""
     return obj("Mission%d" % (i + 1), shaped(at(20 + 230 * i, 0, 210, 280, anchor=(0, 0.5), pivot=(0, 0.5)),
                                              "mission_tile")
-               + [button(bind(MISSIONS, "MissionSelection.ButtonClicked", i + 1))], [
-        obj("Highlight", [L(amin=(0, 0), amax=(1, 1), size=(8, 8)), image("tile_highlight", GREEN, (218, 288))], [
+               + [button(binding(MISSIONS, "MissionSelection.ButtonClicked", i + 1))], [
+        obj("Highlight", [span(amin=(0, 0), amax=(1, 1), size=(8, 8)), image("tile_highlight", GREEN, (218, 288))], [
             obj("Ribbon", shaped(at(0, 6, 150, 34, anchor=(0.5, 0), pivot=(0.5, 0)), "badge"), [
                 obj("Label", [fill(), text("Selected", 22, [0.1, 0.2, 0.1, 1])])]),
         ], active=False),
         obj("Number", [at(0, -20, 190, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Mission %d" % (i + 1), 28)]),
         obj("Name", [at(0, 42, 200, 34, anchor=(0.5, 0), pivot=(0.5, 0)), text(NAMES[i], 22, [0.3, 0.34, 0.42, 1])]),
-        disc("Play", GREEN, [obj("Mark", [L(amin=(0, 0), amax=(1, 1), size=(0, 0), offset=(4, 2)),
+        disc("Play", GREEN, [obj("Mark", [span(amin=(0, 0), amax=(1, 1), size=(0, 0), offset=(4, 2)),
                                           text("\u25b6", 44, WHITE)])]),
         obj("Lock", [fill(), image("panel", [0.1, 0.13, 0.18, 0.45], (210, 280))], [
             disc("Disc", [0.16, 0.19, 0.25, 1], [obj("Padlock", [at(0, 2, 50, 50), image("lock", WHITE)])]),
             obj("Caption", [at(0, 82, 190, 30, anchor=(0.5, 0), pivot=(0.5, 0)), text("Locked", 24, WHITE)]),
         ]),
         obj("VideoUnlock", shaped(at(0, 12, 190, 62, anchor=(0.5, 0), pivot=(0.5, 0)), "video")
-            + [button(bind(MISSIONS, "MissionSelection.UnlockLevelByVideo"))], [
-            obj("Label", [L(amin=(0, 0), amax=(1, 1), size=(0, -6), offset=(0, 3)), text("Watch a video\nto unlock", 20)]),
+            + [button(binding(MISSIONS, "MissionSelection.UnlockLevelByVideo"))], [
+            obj("Label", [span(amin=(0, 0), amax=(1, 1), size=(0, -6), offset=(0, 3)), text("Watch a video\nto unlock", 20)]),
         ], active=False),
     ])
 
 def arrow(name, layout, label, side):
     """An arrow that scrolls the tiles while it is held."""
     list_ = MISSIONS + "/Missions"
-    return obj(name, shaped(layout, "arrow_" + side.lower()) + [{"type": "Button"},
-                      {"type": "PointerRelay",
-                       "onPointerDown": [bind(list_, "ScrollRectScript.%sDown" % side)],
-                       "onPointerUp": [bind(list_, "ScrollRectScript.%sUp" % side)]}],
+    return obj(name, shaped(layout, "arrow_" + side.lower()) + [comp("Button"),
+                      comp("PointerRelay", onPointerDown=[binding(list_, "ScrollRectScript.%sDown" % side)],
+                           onPointerUp=[binding(list_, "ScrollRectScript.%sUp" % side)])],
                [obj("Label", [fill(), text(label, 40)])])
 
 def mission_selection():
     return obj("MissionSelection", [
         fill(),
-        {"type": "MissionSelection", "vehicleControl_Screen": CONTROLS, "objectivePanel": "/Canvas/ObjectivePanel",
-         "objectives": "/Canvas/ObjectivePanel/Objective", "levelObjectiveText": OBJECTIVES,
-         "clickedSprite": [TILES + "/Mission%d/Highlight" % (i + 1) for i in range(10)],
-         "ref_total_missions": [{"ref_lockImg": TILES + "/Mission%d/Lock" % (i + 1),
-                                 "ref_VideoToUnlockText": TILES + "/Mission%d/VideoUnlock" % (i + 1)}
-                                for i in range(10)],
-         "loadingScreen": "/Canvas/LoadingScreen", "back1": TOPBAR + "/BackButton",
-         "back2": CONTROLS + "/BackButton", "sound": clip("typing", 0.4)},
-        {"type": "AudioPlayer", "loop": True, "playOnAwake": False},
+        comp("MissionSelection", vehicleControl_Screen=CONTROLS, objectivePanel="/Canvas/ObjectivePanel",
+             objectives="/Canvas/ObjectivePanel/Objective", levelObjectiveText=OBJECTIVES,
+             clickedSprite=[TILES + "/Mission%d/Highlight" % (i + 1) for i in range(10)],
+             ref_total_missions=[{"ref_lockImg": TILES + "/Mission%d/Lock" % (i + 1),
+                                  "ref_VideoToUnlockText": TILES + "/Mission%d/VideoUnlock" % (i + 1)}
+                                 for i in range(10)],
+             loadingScreen="/Canvas/LoadingScreen", back1=TOPBAR + "/BackButton", back2=CONTROLS + "/BackButton",
+             sound=clip("typing", 0.4)),
+        comp("AudioPlayer", loop=True, playOnAwake=False),
         panel_events("LevelSelectionOpen", "LevelSelectionClose")], [
         *shadowed("Title", at(0, -106, 800, 60, anchor=(0.5, 1), pivot=(0.5, 1)), "Choose your mission", 48),
-        obj("Missions", [L(amin=(0, 0.5), amax=(1, 0.5), pivot=(0.5, 0.5), size=(-200, 300), offset=(0, 20)),
-                         {"type": "ScrollView"}, {"type": "ScrollRectScript"}], [
-            obj("Content", [L(amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), size=(2320, 0))],
+        obj("Missions", [span(amin=(0, 0.5), amax=(1, 0.5), pivot=(0.5, 0.5), size=(-200, 300), offset=(0, 20)),
+                         comp("ScrollView"), comp("ScrollRectScript")], [
+            obj("Content", [span(amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), size=(2320, 0))],
                 [tile(i) for i in range(10)]),
         ]),
         arrow("LeftArrow", at(20, 60, 70, 120, anchor=(0, 0.5), pivot=(0, 0.5)), "<", "Left"),
         arrow("RightArrow", at(-20, 60, 70, 120, anchor=(1, 0.5), pivot=(1, 0.5)), ">", "Right"),
         label_button("SelectButton", at(-30, 40, 250, 100, anchor=(1, 0), pivot=(1, 0)), "Drive!",
-                     [bind(MISSIONS, "MissionSelection.ButtonInput", "Select")], sprite="select", size=36),
+                     [binding(MISSIONS, "MissionSelection.ButtonInput", "Select")], sprite="select", size=36),
     ])
 
 def track(name, layout):
@@ -102,7 +102,7 @@ def track(name, layout):
 def toggle(name, x, label, bindings):
     """A switch: a tick in its round box while on, the box empty while off."""
     return obj(name, shaped(at(x, -170, 240, 70), "toggle") + [button(*bindings)], [
-        obj("Label", [L(amin=(0, 0), amax=(1, 1), size=(-70, 0), offset=(-25, 0)), text(label)]),
+        obj("Label", [span(amin=(0, 0), amax=(1, 1), size=(-70, 0), offset=(-25, 0)), text(label)]),
         obj("Box", [at(-16, 0, 44, 44, anchor=(1, 0.5), pivot=(1, 0.5)), image("coin", [0.3, 0.33, 0.4, 1])]),
         obj("Mark", [at(-20, 0, 36, 36, anchor=(1, 0.5), pivot=(1, 0.5)), image("coin", COLOURS["toggle_on"])]),
     ])
@@ -110,19 +110,19 @@ def toggle(name, x, label, bindings):
 def controls():
     modes = [("TouchScreen", "touch", "Buttons"), ("Gyro", "gyro", "Tilt"), ("SteeringWheel", "wheel", "Wheel"),
              ("Joystick", "stick", "Joystick")]
-    ct = lambda name: [bind(CONTROLS, "Controller.ButtonInput", name)]
+    ct = lambda name: [binding(CONTROLS, "Controller.ButtonInput", name)]
     children = [obj("Title", [at(0, -24, 700, 60, anchor=(0.5, 1), pivot=(0.5, 1)), text("Driving controls", 40)]),
                 obj("Hint", [at(0, -80, 700, 40, anchor=(0.5, 1), pivot=(0.5, 1)),
                              text("Choose how you steer; the ticked one is in use.", 22, [0.35, 0.38, 0.45, 1])])]
     for i, (name, sprite, label) in enumerate(modes):
         children.append(label_button(name, at(-330 + 220 * i, 80, 190, 150), label,
-                                     [bind(CONTROLS, "Controller.SetMobileController", i)], sprite=sprite))
+                                     [binding(CONTROLS, "Controller.SetMobileController", i)], sprite=sprite))
     children += [
         obj("SensitivityLabel", [at(-330, -70, 260, 50), text("Tilt sensitivity")]),
         track("SensitivityTrack", at(40, -70, 460, 56)),
         obj("Sensitivity", [at(40, -70, 420, 40),
-                            {"type": "Slider", "minValue": 0, "maxValue": 4, "value": 2,
-                             "onValueChanged": [bind(CONTROLS, "Controller.GyroSensitivity")]}]),
+                            comp("Slider", minValue=0, maxValue=4, value=2,
+                                 onValueChanged=[binding(CONTROLS, "Controller.GyroSensitivity")])]),
         obj("SliderVal", [at(330, -70, 120, 50), text("50%")]),
         toggle("SoundToggle", -150, "Sound", ct("Sound")),
         toggle("MusicToggle", 150, "Music", ct("Music")),
@@ -131,25 +131,24 @@ def controls():
                      active=False),
     ]
     return obj("Controls", [
-        L(amin=(0, 0), amax=(1, 1), size=(0, -90), offset=(0, -45)), image("panel"),
-        {"type": "Controller", "controlImg": [CONTROLS + "/" + m[0] for m in modes],
-         "normalSprite": [UI + "mode.png" for m in modes], "clickedSprite": [UI + "mode_on.png" for m in modes],
-         "sensitivity": CONTROLS + "/Sensitivity", "sound": CONTROLS + "/SoundToggle/Mark",
-         "music": CONTROLS + "/MusicToggle/Mark", "sliderVal": CONTROLS + "/SliderVal",
-         "nextBtn": CONTROLS + "/NextButton", "loadingScreen": "/Canvas/LoadingScreen",
-         "levelSelection": MISSIONS}], children, active=False)
+        span(amin=(0, 0), amax=(1, 1), size=(0, -90), offset=(0, -45)), image("panel"),
+        comp("Controller", controlImg=[CONTROLS + "/" + m[0] for m in modes],
+             normalSprite=[UI + "mode.png" for m in modes], clickedSprite=[UI + "mode_on.png" for m in modes],
+             sensitivity=CONTROLS + "/Sensitivity", sound=CONTROLS + "/SoundToggle/Mark",
+             music=CONTROLS + "/MusicToggle/Mark", sliderVal=CONTROLS + "/SliderVal",
+             nextBtn=CONTROLS + "/NextButton", loadingScreen="/Canvas/LoadingScreen", levelSelection=MISSIONS)],
+               children, active=False)
 
 def loading_screen():
     return obj("LoadingScreen", [
         fill(), image("loading_backdrop", [0.05, 0.07, 0.1, 1]),
-        {"type": "LoadingScene", "isGamePlay": True, "next_Scene": "Gameplay",
-         "ref_Slider": "/Canvas/LoadingScreen/Bar", "ref_loadingBarText": "/Canvas/LoadingScreen/Text",
-         "loadingClip": clip("loading_music", 30)},
+        comp("LoadingScene", isGamePlay=True, next_Scene="Gameplay", ref_Slider="/Canvas/LoadingScreen/Bar",
+             ref_loadingBarText="/Canvas/LoadingScreen/Text", loadingClip=clip("loading_music", 30)),
         panel_events("GamePlayLoading_Screen_Opened", "GamePlayLoading_Screen_Closed")], [
         obj("Logo", [at(0, -60, 900, 110, anchor=(0.5, 1), pivot=(0.5, 1)), text("TANKER", 84, AMBER)]),
         obj("Title", [at(0, 60, 800, 80), text("Loading the road...", 48, WHITE)]),
         track("BarTrack", at(0, -40, 840, 56)),
-        obj("Bar", [at(0, -40, 800, 40), {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0}]),
+        obj("Bar", [at(0, -40, 800, 40), comp("Slider", minValue=0, maxValue=1, value=0)]),
         obj("Text", [at(0, -100, 200, 50), text("0 %", 32, WHITE)]),
         obj("Tip", [at(0, 50, 1000, 40, anchor=(0.5, 0), pivot=(0.5, 0)),
                     text("Tip: a full tank sways, so brake before the corners, not in them.", 24, GREY)]),
@@ -166,7 +165,7 @@ def build():
             obj("ObjectivePanel", shaped(at(30, 40, 950, 130, anchor=(0, 0), pivot=(0, 0)), "message_panel"), [
                 obj("Heading", [at(28, -14, 300, 36, anchor=(0, 1), pivot=(0, 1)),
                                 {**text("Objective", 26, [0.85, 0.5, 0.05, 1]), "alignment": "MiddleLeft"}]),
-                obj("Objective", [L(amin=(0, 0), amax=(1, 1), size=(-56, -60), offset=(0, -20)),
+                obj("Objective", [span(amin=(0, 0), amax=(1, 1), size=(-56, -60), offset=(0, -20)),
                                   {**text("", 21), "alignment": "MiddleLeft"}]),
             ], active=False),
             controls(),

@@ -1,5 +1,6 @@
 """The main menu scene."""
 from common import *  # noqa: F401,F403
+from scenelib import *  # noqa: F401,F403
 
 TOPBAR = "/Canvas/TopBar"
 MENU = "/Canvas/MainMenu"
@@ -7,16 +8,16 @@ SHOWROOM = "/Canvas/Showroom"
 DAILY = "/Canvas/DailyReward"
 
 def top_bar():
-    tb = lambda name: [bind(TOPBAR, "TopBar.ButtonClicked", name)]
+    tb = lambda name: [binding(TOPBAR, "TopBar.ButtonClicked", name)]
     right = lambda x, w=120: at(x, -15, w, 60, anchor=(1, 1))
     return obj("TopBar", [
-        L(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 90)), image("top_bar", DARK),
-        {"type": "TopBar", "MainCanvas": "/Canvas", "mainMenu": MENU, "TruckSelection": SHOWROOM,
-         "backButton": TOPBAR + "/BackButton", "dailyReward": DAILY, "ExitScreen": "/Canvas/ExitScreen",
-         "ExitBtn": TOPBAR + "/ExitButton", "coin": TOPBAR + "/Coin/Value", "switchScene": False,
-         "countingSound": clip("coins_counting", 1.2),
-         "developerPageLink": "https://play.google.com/store/apps/developer?id=Tanker+Games"},
-        {"type": "AudioPlayer", "playOnAwake": False}], [
+        span(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 90)), image("top_bar", DARK),
+        comp("TopBar", MainCanvas="/Canvas", mainMenu=MENU, TruckSelection=SHOWROOM,
+             backButton=TOPBAR + "/BackButton", dailyReward=DAILY, ExitScreen="/Canvas/ExitScreen",
+             ExitBtn=TOPBAR + "/ExitButton", coin=TOPBAR + "/Coin/Value", switchScene=False,
+             countingSound=clip("coins_counting", 1.2),
+             developerPageLink="https://play.google.com/store/apps/developer?id=Tanker+Games"),
+        comp("AudioPlayer", playOnAwake=False)], [
         label_button("BackButton", at(20, -15, 140, 60, anchor=(0, 1)), "< Back", tb("Back"), active=False),
         label_button("ExitButton", at(20, -15, 140, 60, anchor=(0, 1)), "Exit", tb("Exit")),
         coin_box(),
@@ -26,11 +27,11 @@ def top_bar():
     ])
 
 def main_menu():
-    mm = lambda name: bind(MENU, "MainMenu.ButtonClicked", name)
-    fb = lambda op: bind("/FireBase", "FireBaseListener." + op)
+    mm = lambda name: binding(MENU, "MainMenu.ButtonClicked", name)
+    fb = lambda op: binding("/FireBase", "FireBaseListener." + op)
     return obj("MainMenu", [
-        fill(), {"type": "MainMenu", "storeLinkPrefix": "https://play.google.com/store/apps/details?id=",
-                 "developerPageLink": "https://play.google.com/store/apps/developer?id=Tanker+Games"},
+        fill(), comp("MainMenu", storeLinkPrefix="https://play.google.com/store/apps/details?id=",
+                     developerPageLink="https://play.google.com/store/apps/developer?id=Tanker+Games"),
         panel_events("MenuScreenOpen", "MenuScreenClose")], [
         *shadowed("Title", at(0, -98, 900, 84, anchor=(0.5, 1), pivot=(0.5, 1)), "TANKER", 76),
         *shadowed("Tagline", at(0, -180, 900, 36, anchor=(0.5, 1), pivot=(0.5, 1)), "Fuel runs across town", 26),
@@ -41,7 +42,7 @@ def main_menu():
         label_button("MoreButton", at(320, 44, 220, 70, anchor=(0.5, 0), pivot=(0.5, 0)), "More games",
                      [fb("MoreApps_BtnClick"), mm("More")]),
         label_button("PrivacyButton", at(24, 20, 150, 50, anchor=(0, 0)), "Privacy",
-                     [fb("PrivacyBtnClick"), bind("/Consent", "UserConsentManager.ShowTermsPanel")], sprite="settings",
+                     [fb("PrivacyBtnClick"), binding("/Consent", "UserConsentManager.ShowTermsPanel")], sprite="settings",
                      active=False, size=22),
     ])
 
@@ -59,45 +60,44 @@ def showroom():
                           text("%d gold" % price if price else "Locked", 24, [1, 0.85, 0.3, 1])]),
         ])
         return obj("Truck%d" % (i + 1), shaped(card, "panel", NAVY)
-                   + [button(bind(SHOWROOM, "Truck_Selection.Get_Car_Id", i),
-                             bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Truck%d" % (i + 1)))], [
+                   + [button(binding(SHOWROOM, "Truck_Selection.Get_Car_Id", i),
+                             binding(SHOWROOM, "Truck_Selection.ButtonClicked", "Truck%d" % (i + 1)))], [
             obj("Name", [at(0, -8, 200, 36, anchor=(0.5, 1), pivot=(0.5, 1)), text(name, 26, WHITE)]),
             mini_truck(paint),
             lock,
-            obj("Border", [L(amin=(0, 0), amax=(1, 1), size=(8, 8)), image("border", AMBER, (218, 158))], [
+            obj("Border", [span(amin=(0, 0), amax=(1, 1), size=(8, 8)), image("border", AMBER, (218, 158))], [
                 obj("Tick", [at(-8, -8, 34, 34, anchor=(1, 1), pivot=(1, 1)), image("coin", GREEN)], [
                     obj("Mark", [fill(), text("\u2713", 24, WHITE)])]),
             ], active=False),
         ])
     return obj("Showroom", [
         fill(),
-        {"type": "Truck_Selection", "truckSelectBtn": SHOWROOM + "/SelectButton",
-         "unlockBtn": SHOWROOM + "/PurchaseButton",
-         "lockImg": [SHOWROOM + "/Truck%d/Lock" % i for i in (1, 2, 3)],
-         "borderImg": [SHOWROOM + "/Truck%d/Border" % i for i in (1, 2, 3)],
-         "priceTag": [{"name": "price_1000"}, {"name": "price_2500"}],
-         "trucks": ["/Display/Truck%d" % i for i in range(3)],
-         "truckModel": ["/Display/Truck%d/Model" % i for i in range(3)],
-         "instructionPanel": SHOWROOM + "/InstructionPanel", "canvas": "/Canvas",
-         "sound": clip("showroom_voice", 2.5), "data": "settings/SaveData.json",
-         "mouseDragRotate": SHOWROOM + "/DragArea"},
-        {"type": "AudioPlayer", "playOnAwake": False},
+        comp("Truck_Selection", truckSelectBtn=SHOWROOM + "/SelectButton",
+             unlockBtn=SHOWROOM + "/PurchaseButton", lockImg=[SHOWROOM + "/Truck%d/Lock" % i for i in (1, 2, 3)],
+             borderImg=[SHOWROOM + "/Truck%d/Border" % i for i in (1, 2, 3)],
+             priceTag=[{"name": "price_1000"}, {"name": "price_2500"}],
+             trucks=["/Display/Truck%d" % i for i in range(3)],
+             truckModel=["/Display/Truck%d/Model" % i for i in range(3)],
+             instructionPanel=SHOWROOM + "/InstructionPanel", canvas="/Canvas",
+             sound=clip("showroom_voice", 2.5), data="settings/SaveData.json",
+             mouseDragRotate=SHOWROOM + "/DragArea"),
+        comp("AudioPlayer", playOnAwake=False),
         panel_events("TruckSelectionOpen", "TruckSelectionClose")], [
-        obj("DragArea", [L(amin=(0, 0), amax=(1, 1), size=(0, -320), offset=(0, 40)), {"type": "MouseDragRotate"}]),
+        obj("DragArea", [span(amin=(0, 0), amax=(1, 1), size=(0, -320), offset=(0, 40)), comp("MouseDragRotate")]),
         *shadowed("Title", at(0, -104, 900, 64, anchor=(0.5, 1)), "Choose your truck", 48),
         obj("Hint", [at(0, -172, 600, 32, anchor=(0.5, 1), pivot=(0.5, 1)), text("Drag to turn the truck", 22, WHITE)]),
         truck_button(0), truck_button(1), truck_button(2),
         label_button("SelectButton", at(-30, 34, 280, 96, anchor=(1, 0), pivot=(1, 0)), "Select", 
-                     [bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Select")], sprite="select", size=34),
+                     [binding(SHOWROOM, "Truck_Selection.ButtonClicked", "Select")], sprite="select", size=34),
         # The price stands on the card; the tag picture stays clear until its art exists.
         obj("PurchaseButton", shaped(at(-30, 34, 280, 96, anchor=(1, 0), pivot=(1, 0)), "purchase")
-            + [button(bind(SHOWROOM, "Truck_Selection.ButtonClicked", "Purchase"))], [
+            + [button(binding(SHOWROOM, "Truck_Selection.ButtonClicked", "Purchase"))], [
             obj("PriceTag", [at(24, 3, 44, 44, anchor=(0, 0.5), pivot=(0, 0.5)), image(None, [1, 1, 1, 0])]),
             obj("Icon", [at(24, 3, 44, 44, anchor=(0, 0.5), pivot=(0, 0.5)), image("coin")]),
-            obj("Label", [L(amin=(0, 0), amax=(1, 1), size=(-60, -6), offset=(30, 3)), text("Buy", 34)]),
+            obj("Label", [span(amin=(0, 0), amax=(1, 1), size=(-60, -6), offset=(30, 3)), text("Buy", 34)]),
         ], active=False),
         obj("InstructionPanel", shaped(at(0, 190, 900, 80, anchor=(0.5, 0), pivot=(0.5, 0)), "message_panel"), [
-            obj("Text", [L(amin=(0, 0), amax=(1, 1), size=(-40, -20)), text("")]),
+            obj("Text", [span(amin=(0, 0), amax=(1, 1), size=(-40, -20)), text("")]),
         ], active=False),
     ], active=False)
 
@@ -117,11 +117,11 @@ def exit_screen():
         obj("Card", shaped(at(0, 0, 640, 320), "panel")),
         obj("Question", [edge(0, -40, 560, 120, "top"), text("Do you really want to\nleave the road?", 32)]),
         label_button("YesButton", edge(-130, 40, 200, 70, "bottom"), "Yes",
-                     [bind("/FireBase", "FireBaseListener.Exit_Panel_Yes_BtnClick"),
-                      bind(TOPBAR, "TopBar.ButtonClicked", "EndGame")]),
+                     [binding("/FireBase", "FireBaseListener.Exit_Panel_Yes_BtnClick"),
+                      binding(TOPBAR, "TopBar.ButtonClicked", "EndGame")]),
         label_button("NoButton", edge(130, 40, 200, 70, "bottom"), "No",
-                     [bind("/FireBase", "FireBaseListener.Exit_Panel_No_BtnClick"),
-                      bind(TOPBAR, "TopBar.ButtonClicked", "BackToMenu")], sprite="play"),
+                     [binding("/FireBase", "FireBaseListener.Exit_Panel_No_BtnClick"),
+                      binding(TOPBAR, "TopBar.ButtonClicked", "BackToMenu")], sprite="play"),
     ], active=False)
 
 DAYS = [  # gold, kind
@@ -142,15 +142,15 @@ def daily_reward():
     for i, (gold, kind) in enumerate(DAYS):
         path = DAILY + "/Days/Day%d" % (i + 1)
         days.append(obj("Day%d" % (i + 1), [at(-480 + 160 * i, 0, 140, 200), image("day_normal"),
-                                            button(bind(DAILY, "Daily_Reward.ButtonId", i),
-                                                   bind(DAILY, "Daily_Reward.StartCounter", 24))], [
+                                            button(binding(DAILY, "Daily_Reward.ButtonId", i),
+                                                   binding(DAILY, "Daily_Reward.StartCounter", 24))], [
             obj("Label", [at(0, -10, 130, 40, anchor=(0.5, 1), pivot=(0.5, 1)), text("", 26)]),
             reward_picture(kind),
             obj("Amount", [at(0, 12, 130, 40, anchor=(0.5, 0), pivot=(0.5, 0)), text("%d gold" % gold, 24)]),
-            obj("Offered", [L(amin=(0, 0), amax=(1, 1), size=(10, 10)), image("border", AMBER, (150, 210))], [
+            obj("Offered", [span(amin=(0, 0), amax=(1, 1), size=(10, 10)), image("border", AMBER, (150, 210))], [
                 obj("Arrow", [at(0, 4, 60, 40, anchor=(0.5, 1), pivot=(0.5, 0)), text("\u25bc", 34, [0.9, 0.55, 0.05, 1])]),
             ], active=False),
-            obj("Claimed", [L(amin=(0, 0), amax=(1, 1), size=(0, -56), offset=(0, -28)),
+            obj("Claimed", [span(amin=(0, 0), amax=(1, 1), size=(0, -56), offset=(0, -28)),
                             image(None, [0.22, 0.26, 0.32, 0.94])], [
                 obj("Tick", [at(0, 16, 64, 64), image("coin", GREEN)], [obj("Mark", [fill(), text("\u2713", 40, WHITE)])]),
                 obj("Text", [at(0, 12, 130, 36, anchor=(0.5, 0), pivot=(0.5, 0)), text("Claimed", 24, WHITE)]),
@@ -163,52 +163,51 @@ def daily_reward():
     dialog = DAILY + "/RewardDialog"
     return obj("DailyReward", [
         at(0, -45, 1280, 630), image("panel"),  # the whole screen under the top bar
-        {"type": "Daily_Reward", "ref_Get_Daily_Bonus": records, "Daily_Bonus_Dialouge": DAILY,
-         "Reward_Dialouge": dialog,
-         "Congrats_Reward_Text_Heading": dialog + "/CongratsHeading",
-         "Congrats_Reward_Text_Description": dialog + "/CongratsDescription",
-         "Failed_Reward_Text_Heading": dialog + "/FailedHeading",
-         "Failed_Reward_Text_Description": dialog + "/FailedDescription",
-         "Reward_Image": dialog + "/RewardImage", "bg_Reward_Img": dialog + "/Glow",
-         "Daily_Reward_Button": DAILY + "/ClaimBadge", "claim_reward_text": DAILY + "/ClaimText",
-         "remaining_Time": DAILY + "/RemainingTime", "timer_text": DAILY + "/Timer"}], [
+        comp("Daily_Reward", ref_Get_Daily_Bonus=records, Daily_Bonus_Dialouge=DAILY, Reward_Dialouge=dialog,
+             Congrats_Reward_Text_Heading=dialog + "/CongratsHeading",
+             Congrats_Reward_Text_Description=dialog + "/CongratsDescription",
+             Failed_Reward_Text_Heading=dialog + "/FailedHeading",
+             Failed_Reward_Text_Description=dialog + "/FailedDescription", Reward_Image=dialog + "/RewardImage",
+             bg_Reward_Img=dialog + "/Glow", Daily_Reward_Button=DAILY + "/ClaimBadge",
+             claim_reward_text=DAILY + "/ClaimText", remaining_Time=DAILY + "/RemainingTime",
+             timer_text=DAILY + "/Timer")], [
         obj("Title", [at(0, -20, 800, 70, anchor=(0.5, 1), pivot=(0.5, 1)), text("Daily reward", 44)]),
-        obj("Days", [L(amin=(0, 0), amax=(1, 1), size=(0, -200), offset=(0, 0))], days),
+        obj("Days", [span(amin=(0, 0), amax=(1, 1), size=(0, -200), offset=(0, 0))], days),
         obj("ClaimText", [at(0, 90, 700, 50, anchor=(0.5, 0), pivot=(0.5, 0)),
                           text("Your daily reward is ready: tap today's gold!")]),
         obj("RemainingTime", [at(-90, 90, 300, 50, anchor=(0.5, 0), pivot=(0.5, 0)), text("Next reward in")],
             active=False),
         obj("Timer", [at(120, 90, 160, 50, anchor=(0.5, 0), pivot=(0.5, 0)), text("")], active=False),
         label_button("ClaimBadge", at(-30, -20, 160, 60, anchor=(1, 1), pivot=(1, 1)), "Ready!",
-                     [bind(DAILY, "Daily_Reward.ButtonClicked", "Claim")], sprite="badge", active=False),
+                     [binding(DAILY, "Daily_Reward.ButtonClicked", "Claim")], sprite="badge", active=False),
         label_button("BackButton", at(30, -20, 140, 60, anchor=(0, 1), pivot=(0, 1)), "Back",
-                     [bind(DAILY, "Daily_Reward.ButtonClicked", "Back")], sprite="settings"),
+                     [binding(DAILY, "Daily_Reward.ButtonClicked", "Back")], sprite="settings"),
         # The result dims the whole panel behind its card; parts sit by the card's top or bottom edge.
         obj("RewardDialog", [fill(), image(None, SHADE)], [
             obj("Card", shaped(at(0, 0, 640, 440), "panel", NAVY)),
             obj("Glow", [at(0, 40, 220, 220), image("reward_glow")]),
             obj("RewardImage", [at(0, 40, 140, 140), image("reward_coins"),
-                                {"type": "AudioPlayer", "clip": clip("reward_jingle", 1.5), "playOnAwake": True}]),
+                                comp("AudioPlayer", clip=clip("reward_jingle", 1.5), playOnAwake=True)]),
             obj("CongratsHeading", [by_card(0, -20, 600, 60, "top", 220), text("Congratulations!", 40, WHITE)]),
             obj("CongratsDescription", [by_card(0, 105, 600, 60, "bottom", 220),
                                         text("Your daily gold is in the bank.\nCome back tomorrow for the next day.", 22, WHITE)]),
             obj("FailedHeading", [by_card(0, -20, 600, 60, "top", 220), text("Not yet!", 40, WHITE)]),
             obj("FailedDescription", [by_card(0, 105, 600, 60, "bottom", 220),
                                       text("Your next reward is still on its way:\nthe timer shows when.", 22, WHITE)]),
-            label_button("OkButton", by_card(0, 25, 200, 70, "bottom", 220), "Ok", [bind(DAILY, "Daily_Reward.ButtonClicked", "Ok")]),
+            label_button("OkButton", by_card(0, 25, 200, 70, "bottom", 220), "Ok", [binding(DAILY, "Daily_Reward.ButtonClicked", "Ok")]),
         ], active=False),
     ], active=False)
 
 def truck_model(paint, active):
     """A tanker of boxes and cylinders, facing +z, its wheels on the floor."""
     part = lambda name, mesh, size, colour, position, rotation=None: obj(
-        name, [{"type": "MeshRenderer", "mesh": mesh, "size": size, "color": colour}], position=position,
-        **({"rotation": rotation} if rotation else {}))
+        name, [comp("MeshRenderer", mesh=mesh, size=size, color=colour)], position=position,
+        rotation=rotation)
     dark, steel, glass = [0.16, 0.17, 0.19, 1], [0.82, 0.84, 0.87, 1], [0.1, 0.14, 0.2, 1]
     axles = [(x, z) for z in (3.0, -1.6, -3.0) for x in (-1.12, 1.12)]
     wheels = [part("Wheel%d" % (i + 1), "Cylinder", [1.1, 0.5, 1.1], dark, [x, -0.35, z], [0, 0, 90])
               for i, (x, z) in enumerate(axles)]
-    return obj("Model", [{"type": "MeshRenderer", "mesh": "Box", "size": [2.2, 0.35, 8.4], "color": dark}], [
+    return obj("Model", [comp("MeshRenderer", mesh="Box", size=[2.2, 0.35, 8.4], color=dark)], [
         part("Cab", "Box", [2.5, 2.3, 2.0], paint, [0, 1.3, 3.1]),
         part("Windscreen", "Box", [2.2, 0.9, 0.1], glass, [0, 1.85, 4.12]),
         part("SideWindows", "Box", [2.54, 0.8, 1.0], glass, [0, 1.85, 3.45]),
@@ -223,7 +222,7 @@ def display():
     trucks = [obj("Truck%d" % i, None, [truck_model(paint, i == 0)], active=i == 0, rotation=[0, 188, 0])
               for i, (_, _, paint) in enumerate(TRUCKS)]
     return obj("Display", None, [
-        obj("Floor", [{"type": "MeshRenderer", "mesh": "Plane", "size": [30, 1, 30], "color": [0.3, 0.32, 0.35, 1]}]),
+        obj("Floor", [comp("MeshRenderer", mesh="Plane", size=[30, 1, 30], color=[0.3, 0.32, 0.35, 1])]),
     ] + trucks)
 
 
@@ -231,10 +230,10 @@ def build():
     return "Main_Menu", [
         firebase(),  # first: the last destroyed, so panels closing with the scene still reach it
         sound_manager(),
-        obj("ShowroomCamera", [{"type": "Camera"}], position=[-8.2, 4.0, -8.2], rotation=[13, 45, 0]),
+        obj("ShowroomCamera", [comp("Camera")], position=[-8.2, 4.0, -8.2], rotation=[13, 45, 0]),
         display(),
-        obj("Typer", [{"type": "Level_Instruction", "instructionText": SHOWROOM + "/InstructionPanel/Text"},
-                      {"type": "AudioPlayer", "playOnAwake": False}]),
+        obj("Typer", [comp("Level_Instruction", instructionText=SHOWROOM + "/InstructionPanel/Text"),
+                      comp("AudioPlayer", playOnAwake=False)]),
         canvas([
             main_menu(),
             showroom(),
@@ -244,7 +243,7 @@ def build():
             obj("ConsentBackdrop", [fill(), image("consent_backdrop", [0, 0, 0, 0.6])], active=False),
             terms_panel("/Consent"),
         ]),
-        obj("Consent", [{"type": "UserConsentManager", "TermsPanel": "/Canvas/TermsPanel",
-                         "PrivacyButton": MENU + "/PrivacyButton", "Background": "/Canvas/ConsentBackdrop"}]),
+        obj("Consent", [comp("UserConsentManager", TermsPanel="/Canvas/TermsPanel",
+                             PrivacyButton=MENU + "/PrivacyButton", Background="/Canvas/ConsentBackdrop")]),
 
     ]

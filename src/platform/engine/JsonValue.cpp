@@ -24,6 +24,40 @@ int Nesting(std::string_view text, int limit) {
     }
     return deepest;
 }
+
+// Keeps the parser's first error instead of throwing it.
+struct ErrorCatcher : nlohmann::json_sax<nlohmann::ordered_json> {
+    std::string message;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        message = e.what();
+        return false;
+    }
+};
+
+// Where and why `text` is no JSON: "at line 2, column 7: syntax error while parsing
+// value - invalid literal", without the bytes last read (which may be anything).
+std::string SyntaxError(std::string_view text) {
+    ErrorCatcher catcher;
+    nlohmann::ordered_json::sax_parse(text, &catcher);
+    std::string_view message = catcher.message;
+    if (const size_t at = message.find("parse error "); at != std::string_view::npos) message.remove_prefix(at + 12);
+    if (const size_t last = message.find("; last read"); last != std::string_view::npos) {
+        message = message.substr(0, last);
+    }
+    return message.empty() ? "malformed" : std::string(message);
+}
 }  // namespace
 
 bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
@@ -34,7 +68,7 @@ bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& 
     }
     out = nlohmann::ordered_json::parse(text, nullptr, false);
     if (out.is_discarded()) {
-        error = "not JSON";
+        error = "not JSON (" + SyntaxError(text) + ")";
         return false;
     }
     return true;

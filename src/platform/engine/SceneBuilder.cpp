@@ -2,12 +2,13 @@
 
 #include "Engine.h"
 #include "GameObject.h"
+#include "JsonFile.h"
 #include "ResolveContext.h"
 #include "Scene.h"
 #include "TypeInfo.h"
 
 void SceneBuilder::Fail(const std::string& where, const std::string& field, const std::string& message) {
-    errors.push_back(file + ": " + where + ": " + field + ": " + message);
+    errors.push_back(JsonFile::Problem(file, where, field, message));
 }
 
 GameObject* SceneBuilder::Create(const ObjectDef& def, Scene& scene, GameObject* parent) {

@@ -1,7 +1,7 @@
 #include "SceneFile.h"
 
 #include "FieldTraits.h"
-#include "JsonValue.h"
+#include "JsonFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,89 +9,92 @@
 namespace SceneFile {
 namespace {
 
-using Json = nlohmann::ordered_json;
 // Layers are bits of a 32-bit mask.
-constexpr uint64_t maxLayer = 31;
+constexpr int maxLayer = 31;
 
+bool IsLayer(const Value& value) {
+    return value.IsNumber() && value.AsNumber() >= 0 && value.AsNumber() <= maxLayer &&
+           value.AsNumber() == static_cast<int>(value.AsNumber());
+}
+
+// Walks the objects of a scene or template file; problems go to the file, named by
+// object path and field.
 struct Reader {
-    const std::string& file;
-    std::vector<std::string>& errors;
+    JsonFile& json;
 
-    void Fail(const std::string& where, const std::string& field, const std::string& message) {
-        errors.push_back(file + ": " + (where.empty() ? "/" : where) + ": " + field + ": " + message);
-    }
-
-    bool ReadVec3(const Json& json, const std::string& where, const char* field, glm::vec3& out) {
+    bool ReadVec3(const Value& value, const std::string& where, const char* field, glm::vec3& out) {
         std::string error;
-        if (!FieldDetail::ReadVector(FromJson(json), &out[0], 3, error)) {
-            Fail(where, field, error);
+        if (!FieldDetail::ReadVector(value, &out[0], 3, error)) {
+            json.Fail(where, field, error);
             return false;
         }
         return true;
     }
 
-    ComponentDef ReadComponent(const Json& json, const std::string& where) {
+    ComponentDef ReadComponent(const Value& value, const std::string& where) {
         ComponentDef def;
-        if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
-            Fail(where, "components", "each component needs a \"type\" string");
+        const Value* type = value.Find("type");
+        if (!type || !type->IsString()) {
+            json.Fail(where, "components", "each component needs a \"type\" string");
             return def;
         }
-        def.type = json["type"].get<std::string>();
-        for (auto& [key, value] : json.items()) {
-            if (key != "type") def.fields.emplace_back(key, FromJson(value));
+        def.type = type->AsString();
+        const Value::Map& members = value.AsMap();
+        for (size_t i = 0; i < members.keys.size(); ++i) {
+            if (members.keys[i] != "type") def.fields.emplace_back(members.keys[i], members.values[i]);
         }
         return def;
     }
 
-    ObjectDef ReadObject(const Json& json, const std::string& parentPath) {
+    ObjectDef ReadObject(const Value& value, const std::string& parentPath) {
         ObjectDef def;
-        if (!json.is_object()) {
-            Fail(parentPath, "objects", "expected an object, got " + json.dump());
+        if (!value.IsMap()) {
+            json.Fail(parentPath, "objects", "expected an object, got " + value.ToText());
             return def;
         }
-        if (!json.contains("name") || !json["name"].is_string() || json["name"].get<std::string>().empty()) {
-            Fail(parentPath, "name", "every object needs a non-empty name");
+        const Value* name = value.Find("name");
+        if (!name || !name->IsString() || name->AsString().empty()) {
+            json.Fail(parentPath, "name", "every object needs a non-empty name");
             return def;
         }
-        def.name = json["name"].get<std::string>();
+        def.name = name->AsString();
         const std::string where = parentPath + "/" + def.name;
-        for (auto& [key, value] : json.items()) {
+        const Value::Map& members = value.AsMap();
+        for (size_t i = 0; i < members.keys.size(); ++i) {
+            const std::string& key = members.keys[i];
+            const Value& member = members.values[i];
             if (key == "name") continue;
-            if (key == "tag" && value.is_string()) {
-                def.tag = value.get<std::string>();
-            } else if (key == "layer" && value.is_number_unsigned() && value.get<uint64_t>() <= maxLayer) {
-                def.layer = value.get<int>();
-            } else if (key == "active" && value.is_boolean()) {
-                def.active = value.get<bool>();
+            if (key == "tag" && member.IsString()) {
+                def.tag = member.AsString();
+            } else if (key == "layer" && IsLayer(member)) {
+                def.layer = static_cast<int>(member.AsNumber());
+            } else if (key == "active" && member.IsBool()) {
+                def.active = member.AsBool();
             } else if (key == "position") {
-                ReadVec3(value, where, "position", def.position);
+                ReadVec3(member, where, "position", def.position);
             } else if (key == "rotation") {
-                ReadVec3(value, where, "rotation", def.rotation);
+                ReadVec3(member, where, "rotation", def.rotation);
             } else if (key == "scale") {
-                ReadVec3(value, where, "scale", def.scale);
-            } else if (key == "components" && value.is_array()) {
-                for (auto& c : value) def.components.push_back(ReadComponent(c, where));
-            } else if (key == "children" && value.is_array()) {
-                for (auto& c : value) def.children.push_back(ReadObject(c, where));
+                ReadVec3(member, where, "scale", def.scale);
+            } else if (key == "components" && member.IsList()) {
+                for (auto& c : member.AsList()) def.components.push_back(ReadComponent(c, where));
+            } else if (key == "children" && member.IsList()) {
+                for (auto& c : member.AsList()) def.children.push_back(ReadObject(c, where));
             } else if (key == "layer") {
-                Fail(where, key, "expected a layer from 0 to " + std::to_string(maxLayer) + ", got " + value.dump());
+                json.Fail(where, key,
+                          "expected a layer from 0 to " + std::to_string(maxLayer) + ", got " + member.ToText());
             } else if (key == "tag" || key == "active" || key == "components" || key == "children") {
-                Fail(where, key, "wrong value type: " + value.dump());
+                json.Fail(where, key, "wrong value type: " + member.ToText());
             } else {
-                Fail(where, key, "unknown field");
+                json.Fail(where, key, "unknown field");
             }
         }
         return def;
     }
 };
 
-bool Parse(const std::string& file, const std::string& text, std::vector<std::string>& errors, Json& json) {
-    std::string error;
-    if (!ParseJson(text, json, error) || !json.is_object()) {
-        errors.push_back(file + ": /: (file): " + (error.empty() || error == "not JSON" ? "not a JSON object" : error));
-        return false;
-    }
-    return true;
+void Report(const JsonFile& json, std::vector<std::string>& errors) {
+    errors.insert(errors.end(), json.Problems().begin(), json.Problems().end());
 }
 
 }  // namespace
@@ -126,32 +129,43 @@ bool ReadText(const std::string& path, std::string& text, std::string& error) {
 
 SceneDef ParseScene(const std::string& file, const std::string& text, std::vector<std::string>& errors) {
     SceneDef scene;
-    Json json;
-    if (!Parse(file, text, errors, json)) return scene;
-    Reader reader{file, errors};
-    for (auto& [key, value] : json.items()) {
-        if (key == "scene" && value.is_string()) {
-            scene.name = value.get<std::string>();
-        } else if (key == "objects" && value.is_array()) {
-            for (auto& o : value) scene.objects.push_back(reader.ReadObject(o, ""));
-        } else if (key == "templates" && value.is_object()) {
-            for (auto& [name, t] : value.items()) {
-                scene.templates[name] = std::make_shared<const ObjectDef>(reader.ReadObject(t, "/templates/" + name));
+    JsonFile json = JsonFile::FromText(file, text);
+    JsonObject top = json.Top();
+    Reader reader{json};
+    const Value::Map& members = top.Members();
+    for (size_t i = 0; i < members.keys.size(); ++i) {
+        const std::string& key = members.keys[i];
+        const Value& value = members.values[i];
+        if (key == "scene" && value.IsString()) {
+            scene.name = value.AsString();
+        } else if (key == "objects" && value.IsList()) {
+            for (auto& o : value.AsList()) scene.objects.push_back(reader.ReadObject(o, ""));
+        } else if (key == "templates" && value.IsMap()) {
+            const Value::Map& templates = value.AsMap();
+            for (size_t t = 0; t < templates.keys.size(); ++t) {
+                const std::string& name = templates.keys[t];
+                scene.templates[name] =
+                    std::make_shared<const ObjectDef>(reader.ReadObject(templates.values[t], "/templates/" + name));
             }
         } else {
-            reader.Fail(
-                "", key,
-                key == "scene" || key == "objects" || key == "templates" ? "wrong value type" : "unknown field");
+            top.Fail(key,
+                     key == "scene" || key == "objects" || key == "templates" ? "wrong value type" : "unknown field");
         }
     }
+    Report(json, errors);
     return scene;
 }
 
 ObjectDef ParseTemplate(const std::string& file, const std::string& text, std::vector<std::string>& errors) {
-    Json json;
-    if (!Parse(file, text, errors, json)) return {};
-    Reader reader{file, errors};
-    return reader.ReadObject(json, "");
+    JsonFile json = JsonFile::FromText(file, text);
+    if (!json.Top().Exists()) {
+        Report(json, errors);
+        return {};
+    }
+    Reader reader{json};
+    ObjectDef def = reader.ReadObject(json.root(), "");
+    Report(json, errors);
+    return def;
 }
 
 }  // namespace SceneFile

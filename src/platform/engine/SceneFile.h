@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-// Reads scene and template files (JSON) into definitions. Every structural problem
-// is reported as "FILE: OBJECT-PATH: FIELD: message"; the result is usable only
-// when no error was added.
+// Reads scene and template files (JSON, through JsonFile) into definitions. Every
+// structural problem is reported in JsonFile's form, "FILE: OBJECT-PATH: FIELD: message";
+// the result is usable only when no error was added.
 namespace SceneFile {
 
 // Scene, template, scenario and settings texts are at most this long.

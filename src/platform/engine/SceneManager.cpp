@@ -2,7 +2,7 @@
 
 #include "DevLog.h"
 #include "Engine.h"
-#include "JsonValue.h"
+#include "JsonFile.h"
 #include "Scene.h"
 #include "SceneBuilder.h"
 #include "SceneFile.h"
@@ -27,26 +27,19 @@ void SceneManager::Shutdown() {
 bool SceneManager::SetContentDir(const std::string& dir, std::string* error) {
     contentDir = dir;
     buildList.clear();
-    const std::string file = dir + "/build.json";
-    std::string text, problem;
-    if (!SceneFile::ReadText(file, text, problem)) {
-        if (error) *error = problem;
-        return false;
-    }
-    nlohmann::ordered_json json;
-    if (!ParseJson(text, json, problem) || !json.is_object() || !json.contains("scenes") ||
-        !json["scenes"].is_array()) {
-        if (error) *error = file + ": expected {\"scenes\": [{\"name\": ..., \"path\": ...}, ...]}";
-        return false;
-    }
+    JsonFile json = JsonFile::Read(dir + "/build.json");
+    std::vector<JsonObject> scenes;
+    json.Top().Objects("scenes", scenes, "a list of {\"name\": ..., \"path\": ...}");
     std::vector<BuildEntry> entries;
-    for (auto& entry : json["scenes"]) {
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("path") ||
-            !entry["path"].is_string()) {
-            if (error) *error = file + ": every scene entry needs a \"name\" and a \"path\" string";
-            return false;
-        }
-        entries.push_back({entry["name"].get<std::string>(), entry["path"].get<std::string>()});
+    for (JsonObject& scene : scenes) {
+        BuildEntry entry;
+        scene.Require("name", entry.name);
+        scene.Require("path", entry.path);
+        entries.push_back(std::move(entry));
+    }
+    if (!json.ok()) {
+        if (error) *error = json.Summary();
+        return false;
     }
     buildList = std::move(entries);
     return true;

@@ -76,7 +76,7 @@ bool Value::Parse(std::string_view text, Value& out, std::string& error) {
     }
     nlohmann::ordered_json json;
     if (!ParseJson(text, json, error)) {
-        if (error == "not JSON") error = "malformed value";
+        if (error.starts_with("not JSON")) error = "malformed value";
         return false;
     }
     error.clear();

@@ -1,11 +1,12 @@
 #include "InputBindings.h"
 
 #include "engine/DevLog.h"
+#include "engine/JsonFile.h"
 #include "engine/Profile.h"
-#include "engine/SceneFile.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -13,30 +14,26 @@ namespace {
 const char* const names[] = {"Accelerate", "Reverse", "SteerLeft", "SteerRight", "Brake",
                              "Horn",       "Camera",  "Pause",     "Reset"};
 
-bool ReadNames(const nlohmann::json& list, std::vector<std::string>& out) {
-    if (!list.is_array()) return false;
-    std::vector<std::string> read;
-    for (const auto& item : list) {
-        if (!item.is_string() || item.get<std::string>().empty()) return false;
-        read.push_back(item.get<std::string>());
-    }
-    out = std::move(read);
-    return true;
-}
-
-// Reads `section` ("keys" or "pad") of the file into `into`; false when it is malformed.
-bool ReadSection(const nlohmann::json& json, const char* section, InputBindings& into, bool keys) {
-    if (!json.contains(section)) return true;
-    const nlohmann::json& map = json[section];
-    if (!map.is_object()) return false;
-    for (const auto& [name, list] : map.items()) {
+// Reads `section` ("keys" or "pad") of the file into `into`; what does not fit is
+// reported to the file.
+void ReadSection(JsonObject file, const char* section, InputBindings& into, bool keys) {
+    JsonObject map = file.Object(section, "an object of ACTION: [NAME, ...]");
+    for (const std::string& name : map.Members().keys) {
         int action = 0;
         while (action < InputBindings::actionCount && name != names[action]) ++action;
-        if (action == InputBindings::actionCount) return false;
+        if (action == InputBindings::actionCount) {
+            map.Fail(name, "no such action");
+            continue;
+        }
+        std::vector<std::string> read;
+        if (!map.Read(name, read)) continue;
+        if (std::find(read.begin(), read.end(), "") != read.end()) {
+            map.Fail(name, "an empty name");
+            continue;
+        }
         auto& binding = into[static_cast<InputBindings::Action>(action)];
-        if (!ReadNames(list, keys ? binding.keys : binding.pad)) return false;
+        (keys ? binding.keys : binding.pad) = std::move(read);
     }
-    return true;
 }
 }  // namespace
 
@@ -69,18 +66,15 @@ InputBindings InputBindings::Load() {
     const std::string path = FilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return Defaults();
-    std::string text, error;
-    if (!SceneFile::ReadText(path, text, error)) {
-        DevLog::Error("Input bindings: {}; using the defaults", error);
-        return Defaults();
-    }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    JsonFile json = JsonFile::Read(path);
     InputBindings read = Defaults();
-    if (!json.is_object() || !ReadSection(json, "keys", read, true) || !ReadSection(json, "pad", read, false)) {
+    ReadSection(json.Top(), "keys", read, true);
+    ReadSection(json.Top(), "pad", read, false);
+    if (!json.ok()) {
         DevLog::Error(
-            "Input bindings: {} is not {{\"keys\": {{ACTION: [KEY, ...]}}, \"pad\": {{ACTION: [BUTTON, ...]}}}}; "
+            "Input bindings: {} (it holds {{\"keys\": {{ACTION: [KEY, ...]}}, \"pad\": {{ACTION: [BUTTON, ...]}}}}); "
             "using the defaults",
-            path);
+            json.Summary());
         return Defaults();
     }
     return read;

@@ -2,11 +2,9 @@
 
 #include "engine/DevLog.h"
 #include "engine/GlobalObjects.h"
-#include "engine/JsonValue.h"
+#include "engine/JsonFile.h"
 #include "engine/Profile.h"
-#include "engine/SceneFile.h"
 #include "engine/TypeTable.h"
-#include "engine/ValueFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,13 +30,14 @@ std::string TiltProblem(float t) {
 }
 
 // Both settings from the file's JSON object, read as a scene reads its fields.
-bool ReadSettings(const Value& file, State& s, std::string& error) {
-    if (!file.IsMap()) return (error = "expected a JSON object", false);
-    if (!ValueFields::Read(file, "steeringInputMode", s.mode, error, true)) return false;
-    if (!ValueFields::Read(file, "tiltSensitivity", s.tiltSensitivity, error, true)) return false;
-    error = TiltProblem(s.tiltSensitivity);
-    if (!error.empty()) error = "tiltSensitivity: " + error;
-    return error.empty();
+void ReadSettings(JsonFile& json, State& s) {
+    JsonObject settings = json.Top();
+    settings.Require("steeringInputMode", s.mode);
+    if (settings.Require("tiltSensitivity", s.tiltSensitivity)) {
+        if (const std::string problem = TiltProblem(s.tiltSensitivity); !problem.empty()) {
+            settings.Fail("tiltSensitivity", problem);
+        }
+    }
 }
 
 void Load(State& s) {
@@ -46,18 +45,14 @@ void Load(State& s) {
     s.loaded = true;
     const std::string path = SteeringSettings::FilePath();
     if (!std::filesystem::exists(path)) return;
-    std::string text, error;
-    if (!SceneFile::ReadText(path, text, error)) {
-        DevLog::Error("Steering settings: {}; using the defaults", error);
-        return;
-    }
-    nlohmann::ordered_json json;
+    JsonFile json = JsonFile::Read(path);
     State read = s;
-    if (!ParseJson(text, json, error) || !ReadSettings(FromJson(json), read, error)) {
+    ReadSettings(json, read);
+    if (!json.ok()) {
         DevLog::Error(
-            "Steering settings: {}: {} (it holds {{\"steeringInputMode\": 0..3, \"tiltSensitivity\": 0 or "
-            "more}}); using the defaults",
-            path, error);
+            "Steering settings: {} (it holds {{\"steeringInputMode\": 0..3, \"tiltSensitivity\": 0 or more}}); "
+            "using the defaults",
+            json.Summary());
         return;
     }
     s = read;

@@ -2,6 +2,7 @@
 // deep, asset paths that leave the content folder or name no regular file. Each is
 // refused whole with the file, the object and the field; nothing is half-loaded.
 #include "../store/StoreFolder.h"
+#include "HostileJson.h"
 #include "Probe.h"
 #include "engine/Scene.h"
 #include "engine/SceneFile.h"
@@ -160,4 +161,27 @@ TEST_F(ContentLimitsTest, TextFilesAreRegularFilesOfBoundedSize) {
     EXPECT_TRUE(SceneFile::ReadText(folder.File("limit.json"), text, error)) << error;
     EXPECT_EQ(text.size(), SceneFile::maxTextBytes);
     EXPECT_NE(LoadFile(folder.File("pipe.json")).find("not a regular file"), std::string::npos);
+}
+
+TEST_F(ContentLimitsTest, SceneAndBuildListFilesAreRefusedInTheWordsOfEveryJsonReader) {
+    const std::string scene = folder.File("hostile.json"), build = folder.File("build.json");
+    for (const HostileJson& file : HostileJsonFiles()) {
+        file.make(scene);
+        EXPECT_EQ(LoadFile(scene), scene + ": " + file.expected) << file.what;
+        file.make(build);
+        std::string error;
+        EXPECT_FALSE(engine.scenes.SetContentDir(folder.Path().string(), &error)) << file.what;
+        EXPECT_EQ(error, build + ": " + file.expected) << file.what;
+    }
+    const std::pair<const char*, const char*> lists[] = {
+        {R"({"scenes": {"name": "A"}})", "/: scenes: expected a list of {\"name\": ..., \"path\": ...}"},
+        {R"({"scenes": [{"name": "A", "path": "a.json"}, {"name": "B"}]})", "/: scenes[1].path: missing"},
+        {R"({"scenes": [{"name": 2, "path": "a.json"}]})", "/: scenes[0].name: expected string, got number 2"},
+    };
+    for (const auto& [text, expected] : lists) {
+        Write("build.json", text);
+        std::string error;
+        EXPECT_FALSE(engine.scenes.SetContentDir(folder.Path().string(), &error)) << text;
+        EXPECT_EQ(error, build + ": " + expected);
+    }
 }

@@ -1,3 +1,4 @@
+#include "../engine/HostileJson.h"
 #include "engine/DevLog.h"
 #include "engine/Profile.h"
 #include "vehicle/InputBindings.h"
@@ -52,22 +53,27 @@ TEST_F(InputBindingsTest, AFileLeavingActionsOutKeepsTheirDefaults) {
 }
 
 TEST_F(InputBindingsTest, AnUnreadableFileGivesALogLineAndTheDefaults) {
-    const char* bad[] = {"{not json",
-                         R"(["Up"])",
-                         R"({"keys": {"Fly": ["F"]}})",
-                         R"({"keys": {"Horn": "H"}})",
-                         R"({"pad": {"Horn": [""]}})",
-                         R"({"keys": {"Horn": [7]}})"};
-    for (const char* text : bad) {
+    const std::pair<const char*, std::string> bad[] = {
+        {"{not json", "/: (file): not JSON"},
+        {R"(["Up"])", "/: (file): not a JSON object"},
+        {R"({"keys": {"Fly": ["F"]}})", "/: keys.Fly: no such action"},
+        {R"({"keys": {"Horn": "H"}})", "/: keys.Horn: expected list of string"},
+        {R"({"pad": {"Horn": [""]}})", "/: pad.Horn: an empty name"},
+        {R"({"keys": {"Horn": [7]}})", "/: keys.Horn: [0]: expected string, got number 7"},
+        {R"({"keys": {"Horn": ["J"]}, "pad": 3})", "/: pad: expected an object of ACTION: [NAME, ...]"},
+    };
+    for (const auto& [text, expected] : bad) {
         DevLog::ClearLines();
         Write(text);
         EXPECT_EQ(InputBindings::Load(), InputBindings::Defaults()) << text;
-        EXPECT_EQ(Logged("Input bindings"), 1) << text;
+        EXPECT_EQ(Logged("Input bindings: " + InputBindings::FilePath() + ": " + expected), 1)
+            << text << " gave: " << (DevLog::Lines().empty() ? "" : DevLog::Lines().back());
     }
-    fs::remove(InputBindings::FilePath());
-    fs::create_directory(InputBindings::FilePath());  // a folder where the file should be
-    DevLog::ClearLines();
-    EXPECT_EQ(InputBindings::Load(), InputBindings::Defaults());
-    EXPECT_EQ(Logged("Input bindings"), 1);
+    for (const HostileJson& file : HostileJsonFiles()) {
+        file.make(InputBindings::FilePath());
+        DevLog::ClearLines();
+        EXPECT_EQ(InputBindings::Load(), InputBindings::Defaults()) << file.what;
+        EXPECT_EQ(Logged("Input bindings: " + InputBindings::FilePath() + ": " + file.expected), 1) << file.what;
+    }
 }
 }  // namespace

@@ -1,3 +1,4 @@
+#include "../engine/HostileJson.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Profile.h"
@@ -69,6 +70,36 @@ TEST_F(SteeringSettingsTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
         std::ifstream in(first + "/steering.json");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
     }
+}
+
+TEST_F(SteeringSettingsTest, AProblemIsNamedByFileAndFieldInTheWordsOfEveryJsonReader) {
+    const std::string path = first + "/steering.json";
+    std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"steeringInputMode": 1})", "/: tiltSensitivity: missing"},
+        {R"({"steeringInputMode": 1, "tiltSensitivity": -2})",
+         "/: tiltSensitivity: a factor of 0 or more, got -2.000000"},
+        {R"({"steeringInputMode": "Fly", "tiltSensitivity": 1})", "/: steeringInputMode: expected steering input mode"},
+    };
+    for (const std::pair<std::string, std::string>& c : cases) {
+        std::ofstream(path) << c.first;
+        ASSERT_TRUE(Profile::SetFolder(first));  // read again
+        DevLog::ClearLines();
+        EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::TouchScreen) << c.first;
+        ASSERT_EQ(DevLog::Lines().size(), 1u) << c.first;
+        EXPECT_NE(DevLog::Lines()[0].find("Steering settings: " + path + ": " + c.second), std::string::npos)
+            << DevLog::Lines()[0];
+    }
+    for (const HostileJson& file : HostileJsonFiles()) {
+        file.make(path);
+        ASSERT_TRUE(Profile::SetFolder(first));
+        DevLog::ClearLines();
+        EXPECT_EQ(SteeringSettings::tiltSensitivity(), SteeringSettings::defaultTiltSensitivity) << file.what;
+        ASSERT_EQ(DevLog::Lines().size(), 1u) << file.what;
+        EXPECT_NE(DevLog::Lines()[0].find("Steering settings: " + path + ": " + file.expected + " (it holds"),
+                  std::string::npos)
+            << DevLog::Lines()[0];
+    }
+    fs::remove_all(path);
 }
 
 TEST_F(SteeringSettingsTest, ScenariosSetTheModeByNumberOrNameAndBadValuesAreRefused) {

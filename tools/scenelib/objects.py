@@ -1,9 +1,10 @@
-"""Small builders for scene-file JSON: objects, components, markers and clips."""
+"""Scene objects and components as scene-file JSON (see DESIGN.md, "Scene files")."""
 
 
 def obj(name, components=None, children=None, position=None, rotation=None, active=True, tag=None, layer=None,
         scale=None):
-    """A scene object. Transforms are local; rotation is Euler degrees."""
+    """A scene object. Transforms are local; rotation is Euler degrees; positions and rotations
+    are kept to millimetres and thousandths of a degree."""
     o = {"name": name}
     if tag:
         o["tag"] = tag
@@ -25,6 +26,7 @@ def obj(name, components=None, children=None, position=None, rotation=None, acti
 
 
 def comp(type_name, **fields):
+    """A component of type `type_name` with its scene fields, in the order given."""
     c = {"type": type_name}
     c.update(fields)
     return c
@@ -45,23 +47,16 @@ def box(name, size, color, position, collider=True, rotation=None, trigger=False
     return obj(name, components, children, position, rotation, active, tag)
 
 
-def clip(path):
-    return path
-
-
 def binding(target, call, arg=None):
+    """A button listener or event entry: call operation `call` ("Type.Operation") on the object
+    at path `target`, with `arg` when given."""
     b = {"target": target, "call": call}
     if arg is not None:
         b["arg"] = arg
     return b
 
 
-def layout(anchor, size, offset=(0, 0), pivot=None, stretch=None):
-    """A UILayout anchored at `anchor` (fractions of the parent, y up), `size` reference
-    pixels, `offset` from the anchor; `stretch` = (anchorMin, anchorMax) spans instead."""
-    if stretch:
-        lo, hi = stretch
-        return comp("UILayout", anchorMin=list(lo), anchorMax=list(hi), pivot=list(pivot or (0.5, 0.5)),
-                    size=list(size), offset=list(offset))
-    return comp("UILayout", anchorMin=list(anchor), anchorMax=list(anchor), pivot=list(pivot or anchor),
-                size=list(size), offset=list(offset))
+def clip(name, length=None):
+    """An audio clip: the WAV file at `name` under content/, or, with `length`, a silent
+    stand-in of `length` seconds called `name`."""
+    return name if length is None else {"name": name, "length": length}
