@@ -60,6 +60,7 @@ def driving():
         text("Speed", (1, 0), (200, 60), (-30, 30), "0", pivot=(1, 0)),
         text("Objectives", (0.5, 1), (700, 40), (0, -120), "", active=False, pivot=(0.5, 1)),
         text("LowFuel", (0.5, 0.5), (500, 60), (0, 120), "Low fuel!", active=False),
+        button("Camera", (1, 1), (70, 70), (-20, -100), "Cam", [binding("/Cameras/TruckCam", "CameraSwitch.NextCamera")]),
         button("Reset", (0.5, 0.5), (220, 64), (0, 40), "Reset", [binding("/Recovery", "TruckReset.Reset")],
                active=False),
         obj("Horn", [at(-250, 30, 110, 110, (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
@@ -166,6 +167,8 @@ def build():
             active=False),
         obj("TruckFeatures", [at(-20, 0, 90, 200, (1, 0.5))], active=False),
         dialogue(),
+        image("Hint", (0.5, 0), (760, 56), (0, 170), PANEL, pivot=(0.5, 0), active=False,
+              children=[text("Line", (0.5, 0.5), (740, 50), (0, 0), font=26)]),
         # The fader covers the world, the HUD and the dialogue; the pause button and the
         # in-level screens lie over it, so they can be seen and pressed in any cut.
         obj("Fader", [fill(), comp("Image", color=[0, 0, 0, 1], enabled=True), comp("UIFader", img="/Canvas/Fader")]),
@@ -178,7 +181,8 @@ def build():
     ])
     recovery = obj("Recovery", [comp("TruckReset", resetButton="/Canvas/Driving/Reset", worldMin=list(WORLD_MIN),
                                      worldMax=list(WORLD_MAX))])
-    return [hud, recovery, turn_cue()]
+    hints = obj("Hints", [comp("FirstTimeHints", panel="/Canvas/Hint", line="/Canvas/Hint/Line")])
+    return [hud, recovery, hints, turn_cue()]
 
 
 TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), at(0, 0, 36, 36),

@@ -173,7 +173,8 @@ def camera(name, depth, extra=None, active=False, position=None):
 
 def cameras():
     return obj("Cameras", children=[
-        camera("TruckCam", 1, [comp("PlayerFollowCamera", distance=12, height=5)]),
+        camera("TruckCam", 1, [comp("PlayerFollowCamera", distance=12, height=5),
+                               comp("CameraSwitch", followCamera="/Cameras/TruckCam")]),
         camera("ThirdPersonCam", 2, [comp("FollowCamera", target="/DriverContainer/Drivers/Driver0", distance=5,
                                           height=2.5)]),
         camera("ExtraCam", 3, position=[0, 30, -30]),

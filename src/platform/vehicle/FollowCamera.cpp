@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
+#include "physics/PhysicsWorld.h"
+#include "physics/RaycastHit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +16,7 @@ const auto table =
         .Field("height", &FollowCamera::height)
         .Field("lookHeight", &FollowCamera::lookHeight)
         .Field("followSpeed", &FollowCamera::followSpeed)
+        .Field("clearance", &FollowCamera::clearance)
         .Action<Ref<GameObject>>("SetTarget", std::function<void(FollowCamera&, Ref<GameObject>)>(
                                                   [](FollowCamera& c, Ref<GameObject> t) { c.SetTarget(t.Get()); }));
 
@@ -46,8 +50,20 @@ void FollowCamera::Place(float blend) {
     followed = current;
     const Transform& t = current->transform;
     const glm::vec3 wanted = t.position() - GroundHeading(t) * distance + glm::vec3(0, height, 0);
-    const glm::vec3 position = glm::mix(transform().position(), wanted, blend);
+    const glm::vec3 lookAt = t.position() + glm::vec3(0, lookHeight, 0);
+    const glm::vec3 position = Unblocked(*current, lookAt, glm::mix(transform().position(), wanted, blend));
     transform().SetPosition(position);
-    const glm::vec3 look = t.position() + glm::vec3(0, lookHeight, 0) - position;
+    const glm::vec3 look = lookAt - position;
     if (glm::length(look) > 1e-4f) transform().SetRotation(glm::quatLookAtLH(glm::normalize(look), glm::vec3(0, 1, 0)));
+}
+
+glm::vec3 FollowCamera::Unblocked(const GameObject& target, glm::vec3 look, glm::vec3 wanted) const {
+    PhysicsWorld* physics = engine().FindService<PhysicsWorld>();
+    const glm::vec3 ray = wanted - look;
+    const float length = glm::length(ray);
+    if (!physics || length < 1e-3f) return wanted;
+    const glm::vec3 way = ray / length;
+    RaycastHit hit;
+    if (!physics->Raycast(look, way, length + clearance, hit, PhysicsWorld::allLayers, &target)) return wanted;
+    return look + way * std::clamp(hit.distance - clearance, 0.0f, length);
 }

@@ -1,5 +1,6 @@
 #include "WindowInput.h"
 
+#include "InputInUse.h"
 #include "SteeringSettings.h"
 #include "engine/Engine.h"
 #include "render/HudPalette.h"
@@ -168,11 +169,13 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
             pressAction(action, event.type == SDL_CONTROLLERBUTTONDOWN);
         }
     }
+    NoteDevice(event);
     if (event.type == SDL_CONTROLLERDEVICEADDED && !s.pad) s.pad = SDL_GameControllerOpen(event.cdevice.which);
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
         const glm::vec2 at(event.button.x, event.button.y);
         s.pointer = at;
         s.pointerOnControls = State::Driving(engine) && s.OnControls(at);
+        if (s.pointerOnControls) engine.Service<InputInUse>().device = InputInUse::Device::Touch;
         if (!s.pointerOnControls) ui.Down(at);
     } else if (event.type == SDL_MOUSEMOTION) {
         const glm::vec2 at(event.motion.x, event.motion.y);
@@ -188,8 +191,18 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
     }
 }
 
+void WindowInput::NoteDevice(const SDL_Event& event) {
+    InputInUse::Device& device = engine.Service<InputInUse>().device;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) device = InputInUse::Device::Keyboard;
+    if (event.type == SDL_CONTROLLERBUTTONDOWN) device = InputInUse::Device::Pad;
+    if (event.type == SDL_CONTROLLERAXISMOTION && std::abs(event.caxis.value) > 16000) device = InputInUse::Device::Pad;
+    if (event.type == SDL_FINGERDOWN) device = InputInUse::Device::Touch;
+}
+
 void WindowInput::DrawControls(Renderer& renderer, glm::ivec2 screen) {
-    if (!State::Driving(engine)) return;
+    // Drawn for touch only: over a keyboard or pad game they would hide the HUD. They
+    // still answer the pointer, so a first touch on a pedal brings them up.
+    if (!State::Driving(engine) || engine.Service<InputInUse>().device != InputInUse::Device::Touch) return;
     UiRenderer& ui = renderer.overlay();
     ui.Begin(screen.x, screen.y);
     const Layout layout(screen);
