@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +34,8 @@ public:
 private:
     bool Open(const std::string& scene, bool vsync);
     void Draw();
+    void DrawPortraitScreen(glm::ivec2 size);
+    bool wasPortrait = false;
     // Hands the window's events to the game; false once the window was closed.
     bool PumpEvents();
 

@@ -10,6 +10,10 @@
 #include "host/AppServices.h"
 #include "render/Window.h"
 #include "scenario/ScenarioRunner.h"
+#include "ui/UiLayoutReport.h"
+#include "vehicle/DrivenVehicle.h"
+#include "vehicle/SteeringSettings.h"
+#include "vehicle/TouchLayout.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,7 +37,40 @@ struct Options {
     std::string screenshot;
     int benchFrames = 0;
     std::string validateDir;
+    std::string uiLayout;
+    std::vector<glm::ivec2> uiSizes;
 };
+
+// "640x360,1280x720" into sizes; false (with a message) on anything else.
+bool ReadUiSizes(Options& o) {
+    std::string rest = o.uiLayout;
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        glm::ivec2 size;
+        if (!UiLayoutReport::ParseSize(rest.substr(0, comma), size)) {
+            std::cerr << "--ui-layout: expected WIDTHxHEIGHT[,WIDTHxHEIGHT...], got " << o.uiLayout << "\n";
+            return false;
+        }
+        o.uiSizes.push_back(size);
+        rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    }
+    return true;
+}
+
+// One line of JSON per size: the UI as laid out on a window of that size.
+// The on-screen driving controls are listed while a truck is driven, whatever the input.
+void PrintUiLayout(Engine& engine, const Options& o) {
+    const bool driving = engine.FindObjectOfType<DrivenVehicle>() != nullptr;
+    for (glm::ivec2 size : o.uiSizes) {
+        std::vector<UiLayoutReport::Extra> touch;
+        if (driving) {
+            for (auto& [name, rect] : TouchLayout(size).Controls(SteeringSettings::mode())) {
+                touch.push_back({"/TouchControls/" + name, rect});
+            }
+        }
+        std::cout << UiLayoutReport::Json(engine, size, touch) << "\n";
+    }
+}
 
 int Validate(const std::string& dir) {
     Engine engine;
@@ -70,7 +107,7 @@ int Autoplay(Engine& engine, const Options& o, bool windowed) {
 int Play(const Options& o) {
     Engine engine;
     engine.random.Seed(o.seed);
-    DevLog::SetConsole(true);
+    DevLog::SetConsole(o.uiSizes.empty());  // the layout alone goes to the output
     if (!o.log.empty() && !DevLog::SetFile(o.log)) {
         std::cerr << "Cannot write the log file " << o.log << "\n";
         return 2;
@@ -90,7 +127,9 @@ int Play(const Options& o) {
 
     if (!o.scenario.empty()) {
         ScenarioRunner runner(engine);
-        return runner.RunFile(o.scenario);
+        const int code = runner.RunFile(o.scenario);
+        if (code == 0) PrintUiLayout(engine, o);
+        return code;
     }
     const bool windowed = !o.headless && Window::DisplayAvailable();
     if (autoplay) return Autoplay(engine, o, windowed);
@@ -108,10 +147,12 @@ int Play(const Options& o) {
                   << "\n";
         return 2;
     }
-    if (!windowed) {
-        if (!o.headless) DevLog::Warn("No display: playing headless");
+    if (!windowed || !o.uiSizes.empty()) {
+        if (!o.headless && o.uiSizes.empty()) DevLog::Warn("No display: playing headless");
         HeadlessRunner runner(engine);
-        return runner.Run(scene, o.seconds, o.speed == "realtime");
+        const int code = runner.Run(scene, o.seconds, o.speed == "realtime");
+        if (code == 0) PrintUiLayout(engine, o);
+        return code;
     }
     WindowRunner window(engine);
     if (!o.screenshot.empty()) return window.Screenshot(scene, o.seconds, o.screenshot);
@@ -149,6 +190,9 @@ int main(int argc, char** argv) {
     app.add_option("--content", o.content, "Content folder (default: found from the current folder or the binary)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--log", o.log, "Also write the developer log to this file");
+    app.add_option("--ui-layout", o.uiLayout,
+                   "After the run (--scene and --seconds, or --scenario), print every UI element's screen rectangle "
+                   "as JSON for a window of WIDTHxHEIGHT (a comma-separated list: one line each)");
     CLI::App* validate = app.add_subcommand("validate", "Load every scene and template and list every problem");
     validate->add_option("dir", o.validateDir, "Content folder (default: content)");
 
@@ -160,5 +204,6 @@ int main(int argc, char** argv) {
     }
     if (o.content.empty()) o.content = LocateContent(argv[0]);
     if (validate->parsed()) return Validate(o.validateDir.empty() ? o.content : o.validateDir);
+    if (!o.uiLayout.empty() && !ReadUiSizes(o)) return 2;
     return Play(o);
 }

@@ -51,22 +51,23 @@ def driving():
         text("TimerText", (0.5, 1), (220, 56), (0, -16), "00:00", pivot=(0.5, 1)),
         text("Distance", (0.5, 1), (220, 40), (0, -70), "0", pivot=(0.5, 1)),
         image("DamageIcon", (0, 1), (40, 24), (20, -20), DAMAGE, pivot=(0, 1),
-              children=[text("Letter", (0.5, 0.5), (40, 24), (0, 0), "D")]),
+              children=[text("Letter", (0.5, 0.5), (40, 24), (0, 0), "D", font=20)]),
         image("Damage", (0, 1), (220, 24), (66, -20), DAMAGE, pivot=(0, 1), fill=1),
         image("FuelIcon", (0, 1), (40, 24), (20, -52), FUEL, pivot=(0, 1),
-              children=[text("Letter", (0.5, 0.5), (40, 24), (0, 0), "F")]),
+              children=[text("Letter", (0.5, 0.5), (40, 24), (0, 0), "F", font=20)]),
         image("Fuel", (0, 1), (220, 24), (66, -52), FUEL, pivot=(0, 1), fill=1),
         text("Coins", (1, 1), (180, 40), (-110, -20), "0", pivot=(1, 1)),
-        text("Speed", (1, 0), (200, 60), (-30, 30), "0", pivot=(1, 0)),
+        # Above the pedals (the gas at the right edge, the brake left of it).
+        text("Speed", (1, 0), (200, 50), (-30, 200), "0", pivot=(1, 0)),
         text("Objectives", (0.5, 1), (700, 40), (0, -120), "", active=False, pivot=(0.5, 1)),
         text("LowFuel", (0.5, 0.5), (500, 60), (0, 120), "Low fuel!", active=False),
         button("Camera", (1, 1), (70, 70), (-20, -100), "Cam", [binding("/Cameras/TruckCam", "CameraSwitch.NextCamera")]),
         button("Reset", (0.5, 0.5), (220, 64), (0, 40), "Reset", [binding("/Recovery", "TruckReset.Reset")],
                active=False),
-        obj("Horn", [at(-250, 30, 110, 110, (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
+        obj("Horn", [at(-148, 128, 110, 64, (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
                      comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn"),
                      comp("PlayHornAutomatically", horn="/Canvas/Driving/Horn")],
-            [text("Label", (0.5, 0.5), (110, 110), (0, 0), "Horn")]),
+            [text("Label", (0.5, 0.5), (110, 64), (0, 0), "Horn")]),
     ])
 
 
@@ -86,9 +87,9 @@ def win_screen():
         children.append(text(f"{name}Label", (0.5, 0.5), (200, 36), (-120, 10 - 44 * i), label))
         children.append(text(name, (0.5, 0.5), (200, 36), (120, 10 - 44 * i), "0"))
     children.append(obj("Buttons", [at(0, 40, 600, 80, (0.5, 0))], [
-        screen_button("Home", (0, 0.5), (180, 64), (100, 0), "Home", "Home"),
+        screen_button("Home", (0, 0.5), (180, 64), (10, 0), "Home", "Home"),
         screen_button("Restart", (0.5, 0.5), (180, 64), (0, 0), "Restart", "Restart"),
-        screen_button("Next", (1, 0.5), (180, 64), (-100, 0), "Next", "Next")], active=False))
+        screen_button("Next", (1, 0.5), (180, 64), (-10, 0), "Next", "Next")], active=False))
     return full("Win", PANEL, children, extra=[
         panel_events("LevelComplete_Panel_Opened", "LevelComplete_Panel_Closed"),
         comp("AudioPlayer", playOnAwake=False),
@@ -106,20 +107,40 @@ def over_screen():
         text("Minutes", (0.5, 0.5), (80, 40), (-40, 20), "0"),
         text("Seconds", (0.5, 0.5), (80, 40), (40, 20), "0"),
         obj("Buttons", [at(0, 40, 420, 80, (0.5, 0))], [
-            screen_button("Home", (0, 0.5), (180, 64), (100, 0), "Home", "Home"),
-            screen_button("Restart", (1, 0.5), (180, 64), (-100, 0), "Restart", "Restart")], active=False),
+            screen_button("Home", (0, 0.5), (180, 64), (10, 0), "Home", "Home"),
+            screen_button("Restart", (1, 0.5), (180, 64), (-10, 0), "Restart", "Restart")], active=False),
     ], extra=[panel_events("LevelFailed_Panel_Opened", "LevelFailed_Panel_Closed"),
               comp("AudioPlayer", playOnAwake=False),
               comp("TotalTime", canvasObj="/Canvas", GoldImg="/Canvas/Over/GoldImg", gold_Img_Prefab="coin",
                    mainCoins="/Canvas/Over/Coins", buttons="/Canvas/Over/Buttons")])
 
 
+ACTIONS = [("Accelerate", "Drive"), ("Reverse", "Reverse"), ("SteerLeft", "Steer left"),
+           ("SteerRight", "Steer right"), ("Brake", "Brake"), ("Horn", "Horn"), ("Camera", "Camera"),
+           ("Pause", "Pause"), ("Reset", "Reset")]
+
+
+def key_list(path, x, y):
+    """The keys and pad buttons of every action, each with a button that rebinds it."""
+    rows = []
+    for i, (action, label) in enumerate(ACTIONS):
+        ry = y - 42 * i
+        rows += [text(f"{action}Label", (0.5, 0.5), (150, 36), (x - 200, ry), label),
+                 text(f"{action}Keys", (0.5, 0.5), (250, 36), (x, ry), "", font=20),
+                 button(f"{action}Change", (0.5, 0.5), (110, 36), (x + 190, ry), "Change",
+                        [binding(path, "KeyBindingsPanel.Change", action)])]
+    rows.append(text("Prompt", (0.5, 0.5), (560, 36), (x, y - 42 * len(ACTIONS)), "", font=20))
+    return obj("Keys", [fill(), comp("KeyBindingsPanel", keys=[f"{path}/{a}Keys" for a, _ in ACTIONS],
+                                     prompt=f"{path}/Prompt")], rows)
+
+
 def pause_screen():
     return full("Pause", PANEL, [
-        text("Title", (0.5, 0.5), (400, 70), (0, 140), "Paused"),
-        screen_button("Resume", (0.5, 0.5), (260, 64), (0, 40), "Resume", "Resume"),
-        screen_button("Restart", (0.5, 0.5), (260, 64), (0, -40), "Restart", "Restart"),
-        screen_button("Home", (0.5, 0.5), (260, 64), (0, -120), "Home", "Home"),
+        text("Title", (0.5, 0.5), (400, 70), (-320, 140), "Paused"),
+        screen_button("Resume", (0.5, 0.5), (260, 64), (-320, 40), "Resume", "Resume"),
+        screen_button("Restart", (0.5, 0.5), (260, 64), (-320, -40), "Restart", "Restart"),
+        screen_button("Home", (0.5, 0.5), (260, 64), (-320, -120), "Home", "Home"),
+        key_list("/Canvas/Pause/Keys", 200, 170),
     ], extra=[panel_events("Pause_Panel_Opened", "Pause_Panel_Closed")])
 
 
@@ -163,12 +184,13 @@ def build():
         # Under the gauges, top left: clear of the pedals, the steering and the dialogue.
         obj("MiniMap", [at(20, -92, 220, 220, (0, 1)), comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
                         comp("MiniMap", radius=150, roadsFile="maps/roads.json")], active=False),
-        obj("JoyStick", [at(300, 30, 200, 200, (0, 0)), comp("Image", color=[1, 1, 1, 0.2])],
+        # Holds the place of the walk's stick; the window draws the on-screen controls.
+        obj("JoyStick", [at(300, 30, 200, 200, (0, 0)), comp("Image", color=[1, 1, 1, 0])],
             active=False),
         obj("TruckFeatures", [at(-20, 0, 90, 200, (1, 0.5))], active=False),
         dialogue(),
-        image("Hint", (0.5, 0), (760, 56), (0, 170), PANEL, pivot=(0.5, 0), active=False,
-              children=[text("Line", (0.5, 0.5), (740, 50), (0, 0), font=26)]),
+        image("Hint", (0.5, 0), (760, 84), (0, 170), PANEL, pivot=(0.5, 0), active=False,
+              children=[text("Line", (0.5, 0.5), (740, 80), (0, 0), font=26)]),
         # The fader covers the world, the HUD and the dialogue; the pause button and the
         # in-level screens lie over it, so they can be seen and pressed in any cut.
         obj("Fader", [fill(), comp("Image", color=[0, 0, 0, 1], enabled=True), comp("UIFader", img="/Canvas/Fader")]),

@@ -59,11 +59,26 @@ void FollowCamera::Place(float blend) {
 
 glm::vec3 FollowCamera::Unblocked(const GameObject& target, glm::vec3 look, glm::vec3 wanted) const {
     PhysicsWorld* physics = engine().FindService<PhysicsWorld>();
-    const glm::vec3 ray = wanted - look;
-    const float length = glm::length(ray);
-    if (!physics || length < 1e-3f) return wanted;
-    const glm::vec3 way = ray / length;
-    RaycastHit hit;
-    if (!physics->Raycast(look, way, length + clearance, hit, PhysicsWorld::allLayers, &target)) return wanted;
-    return look + way * std::clamp(hit.distance - clearance, 0.0f, length);
+    if (!physics) return wanted;
+    auto pulledIn = [&](glm::vec3 place, float& kept) {
+        const glm::vec3 ray = place - look;
+        const float length = glm::length(ray);
+        kept = length;
+        if (length < 1e-3f) return place;
+        RaycastHit hit;
+        if (!physics->Raycast(look, ray / length, length + clearance, hit, PhysicsWorld::allLayers, &target)) {
+            return place;
+        }
+        kept = std::clamp(hit.distance - clearance, 0.0f, length);
+        return look + ray / length * kept;
+    };
+    float kept = 0.0f;
+    const glm::vec3 behind = pulledIn(wanted, kept);
+    // Pulled in so close that the target would fill the view (a wall or a truck right
+    // behind it): look down from above instead, where the way is usually clear.
+    constexpr float tooClose = 2.0f;
+    if (kept >= tooClose) return behind;
+    float keptAbove = 0.0f;
+    const glm::vec3 above = pulledIn(look + (wanted - look) * 0.35f + glm::vec3(0, distance, 0), keptAbove);
+    return keptAbove > kept ? above : behind;
 }

@@ -1,7 +1,9 @@
 #include "WindowInput.h"
 
 #include "InputInUse.h"
+#include "KeyRebinder.h"
 #include "SteeringSettings.h"
+#include "TouchLayout.h"
 #include "engine/Engine.h"
 #include "render/HudPalette.h"
 #include "render/Renderer.h"
@@ -18,23 +20,7 @@
 namespace {
 using Action = InputBindings::Action;
 
-// The on-screen controls in window pixels for a window of `screen`.
-struct Layout {
-    float unit;
-    ScreenRect left, right, brake, gas;
-    glm::vec2 dialCentre;
-    float dialRadius;
-
-    explicit Layout(glm::ivec2 screen) : unit(screen.y / 720.0f) {
-        const float s = 110 * unit, m = 30 * unit, bottom = screen.y - m - s;
-        left = {m, bottom, s, s};
-        right = {m * 2 + s, bottom, s, s};
-        gas = {screen.x - m - s * 0.8f, bottom - s * 0.5f, s * 0.8f, s * 1.5f};
-        brake = {gas.x - m - s, bottom + s * 0.2f, s, s * 0.8f};
-        dialRadius = 110 * unit;
-        dialCentre = {m + dialRadius, screen.y - m - dialRadius};
-    }
-};
+using Layout = TouchLayout;
 
 float Axis(Sint16 raw) { return std::abs(raw) < 8000 ? 0.0f : raw / 32767.0f; }
 
@@ -44,6 +30,7 @@ float Strongest(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
 struct WindowInput::State : InputSource {
     Engine* engine = nullptr;
     InputBindings bindings = InputBindings::Load();
+    int bindingsVersion = 0;
     SDL_GameController* pad = nullptr;
     // The on-screen controls: where the pointer holds them.
     bool pointerOnControls = false;
@@ -144,6 +131,12 @@ WindowInput::~WindowInput() {
 void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
     State& s = *state;
     s.screen = screen;
+    if (TakenForRebinding(event)) return;
+    KeyRebinder& rebinder = engine.Service<KeyRebinder>();
+    if (rebinder.version() != s.bindingsVersion) {
+        s.bindings = rebinder.bindings();
+        s.bindingsVersion = rebinder.version();
+    }
     PointerInput& ui = engine.Service<PointerInput>();
     auto pressAction = [&](Action action, bool down) {
         if (action == InputBindings::Pause && down) GameButtons::PressPauseKey();
@@ -189,6 +182,20 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
         if (!s.pointerOnControls) ui.Up(at);
         s.pointerOnControls = false;
     }
+}
+
+// While a rebinding control waits, the next key or pad button is its answer and does
+// nothing else.
+bool WindowInput::TakenForRebinding(const SDL_Event& event) {
+    KeyRebinder& rebinder = engine.Service<KeyRebinder>();
+    if (!rebinder.capturing()) return false;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat)
+        return rebinder.Take(SDL_GetKeyName(event.key.keysym.sym), false);
+    if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+        const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(event.cbutton.button));
+        return rebinder.Take(name ? name : "", true);
+    }
+    return false;
 }
 
 void WindowInput::NoteDevice(const SDL_Event& event) {

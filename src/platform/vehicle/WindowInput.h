@@ -34,6 +34,7 @@ public:
 
 private:
     void NoteDevice(const SDL_Event& event);
+    bool TakenForRebinding(const SDL_Event& event);
     Engine& engine;
     std::shared_ptr<State> state;
     std::shared_ptr<InputSource> source;
