@@ -1,16 +1,12 @@
 #include "FuzzSetup.h"
 
 #include "engine/DevLog.h"
-#include "engine/Profile.h"
-#include "store/PlayerPrefs.h"
 
 #include <iostream>
 
 void PrepareFuzzRun() {
     static const bool ready = [] {
         DevLog::SetConsole(false);
-        Profile::UseTemporaryFolder();
-        PlayerPrefs::UseMemoryStore();
         // The scenario runner reports bad input on stderr; thousands of inputs a second
         // would drown the fuzzer's own report, which is written below the streams.
         std::cerr.rdbuf(nullptr);

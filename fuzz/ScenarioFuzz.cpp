@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "scenario/ScenarioCommands.h"
 #include "scenario/ScenarioRunner.h"
+#include "store/PlayerPrefs.h"
 
 #include <charconv>
 #include <sstream>
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (!Quick(text)) return 0;
     Engine engine;
+    PlayerPrefs::UseMemoryStore(engine);
     engine.scenes.SetContentDir(TANKER_SOURCE_DIR "/fuzz/content");
     ScenarioRunner runner(engine);
     runner.RunText("fuzz.scenario", text);

@@ -5,12 +5,14 @@
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneFile.h"
+#include "store/PlayerPrefs.h"
 
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PrepareFuzzRun();
     Engine engine;
+    PlayerPrefs::UseMemoryStore(engine);
     engine.scenes.SetContentDir(FuzzContentDir());
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> errors;

@@ -7,12 +7,14 @@
 #include "engine/SceneBuilder.h"
 #include "engine/SceneFile.h"
 #include "engine/Template.h"
+#include "store/PlayerPrefs.h"
 
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PrepareFuzzRun();
     Engine engine;
+    PlayerPrefs::UseMemoryStore(engine);
     engine.scenes.SetContentDir(FuzzContentDir());
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> errors;
@@ -30,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!errors.empty()) return 0;
     engine.scenes.CreateScene("Fuzz");
     const Template copy{"fuzz", def};
-    copy.Instantiate();
-    copy.Instantiate();
+    copy.Instantiate(engine);
+    copy.Instantiate(engine);
     engine.RunFrames(2);
     return 0;
 }

@@ -104,6 +104,6 @@ uint64_t Monkey::StateHash() const {
         digest.Add(object.transform.position());
         digest.Add(object.transform.rotation());
     });
-    digest.Add(PlayerPrefs::GetInt("Gold"));
+    digest.Add(PlayerPrefs::GetInt(engine, "Gold"));
     return digest.value;
 }

@@ -7,7 +7,6 @@
 #include "Monkey.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
-#include "engine/Profile.h"
 #include "store/PlayerPrefs.h"
 
 #include <unistd.h>
@@ -60,7 +59,7 @@ size_t ResidentBytes() {
 Outcome Play(const Options& o, long steps) {
     Engine engine;
     engine.random.Seed(o.seed);
-    PlayerPrefs::UseMemoryStore();
+    PlayerPrefs::UseMemoryStore(engine);
     Outcome out;
     if (!engine.scenes.SetContentDir(o.content) || !engine.scenes.LoadSceneNow(o.scene)) {
         out.nonFinite = "(the scene did not load)";
@@ -113,7 +112,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     DevLog::SetConsole(false);
-    Profile::UseTemporaryFolder();
 
     const Outcome full = Play(o, o.steps);
     // The same seed again, for a tenth of the steps: the state must match the first run's there.

@@ -4,12 +4,12 @@
 #include "ui/Button.h"
 
 EngineFixture::EngineFixture() {
-    PlayerPrefs::UseMemoryStore();
+    PlayerPrefs::UseMemoryStore(engine);
     DevLog::ClearLines();
-    SaveData::ForgetLoaded();  // a test may change a shared asset's record
+    SaveData::ForgetLoaded(engine);  // a test may change a shared asset's record
 }
 
-EngineFixture::~EngineFixture() { PlayerPrefs::UseProfileStore(); }
+EngineFixture::~EngineFixture() = default;
 
 bool EngineFixture::UseContent(const std::string& dir) {
     std::string error;

@@ -1,13 +1,11 @@
 #include "engine/DevLog.h"
-#include "engine/Profile.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     DevLog::SetConsole(false);
-    // Whatever a test leaves in the profile (the store, the analytics log, input
-    // settings) goes to a folder of its own, never into the player's profile.
-    if (!Profile::UseTemporaryFolder()) return 1;
+    // Whatever a test leaves in a profile (the store, the analytics log, input
+    // settings) goes to its engine's own temporary folder, never into the player's.
     return RUN_ALL_TESTS();
 }

@@ -17,7 +17,7 @@ void BuildYardMesh(benchmark::State& state) {
     Engine engine;
     const float side = static_cast<float>(state.range(0));
     MakeYard(engine.scenes.CreateScene("yard"), side);
-    NavWorld& world = NavWorld::Get();
+    NavWorld& world = NavWorld::Get(engine);
     for (auto _ : state) {
         world.RebuildAll();
         benchmark::DoNotOptimize(world.EnsureBuilt());
@@ -35,7 +35,7 @@ void MoveOneSurface(benchmark::State& state) {
     Engine engine;
     const float side = static_cast<float>(state.range(0));
     std::vector<GameObject*> blocks = MakeYard(engine.scenes.CreateScene("yard"), side);
-    NavWorld& world = NavWorld::Get();
+    NavWorld& world = NavWorld::Get(engine);
     world.EnsureBuilt();
     size_t moves = 0;
     double slowest = 0.0;
@@ -57,7 +57,7 @@ void PathAcrossYard(benchmark::State& state) {
     Engine engine;
     const float side = static_cast<float>(state.range(0));
     MakeYard(engine.scenes.CreateScene("yard"), side);
-    NavWorld& world = NavWorld::Get();
+    NavWorld& world = NavWorld::Get(engine);
     world.EnsureBuilt();
     std::vector<glm::vec3> corners;
     bool partial = false;

@@ -44,7 +44,6 @@ void CheckTemplateFile(Engine& engine, const std::string& path, std::vector<std:
 
 std::vector<std::string> ContentValidator::Check(const std::string& contentDir) {
     std::vector<std::string> problems;
-    Engine& engine = Engine::Current();
     std::string error;
     if (!engine.scenes.SetContentDir(contentDir, &error)) {
         problems.push_back(error);

@@ -51,7 +51,7 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
         DevLog::Error("Window: the graphics driver refused a shader: {}", error);
         return false;
     }
-    AdNetwork::watchedVideosCloseThemselves = false;
+    AdNetwork::SetWatchedVideosCloseThemselves(engine, false);
     input = std::make_unique<WindowInput>(engine);
     engine.Service<VehicleInput>().Use(input->driveSource());
     engine.Service<PointerInput>().screenSize = window->DrawableSize();
@@ -90,7 +90,7 @@ bool WindowRunner::PumpEvents() {
         }
         const glm::ivec2 size = window->DrawableSize();
         const bool portrait = PortraitScreen::Shown(size);
-        if (portrait && !wasPortrait) GameButtons::Press(GameButtons::pause);
+        if (portrait && !wasPortrait) GameButtons::Press(engine, GameButtons::pause);
         wasPortrait = portrait;
         const bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                              event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN;

@@ -64,7 +64,7 @@ void PrintUiLayout(Engine& engine, const Options& o) {
     for (glm::ivec2 size : o.uiSizes) {
         std::vector<UiLayoutReport::Extra> touch;
         if (driving) {
-            for (auto& [name, rect] : TouchLayout(size).Controls(SteeringSettings::mode())) {
+            for (auto& [name, rect] : TouchLayout(size).Controls(SteeringSettings::mode(engine))) {
                 touch.push_back({"/TouchControls/" + name, rect});
             }
         }
@@ -75,7 +75,7 @@ void PrintUiLayout(Engine& engine, const Options& o) {
 int Validate(const std::string& dir) {
     Engine engine;
     DevLog::SetConsole(false);
-    ContentValidator validator;
+    ContentValidator validator(engine);
     const auto problems = validator.Check(dir);
     for (const auto& problem : problems) std::cout << problem << "\n";
     std::cout << (problems.empty() ? "Content is valid: " + dir : std::to_string(problems.size()) + " problem(s)")
@@ -107,6 +107,7 @@ int Autoplay(Engine& engine, const Options& o, bool windowed) {
 int Play(const Options& o) {
     Engine engine;
     engine.random.Seed(o.seed);
+    DevLog::StampWith(&engine.clock);
     DevLog::SetConsole(o.uiSizes.empty());  // the layout alone goes to the output
     if (!o.log.empty() && !DevLog::SetFile(o.log)) {
         std::cerr << "Cannot write the log file " << o.log << "\n";
@@ -120,9 +121,9 @@ int Play(const Options& o) {
     const bool autoplay = o.autoplay || o.autoplayMission > 0;
     // Scenarios and the bot start on a fresh profile unless told which to use.
     const bool fresh = !o.scenario.empty() || autoplay;
-    const bool profileSet = o.profile.empty()
-                                ? (fresh ? Profile::UseTemporaryFolder() : Profile::SetFolder(Profile::DefaultFolder()))
-                                : Profile::SetFolder(o.profile);
+    const bool profileSet = !o.profile.empty() ? Profile::SetFolder(engine, o.profile)
+                            : fresh            ? Profile::UseTemporaryFolder(engine)
+                                               : Profile::SetFolder(engine, Profile::DefaultFolder());
     if (!profileSet) return 2;
 
     if (!o.scenario.empty()) {
@@ -159,7 +160,7 @@ int Play(const Options& o) {
     if (o.benchFrames > 0) return window.Bench(scene, o.benchFrames);
     // A person playing in the window follows the game's links (rate, more games,
     // privacy policy) to the desktop's browser.
-    AppServices::Get().useBrowser = true;
+    AppServices::Get(engine).useBrowser = true;
     return window.Play(scene);
 }
 

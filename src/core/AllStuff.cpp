@@ -46,4 +46,4 @@ const auto table = TypeTable<AllStuff>("AllStuff")
                        .Order(-110);  // registered before the level bootstrap wakes the chosen mission
 }  // namespace
 
-void AllStuff::Awake() { GameController::Instance().ref_AllStuff = this; }
+void AllStuff::Awake() { GameController::Instance(engine()).ref_AllStuff = this; }

@@ -2,6 +2,7 @@
 
 #include "GameController.h"
 #include "Sequence.h"
+#include "SingletonManager.h"
 #include "SoundController.h"
 #include "SoundSwitches.h"
 #include "StoreKeys.h"
@@ -22,27 +23,31 @@ SoundController* Controller(const Constants& settings) {
 }
 }  // namespace
 
-void Constants::Awake() {
-    if (Constants* live = _instance.Get(); live && live != this && !live->IsDestroying()) {
-        Engine::Current().Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
-    GameController::Instance().ref_Constants = this;
-    Engine::Current().DontDestroyOnLoad(&gameObject());
+Constants* Constants::_instance(Engine& engine) {
+    return static_cast<Constants*>(SingletonManager::Of(engine).Slot<Constants>().Get());
 }
 
-bool Constants::_Get_Sound_Status() const { return SoundSwitches::SoundOn(); }
+void Constants::Awake() {
+    if (Constants* live = _instance(engine()); live && live != this && !live->IsDestroying()) {
+        engine().Destroy(&gameObject());
+        return;
+    }
+    SingletonManager::Of(engine()).Slot<Constants>() = this;
+    GameController::Instance(engine()).ref_Constants = this;
+    engine().DontDestroyOnLoad(&gameObject());
+}
 
-bool Constants::_Get_Music_Status() const { return SoundSwitches::MusicOn(); }
+bool Constants::_Get_Sound_Status() const { return SoundSwitches::SoundOn(engine()); }
+
+bool Constants::_Get_Music_Status() const { return SoundSwitches::MusicOn(engine()); }
 
 void Constants::_Set_Sound_Status(int soundValue) {
-    PlayerPrefs::SetInt(StoreKeys::SoundValue, soundValue <= 0 ? 0 : 1);
+    PlayerPrefs::SetInt(engine(), StoreKeys::SoundValue, soundValue <= 0 ? 0 : 1);
     if (SoundController* controller = Controller(*this)) controller->_BtnSound();
 }
 
 void Constants::_Set_Music_Status(int musicValue) {
-    PlayerPrefs::SetInt(StoreKeys::MusicValue, musicValue <= 0 ? 0 : 1);
+    PlayerPrefs::SetInt(engine(), StoreKeys::MusicValue, musicValue <= 0 ? 0 : 1);
     SoundController* controller = Controller(*this);
     if (!controller) return;
     if (musicValue != 0) {

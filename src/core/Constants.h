@@ -8,7 +8,8 @@
 // scene loads; copies in later scenes destroy their own objects.
 class Constants : public Component {
 public:
-    static inline Ref<Constants> _instance;
+    // The live settings component of `engine` (one per engine).
+    static Constants* _instance(Engine& engine);
 
     bool _Get_Sound_Status() const;
     // Stores 0 for `soundValue` <= 0, else 1; then plays the click (heard only when on).

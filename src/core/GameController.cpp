@@ -40,8 +40,8 @@ const auto table = TypeTable<GameController>("GameController")
 
 // Reading @GameController makes the registry, exactly as the game's first read does.
 const bool registered = [] {
-    GlobalObjects::Register("GameController", [] {
-        Component& registry = GameController::Instance();
+    GlobalObjects::Register("GameController", [](Engine& engine) {
+        Component& registry = GameController::Instance(engine);
         return GlobalObjects::Target{&registry, TypeInfo::Find("GameController")};
     });
     return true;
@@ -49,7 +49,7 @@ const bool registered = [] {
 
 // The map registers itself when its object is created.
 const bool miniMapRegisters = [] {
-    MiniMap::onCreated = [](MiniMap& map) { GameController::Instance().ref_MiniMap = &map; };
+    MiniMap::onCreated = [](MiniMap& map) { GameController::Instance(map.engine()).ref_MiniMap = &map; };
     return true;
 }();
 }  // namespace

@@ -34,7 +34,7 @@ class UIFader;
 // The registry through which components find each other: each important component
 // writes itself into its field at a fixed moment (when its object is created, when
 // it starts, or each time it is enabled) and everyone else reads it here. Reached as
-// `GameController::Instance()`; it owns none of the components it points
+// `GameController::Instance(engine())`; it owns none of the components it points
 // to, and a field whose component was destroyed reads as absent.
 // `levelNum` and `ref_Screen_Index` carry the menus' choices across scene loads.
 class GameController : public Singleton<GameController> {

@@ -21,8 +21,8 @@ const auto table =
 }
 
 void LevelManager::Awake() {
-    Engine::Current().clock.timeScale = 1.0f;  // a mission left while paused starts unpaused
-    GameController& registry = GameController::Instance();
+    engine().clock.timeScale = 1.0f;  // a mission left while paused starts unpaused
+    GameController& registry = GameController::Instance(engine());
     level_No = registry.levelNum;
     registry.ref_LevelManager = this;
     const Sequence s(*this);

@@ -30,7 +30,7 @@ std::string LoadingScene::ProgressText(float progress) {
 void LoadingScene::OnEnable() { StartRoutine(Load()); }
 
 Routine LoadingScene::Load() {
-    Engine& engine = Engine::Current();
+    Engine& engine = this->engine();
     engine.clock.timeScale = 1.0f;
     PlayLoadingMusic();
     co_await Wait(sceneStartDelay);

@@ -124,7 +124,7 @@ void Sequence::Fade(UIFader::FADE direction, float seconds, float delaySeconds) 
     if (UIFader* fader = Need<UIFader>()) fader->Fade(direction, seconds, delaySeconds);
 }
 
-VehicleController* Sequence::Truck() const { return Need(Engine::Current().FindObjectOfType<VehicleController>()); }
+VehicleController* Sequence::Truck() const { return Need(owner.engine().FindObjectOfType<VehicleController>()); }
 
 RigidBody* Sequence::TruckBody() const {
     VehicleController* truck = Truck();
@@ -171,7 +171,7 @@ void Sequence::PlayOn(Animator* animator, const std::string& state) {
     if (animator) animator->Play(state);
 }
 
-int32_t Sequence::PickBelow(size_t count) { return Engine::Current().random.Range(0, static_cast<int>(count)); }
+int32_t Sequence::PickBelow(size_t count) const { return owner.engine().random.Range(0, static_cast<int>(count)); }
 
 GameObject* Sequence::TruckContainer() const {
     if (auto container = SequenceSteps::Registered().truckContainer) return container(*this);

@@ -70,13 +70,16 @@ class Sequence {
 public:
     explicit Sequence(const Component& owner) : owner(owner) {}
 
+    // The engine of the owner: its registry, clock, random source and store.
+    Engine& engine() const { return owner.engine(); }
+
     // --- Content ---------------------------------------------------------------
 
     // The registered component of type C, or null after "GameController: ref_X is absent".
     template <class C>
     C* Need() const {
         static_assert(GameController::Holds<C>(), "the registry holds no component of this type");
-        GameController& registry = GameController::Instance();
+        GameController& registry = GameController::Instance(owner.engine());
         const Ref<C>& slot = *registry.Slot<C>();
         if (!slot) Missing(registry, &slot);
         return slot.Get();
@@ -88,7 +91,7 @@ public:
     C* Holder() const {
         if (auto* self = dynamic_cast<C*>(const_cast<Component*>(&owner))) return self;
         if constexpr (std::is_same_v<C, GameController>) {
-            return &GameController::Instance();
+            return &GameController::Instance(owner.engine());
         } else if constexpr (GameController::Holds<C>()) {
             return Need<C>();
         } else {
@@ -149,10 +152,10 @@ public:
     T* Through(Ref<T> C::*member) const {
         C* holder = nullptr;
         if constexpr (std::is_same_v<C, GameController>) {
-            holder = &GameController::Instance();
+            holder = &GameController::Instance(owner.engine());
         } else {
             static_assert(GameController::Holds<C>(), "the registry holds no component of this type");
-            GameController& registry = GameController::Instance();
+            GameController& registry = GameController::Instance(owner.engine());
             const Ref<C>& slot = *registry.Slot<C>();
             if (!slot) {
                 MissingThrough(registry, &slot);
@@ -389,7 +392,7 @@ private:
     static void SetBoolOn(Animator* animator, const std::string& name, bool value);
     static void SetTriggerOn(Animator* animator, const std::string& name);
     static void PlayOn(Animator* animator, const std::string& state);
-    static int32_t PickBelow(size_t count);
+    int32_t PickBelow(size_t count) const;
     // A step of the layers above that none of them registered (see SequenceSteps).
     static void Unregistered(std::string_view step);
     void MapFollowsObject(GameObject* object) const;

@@ -2,6 +2,7 @@
 
 #include "GameController.h"
 #include "Sequence.h"
+#include "SingletonManager.h"
 #include "SoundSwitches.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
@@ -19,14 +20,18 @@ const auto table = TypeTable<SoundController>("SoundController")
                        .Order(-120);  // registered before the scene's other components are created
 }
 
+SoundController* SoundController::_instance(Engine& engine) {
+    return static_cast<SoundController*>(SingletonManager::Of(engine).Slot<SoundController>().Get());
+}
+
 void SoundController::Awake() {
     ref_AudioSourceBG = gameObject().GetComponent<AudioPlayer>();
     ref_audio = ref_AudioSourceBG;
-    if (SoundController* live = _instance.Get(); live && live != this && !live->IsDestroying()) {
-        Engine::Current().Destroy(&gameObject());
+    if (SoundController* live = _instance(engine()); live && live != this && !live->IsDestroying()) {
+        engine().Destroy(&gameObject());
         return;
     }
-    _instance = this;
+    SingletonManager::Of(engine()).Slot<SoundController>() = this;
     Register();
 }
 
@@ -35,12 +40,12 @@ void SoundController::Start() {
     if (gameObject().IsDestroying()) return;
     Register();
     // Without the settings the switch is unknown: the scene's music is left as it is.
-    if (SettingsRegistered() && !SoundSwitches::MusicOn()) {
+    if (SettingsRegistered() && !SoundSwitches::MusicOn(engine())) {
         if (AudioPlayer* bg = BackgroundPlayer()) bg->Stop();
     }
 }
 
-void SoundController::Register() { GameController::Instance().ref_soundController = this; }
+void SoundController::Register() { GameController::Instance(engine()).ref_soundController = this; }
 
 AudioPlayer* SoundController::BackgroundPlayer() const {
     return Sequence(*this).Need(&SoundController::ref_AudioSourceBG);
@@ -50,11 +55,11 @@ bool SoundController::SettingsRegistered() const {
     return Sequence(*this).Through(&GameController::ref_Constants) != nullptr;
 }
 
-bool SoundController::MusicOn() const { return SettingsRegistered() && SoundSwitches::MusicOn(); }
+bool SoundController::MusicOn() const { return SettingsRegistered() && SoundSwitches::MusicOn(engine()); }
 
 void SoundController::_BtnSound() {
     // Before the settings have registered a click is silent, by design: no error.
-    if (!GameController::Instance().ref_Constants || !SoundSwitches::SoundOn()) return;
+    if (!GameController::Instance(engine()).ref_Constants || !SoundSwitches::SoundOn(engine())) return;
     if (AudioPlayer* player = Sequence(*this).Need(&SoundController::ref_audio)) {
         player->PlayOneShot(ButtonSound);
     }

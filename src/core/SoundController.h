@@ -14,7 +14,8 @@
 // settings) has registered, and reads the switches from the store (`SoundSwitches`).
 class SoundController : public Component {
 public:
-    static inline Ref<SoundController> _instance;
+    // The live controller of `engine` (one per engine).
+    static SoundController* _instance(Engine& engine);
 
     Ref<AudioPlayer> ref_AudioSourceBG;  // the background music player
     Ref<AudioPlayer> ref_audio;          // the click player: the same player

@@ -3,6 +3,6 @@
 #include "StoreKeys.h"
 #include "store/PlayerPrefs.h"
 
-bool SoundSwitches::SoundOn() { return PlayerPrefs::GetInt(StoreKeys::SoundValue) == 0; }
+bool SoundSwitches::SoundOn(Engine& engine) { return PlayerPrefs::GetInt(engine, StoreKeys::SoundValue) == 0; }
 
-bool SoundSwitches::MusicOn() { return PlayerPrefs::GetInt(StoreKeys::MusicValue) == 0; }
+bool SoundSwitches::MusicOn(Engine& engine) { return PlayerPrefs::GetInt(engine, StoreKeys::MusicValue) == 0; }

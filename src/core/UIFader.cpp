@@ -13,7 +13,7 @@ const auto table = TypeTable<UIFader>("UIFader")
                        .Order(-90);  // registered before the level scripts that fade when created
 }
 
-void UIFader::Awake() { GameController::Instance().ref_UIFader = this; }
+void UIFader::Awake() { GameController::Instance(engine()).ref_UIFader = this; }
 
 void UIFader::Fade(FADE fadeDir, float fadeDuration, float StartDelay) {
     if (!Sequence(*this).Need(&UIFader::img)) return;
@@ -25,7 +25,7 @@ void UIFader::Fade(FADE fadeDir, float fadeDuration, float StartDelay) {
 }
 
 Routine UIFader::FadeSequence(float From, float To, float Duration, float StartDelay, bool DisableOnFinish) {
-    const Clock& clock = Engine::Current().clock;
+    const Clock& clock = engine().clock;
     co_await Wait(StartDelay);
     // A zero delay is over on the very next frame, paused or not; a fade asked for
     // during a pause must still wait for the game to resume.

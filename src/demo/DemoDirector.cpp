@@ -18,10 +18,10 @@ Routine DemoDirector::Show() {
     DevLog::Info("Director: show begins");
     co_await StartRoutine(Blink());
     DevLog::Info("Director: blinking done, spawning the crate");
-    GameObject* spawned = crate.Instantiate();
+    GameObject* spawned = crate.Instantiate(engine());
     co_await Wait(1.0f);
 
-    Engine& engine = Engine::Current();
+    Engine& engine = this->engine();
     DevLog::Info("Director: pause (game time stands still, real time runs on)");
     engine.clock.timeScale = 0.0f;
     co_await WaitReal(1.0f);

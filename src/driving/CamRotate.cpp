@@ -22,7 +22,7 @@ glm::quat LookRotation(const glm::vec3& direction) {
 }  // namespace
 
 void CamRotate::Start() {
-    GameController::Instance().ref_CamRotate = this;
+    GameController::Instance(engine()).ref_CamRotate = this;
     Sequence(*this).Need(&CamRotate::target);  // said once; it then only drifts sideways
 }
 

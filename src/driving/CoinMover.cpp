@@ -12,7 +12,7 @@ const auto table =
 }
 
 void CoinMover::Start() {
-    destination = Engine::Current().FindWithTag("CoinImg");
+    destination = engine().FindWithTag("CoinImg");
     Sequence(*this).Need(&CoinMover::destination);
 }
 
@@ -23,6 +23,6 @@ void CoinMover::Update() {
     const glm::vec3 to = target->transform.position();
     const glm::vec3 gap = to - from;
     const float distance = glm::length(gap);
-    const float step = speed * Engine::Current().clock.frameTime;
+    const float step = speed * engine().clock.frameTime;
     transform().SetPosition(distance <= step ? to : from + gap * (step / distance));
 }

@@ -13,12 +13,12 @@ const auto table = TypeTable<DriverSelection>("DriverSelection")
 }
 
 void DriverSelection::Awake() {
-    GameController::Instance().ref_DriverSelection = this;
+    GameController::Instance(engine()).ref_DriverSelection = this;
     SetDriver();
 }
 
 void DriverSelection::SetDriver() {
-    driverNum = PlayerPrefs::GetInt(StoreKeys::PlayerData, 0);
+    driverNum = PlayerPrefs::GetInt(engine(), StoreKeys::PlayerData, 0);
     activeDriver = Sequence(*this).Child(driverNum);
     Sequence::SetShown(activeDriver.Get(), true);
 }

@@ -48,8 +48,8 @@ std::string Pad(const InputBindings& b, Action action) {
     return b[action].pad.empty() ? "(no button)" : b[action].pad.front() + " button";
 }
 
-std::string TouchSteering() {
-    switch (SteeringSettings::mode()) {
+std::string TouchSteering(Engine& engine) {
+    switch (SteeringSettings::mode(engine)) {
         case SteeringInputMode::Gyro:
             return "Move the pointer left or right of the middle to steer";
         case SteeringInputMode::SteeringWheel:
@@ -63,13 +63,13 @@ std::string TouchSteering() {
 }  // namespace
 
 void FirstTimeHints::Start() {
-    if (PlayerPrefs::GetInt(StoreKeys::FirstDriveHints, 0) == 1) step = AllDone;
-    bindings = InputBindings::Load();
+    if (PlayerPrefs::GetInt(engine(), StoreKeys::FirstDriveHints, 0) == 1) step = AllDone;
+    bindings = InputBindings::Load(engine());
     Show("");
 }
 
 FirstTimeHints::Phase FirstTimeHints::Now() const {
-    const AllStuff* stuff = GameController::Instance().ref_AllStuff.Get();
+    const AllStuff* stuff = GameController::Instance(engine()).ref_AllStuff.Get();
     if (!stuff) return Elsewhere;
     const GameObject* hud = stuff->truck_Canvas.Get();
     const GameObject* walkCam = stuff->thirdPerson_Cam.Get();
@@ -124,7 +124,7 @@ std::string FirstTimeHints::Words(int hint) const {
             case Brake:
                 return "The red pedal brakes";
             case Steer:
-                return TouchSteering();
+                return TouchSteering(engine());
             case HornHint:
                 return "Press Horn to sound the horn";
             default:
@@ -162,7 +162,7 @@ void FirstTimeHints::Update() {
         ++step;
         shownFor = 0.0f;
         if (step == AllDone) {
-            PlayerPrefs::SetInt(StoreKeys::FirstDriveHints, 1);
+            PlayerPrefs::SetInt(engine(), StoreKeys::FirstDriveHints, 1);
             return Show("");
         }
     }

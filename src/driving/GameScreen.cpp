@@ -28,21 +28,21 @@ const auto table = TypeTable<GameScreen>("GameScreen")
 }  // namespace
 
 void GameScreen::Start() {
-    GameController::Instance().ref_GameScreen = this;
+    GameController::Instance(engine()).ref_GameScreen = this;
     // The finish opens the win screen and the rate panel through AllStuff; "Rate" and
     // "Later" close them here, so both must name the same objects.
     const Sequence s(*this);
-    if (GameController::Instance().ref_AllStuff) {
+    if (GameController::Instance(engine()).ref_AllStuff) {
         s.Same(&GameScreen::gameWinScreen, &AllStuff::gameWin_Screen);
         s.Same(&GameScreen::rateUs_Screen, &AllStuff::Rate_Panel);
     }
-    totalCoins = PlayerPrefs::GetInt(StoreKeys::Gold, 0);
+    totalCoins = PlayerPrefs::GetInt(engine(), StoreKeys::Gold, 0);
     if (Text* text = s.Need(&GameScreen::coinValue)) text->text = std::to_string(totalCoins);
 }
 
 void GameScreen::ButtonInput(const std::string& name) { StartRoutine(ButtonClicked(name)); }
 
-std::string GameScreen::StoreLink() const { return storeLinkPrefix + App::PackageIdentifier(); }
+std::string GameScreen::StoreLink() const { return storeLinkPrefix + App::PackageIdentifier(engine()); }
 
 Routine GameScreen::ButtonClicked(std::string name) {
     if (SoundController* sound = Sequence(*this).Need<SoundController>()) sound->_BtnSound();
@@ -61,7 +61,7 @@ void GameScreen::Act(const std::string& name) {
     } else if (name == "Home") {
         s.Show(&AllStuff::loading_Screen);
     } else if (name == "Next") {
-        Engine::Current().scenes.LoadScene("Level_Selection");
+        engine().scenes.LoadScene("Level_Selection");
     } else if (name == "Rate") {
         Rate();
     } else if (name == "Later") {
@@ -79,11 +79,11 @@ void GameScreen::Pause(bool paused) {
         s.Show(&AllStuff::miniMap);
         s.Hide(&GameScreen::pauseScreen);
     }
-    Engine::Current().clock.timeScale = paused ? 0.0f : 1.0f;
+    engine().clock.timeScale = paused ? 0.0f : 1.0f;
 }
 
 void GameScreen::Restart() {
-    Engine& engine = Engine::Current();
+    Engine& engine = this->engine();
     engine.clock.timeScale = 1.0f;
     // The registry's levelNum is unchanged, so the reloaded scene plays the same mission.
     // A scene opened by path (not in the build list) is reloaded from that path.
@@ -96,8 +96,8 @@ void GameScreen::Restart() {
 }
 
 void GameScreen::Rate() {
-    App::OpenURL(StoreLink());
+    App::OpenURL(engine(), StoreLink());
     temp = 3;
-    PlayerPrefs::SetInt(StoreKeys::UserAccount, temp);
+    PlayerPrefs::SetInt(engine(), StoreKeys::UserAccount, temp);
     Act("Later");
 }

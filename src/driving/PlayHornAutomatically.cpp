@@ -16,7 +16,7 @@ const auto table = TypeTable<PlayHornAutomatically>("PlayHornAutomatically")
 }
 
 void PlayHornAutomatically::Update() {
-    time += Engine::Current().clock.frameTime;
+    time += engine().clock.frameTime;
     minutes = std::floor(time / 60.0f);
     if (minutes < period) return;
     time = 0.0f;

@@ -26,6 +26,6 @@ void PlayerFollowCamera::SetTarget(GameObject* newTarget) {
 void PlayerFollowCamera::OnEnable() {
     // Only when there is a player truck to take: a camera shown without one keeps its
     // target, and the missing truck is reported when a script hands it one.
-    const PlayerSelection* selection = GameController::Instance().ref_PlayerSelection.Get();
+    const PlayerSelection* selection = GameController::Instance(engine()).ref_PlayerSelection.Get();
     if (selection && selection->activePlayer.Get()) SetTarget(target.Get());
 }

@@ -71,7 +71,7 @@ const bool truckSteps = [] {
 }  // namespace
 
 void PlayerSelection::Awake() {
-    GameController::Instance().ref_PlayerSelection = this;
+    GameController::Instance(engine()).ref_PlayerSelection = this;
     SetPlayer();
     // The truck stays hidden until its mission hands it over: search hidden objects too.
     if (GameObject* truck = activePlayer.Get()) truck_Health = truck->GetComponentInChildren<Truck_Health>(true);
@@ -83,7 +83,7 @@ void PlayerSelection::Start() {
 }
 
 void PlayerSelection::SetPlayer() {
-    playerNum = PlayerPrefs::GetInt(StoreKeys::PlayerData, 0);
+    playerNum = PlayerPrefs::GetInt(engine(), StoreKeys::PlayerData, 0);
     activePlayer = Sequence(*this).Child(playerNum, &PlayerSelection::activePlayer);
 }
 
@@ -115,7 +115,7 @@ void PlayerSelection::Update() {
         speedMeterReported = true;
     }
 
-    const float frameTime = Engine::Current().clock.frameTime;
+    const float frameTime = engine().clock.frameTime;
     SteadySpeed(frameTime);
     CrashFree(frameTime);
 }
@@ -172,12 +172,12 @@ Routine PlayerSelection::Payout(int32_t amount) {
         message->gameObject().SetActive(true);
         message->text = congratulation;
     }
-    coinValue = PlayerPrefs::GetInt(StoreKeys::Gold, 0);
+    coinValue = PlayerPrefs::GetInt(engine(), StoreKeys::Gold, 0);
     for (int32_t i = 0; i <= amount; ++i) {
         co_await WaitReal(0.1f);
         WriteCoins(coinValue + i);
     }
-    coinValue = PlayerPrefs::AddInt(StoreKeys::Gold, amount);
+    coinValue = PlayerPrefs::AddInt(engine(), StoreKeys::Gold, amount);
     WriteCoins(coinValue);
     co_await WaitReal(1.0f);
     if (Text* message = s.Need(&AllStuff::objectives_txt)) message->gameObject().SetActive(false);

@@ -49,7 +49,7 @@ std::string TwoDigits(int32_t whole) { return (whole < 10 ? "0" : "") + std::to_
 
 void Timer::Awake() { ac = gameObject().GetComponent<AudioPlayer>(); }
 
-void Timer::Start() { GameController::Instance().ref_Timer = this; }
+void Timer::Start() { GameController::Instance(engine()).ref_Timer = this; }
 
 void Timer::StartTimer(float from) {
     if (!std::isfinite(from)) {
@@ -63,7 +63,7 @@ void Timer::StartTimer(float from) {
 
 void Timer::Update() {
     if (stop) return;
-    timeLeft -= Engine::Current().clock.frameTime;
+    timeLeft -= engine().clock.frameTime;
     minutes = std::floor(timeLeft / 60.0f);
     seconds = std::fmin(std::floor(std::fmod(timeLeft, 60.0f)), 59.0f);
     if (minutes < 0.0f) {
@@ -117,7 +117,7 @@ Routine Timer::ShowTime() {
 }
 
 Text* Timer::ResultText(bool minutesText) const {
-    const LevelManager* levels = GameController::Instance().ref_LevelManager.Get();
+    const LevelManager* levels = GameController::Instance(engine()).ref_LevelManager.Get();
     if (!levels) return nullptr;
     const Sequence s(*this);
     if (levels->GameWin()) return s.Need(minutesText ? &Timer::minutes_txt : &Timer::second_txt);

@@ -39,7 +39,9 @@ const auto table = TypeTable<TotalTime>("TotalTime")
                        .Operation("DestroyAllClones", &TotalTime::DestroyAllClones);
 
 // A whole number drawn from [range.first, range.second): the second bound never comes.
-int32_t Draw(std::pair<int32_t, int32_t> range) { return Engine::Current().random.Range(range.first, range.second); }
+int32_t Draw(Engine& engine, std::pair<int32_t, int32_t> range) {
+    return engine.random.Range(range.first, range.second);
+}
 
 // `gold` + `reward`, held within 32 bits: a balance at the limit stays there.
 int32_t AddHeld(int32_t gold, int32_t reward) {
@@ -49,7 +51,7 @@ int32_t AddHeld(int32_t gold, int32_t reward) {
 }  // namespace
 
 void TotalTime::Start() {
-    totalGold = PlayerPrefs::GetInt(StoreKeys::Gold, 0);
+    totalGold = PlayerPrefs::GetInt(engine(), StoreKeys::Gold, 0);
     WriteCoins(totalGold);
     const LevelManager* levels = Sequence(*this).Need<LevelManager>();
     if (!levels) return;
@@ -81,18 +83,18 @@ Routine TotalTime::Tally() {
 
     co_await WaitReal(0.5f);
     const PlayerSelection* player = s.Need<PlayerSelection>();
-    speedReward = Draw(SpeedRewardRange(player ? static_cast<int32_t>(player->maxSpeed) : 0));
+    speedReward = Draw(engine(), SpeedRewardRange(player ? static_cast<int32_t>(player->maxSpeed) : 0));
     WriteNumber(&TotalTime::Speed_txt, speedReward);
     taskReward = player ? player->completedTask : 0;
     WriteNumber(&TotalTime::task_txt, taskReward);
 
     co_await WaitReal(0.5f);
     const Timer* timer = s.Need<Timer>();
-    timeReward = Draw(TimeRewardRange(timer ? timer->m : 0.0f));
+    timeReward = Draw(engine(), TimeRewardRange(timer ? timer->m : 0.0f));
     WriteNumber(&TotalTime::time_txt, timeReward);
     totalReward = timeReward + speedReward + taskReward;
     WriteNumber(&TotalTime::total_txt, totalReward);
-    totalGold = AddHeld(PlayerPrefs::GetInt(StoreKeys::Gold, 0), totalReward);
+    totalGold = AddHeld(PlayerPrefs::GetInt(engine(), StoreKeys::Gold, 0), totalReward);
 
     if (AudioPlayer* sound = s.Need(&TotalTime::ac)) {
         sound->clip = rewardSound;
@@ -108,7 +110,7 @@ Routine TotalTime::Tally() {
         sound->Stop();
     }
     // Added to the balance stored now, not to totalGold: a bonus payout may have landed.
-    totalGold = PlayerPrefs::AddInt(StoreKeys::Gold, totalReward);
+    totalGold = PlayerPrefs::AddInt(engine(), StoreKeys::Gold, totalReward);
     WriteCoins(totalGold);
     s.Show(&TotalTime::buttons);
 }
@@ -116,7 +118,7 @@ Routine TotalTime::Tally() {
 Routine TotalTime::DeductReward() {
     const Sequence s(*this);
     co_await WaitReal(1.5f);
-    totalGold = PlayerPrefs::GetInt(StoreKeys::Gold, 0);
+    totalGold = PlayerPrefs::GetInt(engine(), StoreKeys::Gold, 0);
     StartShowTime();
     co_await WaitReal(3.0f);
 
@@ -141,9 +143,9 @@ Routine TotalTime::DeductReward() {
     }
     {
         // Taken from the balance stored now, never below 0 (read and write as one).
-        PlayerPrefs::Group deduction;
-        totalGold = std::max(0, PlayerPrefs::GetInt(StoreKeys::Gold, 0) - deducted);
-        PlayerPrefs::SetInt(StoreKeys::Gold, totalGold);
+        PlayerPrefs::Group deduction(engine());
+        totalGold = std::max(0, PlayerPrefs::GetInt(engine(), StoreKeys::Gold, 0) - deducted);
+        PlayerPrefs::SetInt(engine(), StoreKeys::Gold, totalGold);
     }
     WriteCoins(totalGold);
     s.Show(&TotalTime::buttons);
@@ -153,7 +155,7 @@ void TotalTime::SpawnCoin() {
     const Sequence s(*this);
     GameObject* placement = s.Need(&TotalTime::GoldImg);
     if (!placement || !s.Need(&TotalTime::gold_Img_Prefab)) return;
-    GameObject* coin = gold_Img_Prefab.Instantiate(placement);
+    GameObject* coin = gold_Img_Prefab.Instantiate(*placement);
     if (!coin) return;  // the template logged why
     coin->transform.SetLocalPosition(glm::vec3(0.0f));
     coin_Clone = coin;
@@ -178,6 +180,6 @@ void TotalTime::ChangeCanvasMode() {
 }
 
 void TotalTime::DestroyAllClones() {
-    Engine& engine = Engine::Current();
+    Engine& engine = this->engine();
     for (GameObject* vehicle : engine.FindGameObjectsWithTag("TrafficAIVehicle")) engine.Destroy(vehicle);
 }

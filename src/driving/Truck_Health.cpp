@@ -25,7 +25,7 @@ const auto table = TypeTable<Truck_Health>("Truck_Health")
 }
 
 void Truck_Health::Start() {
-    v3 = Engine::Current().FindObjectOfType<VehicleController>();
+    v3 = engine().FindObjectOfType<VehicleController>();
     const Sequence s(*this);
     s.Need(&Truck_Health::v3);
     if (Image* gauge = s.Need(&Truck_Health::crashImg)) imgMaxValue = gauge->fillAmount();
@@ -73,7 +73,7 @@ void Truck_Health::OnHit() {
 }
 
 void Truck_Health::LateUpdate() {
-    timer += Engine::Current().clock.frameTime;
+    timer += engine().clock.frameTime;
     const VehicleController* vehicle = v3.Get();
     if (!vehicle) return;  // reported at start
     // The tank runs dry whether or not there is a gauge to show it.

@@ -31,7 +31,7 @@ std::optional<TurnCue::Turn> TurnCue::NextTurn(const std::vector<glm::vec3>& rou
 }
 
 void TurnCue::LateUpdate() {
-    MiniMap* map = GameController::Instance().ref_MiniMap.Get();
+    MiniMap* map = GameController::Instance(engine()).ref_MiniMap.Get();
     const GameObject* follows = map ? map->target.Get() : nullptr;
     if (!map || !follows || !map->gameObject().activeInHierarchy()) return Show(false);
     const std::optional<Turn> turn = NextTurn(map->Route());

@@ -1,7 +1,6 @@
 // Tells the window which of the driving screen's controls its keys and focus loss
-// press: the button that asks the in-level screens for "Pause" (or "Resume" when
-// the pause screen is up), a button that
-// changes the camera, and the horn.
+// press: the button that asks the in-level screens for "Pause" (or "Resume" when the
+// pause screen is up), a button that changes the camera, the offered reset and the horn.
 #include "driving/Horn.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -25,9 +24,8 @@ Button* FindButton(const GameObject& object, const Match& match) {
 }
 
 template <class Match>
-Button* FindActiveButton(const Match& match) {
-    Engine* engine = Engine::TryCurrent();
-    Scene* scene = engine ? engine->scenes.activeScene() : nullptr;
+Button* FindActiveButton(const Engine& engine, const Match& match) {
+    Scene* scene = engine.scenes.activeScene();
     if (!scene) return nullptr;
     for (const auto& root : scene->roots()) {
         if (Button* found = FindButton(*root, match)) return found;
@@ -43,19 +41,18 @@ auto ScreenButton(const char* name) {
 }
 
 const bool hooked = [] {
-    GameButtons::pause = [] { return FindActiveButton(ScreenButton("Pause")); };
-    GameButtons::resume = [] { return FindActiveButton(ScreenButton("Resume")); };
-    GameButtons::camera = [] {
+    GameButtons::pause = [](Engine& engine) { return FindActiveButton(engine, ScreenButton("Pause")); };
+    GameButtons::resume = [](Engine& engine) { return FindActiveButton(engine, ScreenButton("Resume")); };
+    GameButtons::reset = [](Engine& engine) {
         return FindActiveButton(
-            [](const BindingList::Binding& b) { return b.operation.find("Camera") != std::string::npos; });
+            engine, [](const BindingList::Binding& b) { return b.typeName == "TruckReset" && b.operation == "Reset"; });
     };
-    GameButtons::reset = [] {
+    GameButtons::camera = [](Engine& engine) {
         return FindActiveButton(
-            [](const BindingList::Binding& b) { return b.typeName == "TruckReset" && b.operation == "Reset"; });
+            engine, [](const BindingList::Binding& b) { return b.operation.find("Camera") != std::string::npos; });
     };
-    GameButtons::horn = []() -> GameObject* {
-        Engine* engine = Engine::TryCurrent();
-        Horn* horn = engine ? engine->FindObjectOfType<Horn>() : nullptr;
+    GameButtons::horn = [](Engine& engine) -> GameObject* {
+        Horn* horn = engine.FindObjectOfType<Horn>();
         return horn ? &horn->gameObject() : nullptr;
     };
     return true;

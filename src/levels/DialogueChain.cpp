@@ -15,10 +15,10 @@ const auto table = TypeTable<DialogueChain>("DialogueChain")
 }
 
 void DialogueChain::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void DialogueChain::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void DialogueChain::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void DialogueChain::CuttSceneIndex() {
     const auto step = static_cast<size_t>(dialogueIdex);

@@ -48,15 +48,15 @@ const auto table = TypeTable<Level1>("Level1")
 }  // namespace
 
 void Level1::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
-    ref_UIFader = GameController::Instance().ref_UIFader;
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
+    ref_UIFader = GameController::Instance(engine()).ref_UIFader;
 }
 
-void Level1::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void Level1::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void Level1::Start() {
     const Sequence s(*this);
-    GameController::Instance().ref_level1 = this;
+    GameController::Instance(engine()).ref_level1 = this;
     ac = LevelScript::LevelAudio(s);
     LevelScript::ListenToSkip(*this);
     s.Hide(&AllStuff::miniMap, &AllStuff::truck_Canvas, &AllStuff::truck_Cam, &AllStuff::joyStick,
@@ -142,7 +142,7 @@ Routine Level1::AssignWait3() {
     s.Hide(&AllStuff::employee, &AllStuff::dialogue_Panel);
     LevelScript::SetCamRotate(s, s.Need(&Level1::cutScene_Cam), false);
     s.Place(&Level1::cutScene_Cam, &Level1::camPos2);
-    s.Show(&Level1::containers, LevelScript::TruckIndex());
+    s.Show(&Level1::containers, LevelScript::TruckIndex(engine()));
     s.Show(&Level1::waterEffect);
     co_await WaitReal(4.5f);
 
@@ -178,7 +178,7 @@ void Level1::HandOverToDriver(const Sequence& s) {
     s.Place(&DriverSelection::activeDriver, &Level1::driverStart_Pos);
     s.Show(&AllStuff::miniMap);
     s.MapFollows(&DriverSelection::activeDriver);
-    activeDummyTruck = LevelScript::TruckIndex();
+    activeDummyTruck = LevelScript::TruckIndex(engine());
     dummySelectedTruck = s.Element(&AllStuff::dummyTrucks, activeDummyTruck);
     dummySelectedArrow = s.Element(&AllStuff::arrows, activeDummyTruck);
     Sequence::SetShown(dummySelectedTruck.Get(), true);

@@ -11,7 +11,7 @@
 
 namespace LevelScript {
 
-int32_t TruckIndex() { return PlayerPrefs::GetInt(StoreKeys::PlayerData, 0); }
+int32_t TruckIndex(Engine& engine) { return PlayerPrefs::GetInt(engine, StoreKeys::PlayerData, 0); }
 
 AudioPlayer* LevelAudio(const Sequence& s) {
     GameObject* holder = s.Need(&AllStuff::levelManager);

@@ -15,7 +15,7 @@ class AudioPlayer;
 namespace LevelScript {
 
 // The selected truck model d ("PlayerData"), which indexes AllStuff's per-model lists.
-int32_t TruckIndex();
+int32_t TruckIndex(Engine& engine);
 
 // The audio player of `AllStuff.levelManager` (null after logging it).
 AudioPlayer* LevelAudio(const Sequence& s);

@@ -40,7 +40,7 @@ const auto table = TypeTable<Level_2>("Level_2")
 void Level_2::Start() {
     const Sequence s(*this);
     s.Fade(UIFader::FadeIn, 1.5f, 0.0f);
-    GameController::Instance().ref_level_2 = this;
+    GameController::Instance(engine()).ref_level_2 = this;
     StartRoutine(StartLevel_2_Obj());
 }
 

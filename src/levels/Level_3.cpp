@@ -49,7 +49,7 @@ void Level_3::Start() {
         s.Hide(&Level_3::city);
         s.Show(&Level_3::offRoad);
     }
-    GameController::Instance().ref_Level_3 = this;
+    GameController::Instance(engine()).ref_Level_3 = this;
     s.Fade(UIFader::FadeIn, 1.5f, 0.5f);
     StartRoutine(StartLevel_2_Obj());
 }

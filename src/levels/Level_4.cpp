@@ -41,14 +41,14 @@ const auto table = TypeTable<Level_4>("Level_4")
 }  // namespace
 
 void Level_4::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void Level_4::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void Level_4::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void Level_4::Start() {
     const Sequence s(*this);
-    GameController::Instance().ref_Level_4 = this;
+    GameController::Instance(engine()).ref_Level_4 = this;
     s.Fade(UIFader::FadeIn, 1.5f, 0.5f);
     LevelScript::ListenToSkip(*this);
     ac = LevelScript::LevelAudio(s);
@@ -81,7 +81,7 @@ void Level_4::SkipScene() { StartRoutine(Skip()); }
 // The driver by the parked dummy truck answers the employee's call.
 Routine Level_4::StartLevel_4_Obj() {
     const Sequence s(*this);
-    const int32_t d = LevelScript::TruckIndex();
+    const int32_t d = LevelScript::TruckIndex(engine());
     co_await Wait(0.1f);
 
     s.Hide(&AllStuff::truck_Cam, &AllStuff::miniMap);
@@ -143,7 +143,7 @@ Routine Level_4::AssignWait3() {
     co_await Wait(0.5f);
 
     s.Hide(&AllStuff::skipBtn, &AllStuff::dialogue_Panel, &AllStuff::employee);
-    s.Hide(&AllStuff::dummyTrucks, LevelScript::TruckIndex());
+    s.Hide(&AllStuff::dummyTrucks, LevelScript::TruckIndex(engine()));
     s.Hide(&AllStuff::driverContainer);
     s.Show(&AllStuff::truck_Container);
     s.Place(&PlayerSelection::activePlayer, &Level_4::truckPos);
@@ -166,7 +166,7 @@ Routine Level_4::Skip() {
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
     s.MusicVolume(0.3f);
     s.Hide(&AllStuff::dialogue_Panel, &AllStuff::employee, &AllStuff::driverContainer);
-    s.Hide(&AllStuff::dummyTrucks, LevelScript::TruckIndex());
+    s.Hide(&AllStuff::dummyTrucks, LevelScript::TruckIndex(engine()));
     s.Show(&AllStuff::truck_Container);
     s.Place(&PlayerSelection::activePlayer, &Level_4::truckPos);
     num = s.Pick(&Level_4::container_M);

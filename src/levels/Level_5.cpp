@@ -40,7 +40,7 @@ const auto table = TypeTable<Level_5>("Level_5")
 
 void Level_5::Start() {
     const Sequence s(*this);
-    GameController::Instance().ref_Level_5 = this;
+    GameController::Instance(engine()).ref_Level_5 = this;
     s.Fade(UIFader::FadeIn, 1.5f, 0.0f);
     StartRoutine(StartLevel_5_Obj());
 }

@@ -61,14 +61,14 @@ const auto table = TypeTable<Level_6>("Level_6")
 }  // namespace
 
 void Level_6::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void Level_6::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void Level_6::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void Level_6::Start() {
     const Sequence s(*this);
-    GameController::Instance().ref_Level_6 = this;
+    GameController::Instance(engine()).ref_Level_6 = this;
     s.Fade(UIFader::FadeIn, 1.5f, 0.0f);
     co = StartRoutine(StartLevel_2_Obj());
     ac = LevelScript::LevelAudio(s);
@@ -88,7 +88,7 @@ void Level_6::Update() {
     }
     if (adForce) {
         if (GameObject* driver = Driver()) {
-            const float step = Engine::Current().clock.frameTime;
+            const float step = engine().clock.frameTime;
             driver->transform.Translate(glm::vec3(driftX, 0.0f, driftZ) * step);
         }
     }
@@ -120,7 +120,7 @@ void Level_6::CuttSceneIndex() {
 void Level_6::SkipScene() { StartRoutine(Skip()); }
 
 GameObject* Level_6::Driver() const {
-    const GameController& registry = GameController::Instance();
+    const GameController& registry = GameController::Instance(engine());
     DriverSelection* drivers = registry.ref_DriverSelection.Get();
     return drivers ? drivers->activeDriver.Get() : nullptr;
 }
@@ -220,7 +220,7 @@ Routine Level_6::AssignWait4() {
 // Officer and employee walk off to the police car; the camera takes the driver's view.
 Routine Level_6::AssignWait5() {
     const Sequence s(*this);
-    const int32_t d = LevelScript::TruckIndex();
+    const int32_t d = LevelScript::TruckIndex(engine());
     s.Hide(&AllStuff::dialogue_Panel);
     s.SetTrigger(&Level_6::employee_Anim, "IsWalking");
     s.SetBool(&Level_6::PoliceAnim, "IsWalking", true);
@@ -276,7 +276,7 @@ Routine Level_6::Skip() {
 // Everybody of the intro leaves the picture and the player gets the truck.
 void Level_6::HandOver(const Sequence& s) {
     s.Hide(&AllStuff::driverContainer);
-    s.Hide(&AllStuff::dummyTrucks, LevelScript::TruckIndex());
+    s.Hide(&AllStuff::dummyTrucks, LevelScript::TruckIndex(engine()));
     s.Hide(&AllStuff::policeMan, &AllStuff::policeCar, &AllStuff::employee, &AllStuff::thirdPerson_Cam);
     s.Show(&AllStuff::truck_Cam, &AllStuff::truck_Canvas, &AllStuff::truck_Container);
     s.Place(&PlayerSelection::activePlayer, &Level_6::originalTruck_Pos);

@@ -40,16 +40,16 @@ const auto table = TypeTable<Level_8>("Level_8")
 }  // namespace
 
 void Level_8::OnEnable() {
-    Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+    Level_Instruction::typerHandler(engine()).Add(*this, [this] { CuttSceneIndex(); });
 }
 
-void Level_8::OnDisable() { Level_Instruction::typerHandler.Remove(*this); }
+void Level_8::OnDisable() { Level_Instruction::typerHandler(engine()).Remove(*this); }
 
 void Level_8::Start() {
     const Sequence s(*this);
     s.Hide(&Level_8::city);
     s.Show(&Level_8::offRoad);
-    GameController::Instance().ref_level_8 = this;
+    GameController::Instance(engine()).ref_level_8 = this;
     s.Fade(UIFader::FadeIn, 1.5f, 0.0f);
     co = StartRoutine(StartLevel_8_Obj());
     ac = LevelScript::LevelAudio(s);
@@ -76,7 +76,7 @@ void Level_8::SkipScene() { StartRoutine(Skip()); }
 // The driver by the parked dummy truck takes the employee's call.
 Routine Level_8::StartLevel_8_Obj() {
     const Sequence s(*this);
-    const int32_t d = LevelScript::TruckIndex();
+    const int32_t d = LevelScript::TruckIndex(engine());
     co_await Wait(0.1f);
 
     s.Hide(&AllStuff::truck_Cam);
@@ -153,7 +153,7 @@ Routine Level_8::Skip() {
 
 // The call's people and props leave; the player gets the truck with the oil container.
 void Level_8::HandOver(const Sequence& s) {
-    const int32_t d = LevelScript::TruckIndex();
+    const int32_t d = LevelScript::TruckIndex(engine());
     s.Hide(&AllStuff::mobiles, d);
     s.Hide(&AllStuff::employeeMobile, &AllStuff::driverContainer, &DriverSelection::activeDriver);
     s.Show(&AllStuff::truck_Container);

@@ -6,15 +6,20 @@
 #include "core/SequenceSteps.h"
 #include "core/Utf8.h"
 #include "engine/DevLog.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
 #include "ui/Text.h"
 
 #include <string_view>
 
-Level_Instruction::TyperHandler Level_Instruction::typerHandler;
-
 namespace {
+// The class-wide event of one engine, an engine service.
+struct TyperEvent {
+    explicit TyperEvent(Engine&) {}
+    Level_Instruction::TyperHandler event;
+};
+
 // Runs after every other component has started, so that the scene-start call of
 // the event finds the subscribers' own start-time registrations done.
 const auto table = TypeTable<Level_Instruction>("Level_Instruction")
@@ -24,8 +29,8 @@ const auto table = TypeTable<Level_Instruction>("Level_Instruction")
                        .Reading("ac", &Level_Instruction::ac)
                        .Property<bool>("typing", [](const Level_Instruction& t) { return t.typerRef.IsRunning(); })
                        .Property<int>("subscribers",
-                                      [](const Level_Instruction&) {
-                                          return static_cast<int>(Level_Instruction::typerHandler.Count());
+                                      [](const Level_Instruction& t) {
+                                          return static_cast<int>(Level_Instruction::typerHandler(t.engine()).Count());
                                       })
                        .Operation("StartInstruction", &Level_Instruction::StartInstruction)
                        .Operation("SkipDialogue", &Level_Instruction::SkipDialogue)
@@ -40,8 +45,8 @@ const bool dialogueSteps = [] {
             typer->StartInstruction(text);
         }
     };
-    steps.stopSaying = [](const Sequence&) {
-        Level_Instruction* typer = GameController::Instance().ref_Level_Instruction.Get();
+    steps.stopSaying = [](const Sequence& s) {
+        Level_Instruction* typer = GameController::Instance(s.engine()).ref_Level_Instruction.Get();
         if (!typer || !typer->typerRef) return false;
         typer->StopRoutine(typer->typerRef);
         return true;
@@ -50,14 +55,18 @@ const bool dialogueSteps = [] {
 }();
 }  // namespace
 
+Level_Instruction::TyperHandler& Level_Instruction::typerHandler(Engine& engine) {
+    return engine.Service<TyperEvent>().event;
+}
+
 void Level_Instruction::Awake() {
-    GameController::Instance().ref_Level_Instruction = this;
+    GameController::Instance(engine()).ref_Level_Instruction = this;
     ac = gameObject().GetComponent<AudioPlayer>();
 }
 
 void Level_Instruction::Start() {
     // Every subscriber's dialogue step is 0 here; the intros that begin on step 0 start now.
-    if (!typerHandler.Empty()) typerHandler.Invoke();
+    if (TyperHandler& done = typerHandler(engine()); !done.Empty()) done.Invoke();
 }
 
 void Level_Instruction::StartInstruction(const std::string& levelInstruction) {
@@ -103,7 +112,7 @@ Routine Level_Instruction::DialogueAndSoundComplete() {
     DevLog::Info("Count= {}", count);
     SetText("", false);
     if (AudioPlayer* player = ac.Get()) player->Stop();
-    if (!typerHandler.Empty()) typerHandler.Invoke();
+    if (TyperHandler& done = typerHandler(engine()); !done.Empty()) done.Invoke();
     // Back to 0 also without listeners, so that later lines of the scene still end.
     count = 0;
 }

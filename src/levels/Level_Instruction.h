@@ -31,7 +31,8 @@ public:
 
     // Raised once per finished line, and once when the scene starts if anyone listens.
     // Subscribers add themselves when enabled and remove themselves when disabled.
-    static TyperHandler typerHandler;
+    // Class-wide within an engine: each engine has its own.
+    static TyperHandler& typerHandler(Engine& engine);
 
     static constexpr float firstCharacterDelay = 0.05f;  // seconds before typing starts
     static constexpr float characterDelay = 0.06f;       // seconds per character

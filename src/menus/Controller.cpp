@@ -38,13 +38,14 @@ const auto table = TypeTable<Controller>("Controller")
 
 void Controller::Start() {
     const Sequence s(*this);
-    if (PlayerPrefs::GetInt(StoreKeys::JustOneTime) == 1) {
+    if (PlayerPrefs::GetInt(engine(), StoreKeys::JustOneTime) == 1) {
         s.Hide(&Controller::nextBtn);
     } else {
-        PlayerPrefs::SetInt(StoreKeys::JustOneTime, 1);
+        PlayerPrefs::SetInt(engine(), StoreKeys::JustOneTime, 1);
     }
-    if (Slider* slider = s.Need(&Controller::sensitivity)) slider->SetValue(SteeringSettings::tiltSensitivity());
-    const SteeringInputMode mode = SteeringSettings::mode();
+    if (Slider* slider = s.Need(&Controller::sensitivity))
+        slider->SetValue(SteeringSettings::tiltSensitivity(engine()));
+    const SteeringInputMode mode = SteeringSettings::mode(engine());
     if (mode == SteeringInputMode::TouchScreen || mode == SteeringInputMode::Gyro ||
         mode == SteeringInputMode::SteeringWheel) {
         previousInd = static_cast<int>(mode);
@@ -57,7 +58,7 @@ void Controller::SetMobileController(int index) {
     PlayClick();
     buttonIndex = index;
     if (index >= 0 && index <= static_cast<int>(SteeringInputMode::Joystick)) {
-        SteeringSettings::SetMode(static_cast<SteeringInputMode>(index));
+        SteeringSettings::SetMode(engine(), static_cast<SteeringInputMode>(index));
     }
     PutSprite(previousInd, &Controller::normalSprite);
     PutSprite(buttonIndex, &Controller::clickedSprite);
@@ -68,7 +69,7 @@ void Controller::GyroSensitivity() {
     const Sequence s(*this);
     Slider* slider = s.Need(&Controller::sensitivity);
     if (!slider) return;
-    SteeringSettings::SetTiltSensitivity(slider->value());
+    SteeringSettings::SetTiltSensitivity(engine(), slider->value());
     // The full slider (4) reads 100%; an exact half rounds away from zero.
     const long percent = std::lround(slider->value() * 0.25f * 100.0f);
     if (Text* text = s.Need(&Controller::sliderVal)) text->text = std::to_string(percent) + "%";
@@ -108,9 +109,9 @@ Routine Controller::ButtonSequence(std::string name) {
 
 void Controller::RefreshToggles() {
     const Sequence s(*this);
-    soundVal = PlayerPrefs::GetInt(StoreKeys::SoundValue);
+    soundVal = PlayerPrefs::GetInt(engine(), StoreKeys::SoundValue);
     if (Image* mark = s.Need(&Controller::sound)) mark->SetEnabled(soundVal == 0);
-    musicVal = PlayerPrefs::GetInt(StoreKeys::MusicValue);
+    musicVal = PlayerPrefs::GetInt(engine(), StoreKeys::MusicValue);
     if (Image* mark = s.Need(&Controller::music)) mark->SetEnabled(musicVal == 0);
 }
 

@@ -60,7 +60,7 @@ const auto table = TypeTable<Self>("Daily_Reward")
                        .Operation("StartCounter", &Self::StartCounter)
                        .Operation("ButtonClicked", &Self::ButtonClicked);
 
-GameController& Registry() { return Singleton<GameController>::Instance(); }
+GameController& Registry(Engine& engine) { return GameController::Instance(engine); }
 
 // A field of a day's record, or null after reporting it as missing.
 template <class T>
@@ -89,14 +89,14 @@ void Daily_Reward::Start() {
     SwitchRewardImage(false);
     s.Hide(&Self::bg_Reward_Img);
     ReadFutureDate();
-    CurrentDate = App::Now();
+    CurrentDate = App::Now(engine());
     CheckDailyBonus();
     ReportMissingFrameContent();
-    Registry().ref_Daily_Reward = this;
+    Registry(engine()).ref_Daily_Reward = this;
 }
 
 void Daily_Reward::ReadFutureDate() {
-    stringFutureDate = PlayerPrefs::GetString(StoreKeys::FutureDate);
+    stringFutureDate = PlayerPrefs::GetString(engine(), StoreKeys::FutureDate);
     double parsed = earliest;
     if (!stringFutureDate.empty() && !LocalClock::ParseIso(stringFutureDate, parsed)) {
         DevLog::Warn("Daily_Reward: the stored FutureDate \"{}\" is no date-time; a reward can be claimed now",
@@ -115,7 +115,7 @@ void Daily_Reward::ReportMissingFrameContent() const {
 }
 
 void Daily_Reward::Update() {
-    CurrentDate = App::Now();
+    CurrentDate = App::Now(engine());
     if (CurrentDate > FutureDate) {
         canClaimReward = true;
         ShowQuietly(claim_reward_text, true);
@@ -152,9 +152,9 @@ void Daily_Reward::StartCounter(int hours) {
         return RewardHandler();
     }
     // The claim's date, the next day offered and the gold are kept together or not at all.
-    PlayerPrefs::Group claimWrites;
-    PlayerPrefs::SetString(StoreKeys::FutureDate, "");
-    const CivilTime claim = LocalClock::ToCivil(App::Now() + hours * 3600.0);
+    PlayerPrefs::Group claimWrites(engine());
+    PlayerPrefs::SetString(engine(), StoreKeys::FutureDate, "");
+    const CivilTime claim = LocalClock::ToCivil(App::Now(engine()) + hours * 3600.0);
     i_Years = claim.year;
     i_Months = claim.month;
     i_Days = claim.day;
@@ -178,14 +178,14 @@ void Daily_Reward::StartCounter(int hours) {
 
 void Daily_Reward::SetDate() {
     FutureDate = LocalClock::FromCivil({i_Years, i_Months, i_Days, i_Hours, i_Minutes, i_Seconds});
-    PlayerPrefs::SetString(StoreKeys::FutureDate, Iso(FutureDate));
+    PlayerPrefs::SetString(engine(), StoreKeys::FutureDate, Iso(FutureDate));
     // What was stored is what counts: it is read back as the next launch will read it.
-    stringFutureDate = PlayerPrefs::GetString(StoreKeys::FutureDate);
+    stringFutureDate = PlayerPrefs::GetString(engine(), StoreKeys::FutureDate);
     if (LocalClock::ParseIso(stringFutureDate, TempFutureDate)) FutureDate = TempFutureDate;
 }
 
 int Daily_Reward::OfferedDay() const {
-    const int32_t stored = PlayerPrefs::GetInt(StoreKeys::CurrentItem);
+    const int32_t stored = PlayerPrefs::GetInt(engine(), StoreKeys::CurrentItem);
     const auto days = static_cast<int32_t>(ref_Get_Daily_Bonus.size());
     if (stored >= 0 && (stored < days || days == 0)) return stored;
     DevLog::Warn("Daily_Reward: the stored CurrentItem {} names none of the {} days; day 0 is offered", stored, days);
@@ -195,7 +195,7 @@ int Daily_Reward::OfferedDay() const {
 void Daily_Reward::HandlingTheBonuses() {
     const int day = OfferedDay();
     const int last = static_cast<int>(ref_Get_Daily_Bonus.size()) - 1;
-    PlayerPrefs::SetInt(StoreKeys::CurrentItem, day >= last ? 0 : day + 1);
+    PlayerPrefs::SetInt(engine(), StoreKeys::CurrentItem, day >= last ? 0 : day + 1);
     isrewardClaimed = true;
     RewardHandler();
 }
@@ -259,7 +259,7 @@ void Daily_Reward::addInventory(const std::string& ItemName) {
     const int32_t amount = day->bonus_Quantity;
     DevLog::Info(" coins added successfully :) " + std::to_string(amount));
     if (ItemName != "Coins") return;
-    coins = PlayerPrefs::AddInt(StoreKeys::Gold, amount);
+    coins = PlayerPrefs::AddInt(engine(), StoreKeys::Gold, amount);
     if (TopBar* bar = s.Need<TopBar>()) bar->ShowGold(coins);
 }
 
@@ -270,7 +270,7 @@ Routine Daily_Reward::butttonClick(std::string name) {
     co_await Wait(buttonDelay);
     const Sequence s(*this);
     if (name == "Back") {
-        TopBar* bar = Registry().ref_TopBar.Get();
+        TopBar* bar = Registry(engine()).ref_TopBar.Get();
         GameObject* showroom = bar ? bar->TruckSelection.Get() : nullptr;
         if (showroom && showroom->activeInHierarchy()) {
             // The gift button drew the canvas over the screen to show the panel above the showroom.

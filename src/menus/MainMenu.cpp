@@ -16,7 +16,7 @@ const auto table = TypeTable<MainMenu>("MainMenu")
 
 }  // namespace
 
-void MainMenu::OnEnable() { App::SetKeepScreenAwake(true); }
+void MainMenu::OnEnable() { App::SetKeepScreenAwake(engine(), true); }
 
 void MainMenu::ButtonClicked(const std::string& data) { StartRoutine(ButtonSequence(data)); }
 
@@ -31,7 +31,7 @@ Routine MainMenu::ButtonSequence(std::string name) {
         s.Show(&TopBar::backButton);
         gameObject().SetActive(false);
     } else if (name == "Rate") {
-        OpenLink(storeLinkPrefix.empty() ? "" : storeLinkPrefix + App::PackageIdentifier(), "storeLinkPrefix");
+        OpenLink(storeLinkPrefix.empty() ? "" : storeLinkPrefix + App::PackageIdentifier(engine()), "storeLinkPrefix");
     } else if (name == "More") {
         OpenLink(developerPageLink, "developerPageLink");
     }
@@ -39,5 +39,5 @@ Routine MainMenu::ButtonSequence(std::string name) {
 
 void MainMenu::OpenLink(const std::string& link, const char* field) const {
     if (link.empty()) return DevLog::Error("MainMenu: {} is absent", field);
-    App::OpenURL(link);
+    App::OpenURL(engine(), link);
 }

@@ -45,7 +45,7 @@ const auto table = TypeTable<MissionSelection>("MissionSelection")
                        .Operation("ButtonInput", &MissionSelection::ButtonInput)
                        .Operation("UnlockLevelByVideo", &MissionSelection::UnlockLevelByVideo);
 
-GameController& Registry() { return Singleton<GameController>::Instance(); }
+GameController& Registry(Engine& engine) { return GameController::Instance(engine); }
 
 // Shows or hides an object of a tile's record, reporting it when it is missing.
 void ShowTilePart(const Ref<GameObject>& part, bool shown, int tile, const char* field) {
@@ -55,7 +55,7 @@ void ShowTilePart(const Ref<GameObject>& part, bool shown, int tile, const char*
 }  // namespace
 
 int MissionSelection::StoredUnlocked() const {
-    const int32_t stored = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions);
+    const int32_t stored = PlayerPrefs::GetInt(engine(), StoreKeys::UnlockedMissions);
     if (stored >= 0) return stored;
     DevLog::Warn("MissionSelection: the stored UnlockedMissions {} is below 0; mission 0 is open", stored);
     return 0;
@@ -92,26 +92,27 @@ void MissionSelection::BuildTiles() {
 void MissionSelection::Start() { StartSteps(); }
 
 void MissionSelection::StartSteps() {
-    Registry().ref_MissionSelection = this;
+    Registry(engine()).ref_MissionSelection = this;
     if (!ac) ac = gameObject().GetComponent<AudioPlayer>();
     ChangeSprite();
-    temp = PlayerPrefs::GetInt(StoreKeys::UserAccount);
+    temp = PlayerPrefs::GetInt(engine(), StoreKeys::UserAccount);
     const int count = static_cast<int>(ref_total_missions.size());
     if (totalUnlock > count) {
         totalUnlock = count;
     } else {
         // The highest open mission is the default choice.
-        Registry().levelNum = totalUnlock - 1;
+        Registry(engine()).levelNum = totalUnlock - 1;
     }
     Sequence(*this).Show(&MissionSelection::objectivePanel);
 }
 
 void MissionSelection::OnEnable() {
-    if (AdNetwork* network = AdNetwork::Find()) network->rewardedVideoCompleted.Add(*this, [this] { UnlockLevel(); });
+    if (AdNetwork* network = AdNetwork::Find(engine()))
+        network->rewardedVideoCompleted.Add(*this, [this] { UnlockLevel(); });
 }
 
 void MissionSelection::OnDisable() {
-    if (AdNetwork* network = AdNetwork::Find()) network->rewardedVideoCompleted.Remove(*this);
+    if (AdNetwork* network = AdNetwork::Find(engine())) network->rewardedVideoCompleted.Remove(*this);
 }
 
 void MissionSelection::ChangeSprite() {
@@ -157,8 +158,8 @@ Routine MissionSelection::TileSequence(int missionNO) {
     co_await Wait(buttonDelay);
     levelNum = missionNO - 1;
     // Tapping the first locked mission opens it the next time the tiles are built.
-    if (levelNum == totalAvailable_Mission) PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, levelNum);
-    Registry().levelNum = levelNum;
+    if (levelNum == totalAvailable_Mission) PlayerPrefs::SetInt(engine(), StoreKeys::UnlockedMissions, levelNum);
+    Registry(engine()).levelNum = levelNum;
     if (IsAvailable(levelNum)) ChangeSprite();
 }
 
@@ -182,7 +183,7 @@ void MissionSelection::MoveToNext() {
         s.Hide(&MissionSelection::objectivePanel);
         gameObject().SetActive(false);
         temp = 2;
-        PlayerPrefs::SetInt(StoreKeys::UserAccount, temp);
+        PlayerPrefs::SetInt(engine(), StoreKeys::UserAccount, temp);
     } else {
         s.Show(&MissionSelection::loadingScreen);
         s.Hide(&MissionSelection::objectivePanel);
@@ -196,17 +197,18 @@ void MissionSelection::UnlockLevelByVideo() {
         DevLog::Info("EditorEnter");
         return UnlockLevel();
     }
-    if (!AdNetwork::Find()) return DevLog::Warn("MissionSelection: there is no ads platform; no video is shown");
-    WayfarerAdsHelperClass::ShowRewardedVideo();
+    if (!AdNetwork::Find(engine()))
+        return DevLog::Warn("MissionSelection: there is no ads platform; no video is shown");
+    WayfarerAdsHelperClass::ShowRewardedVideo(engine());
 }
 
 void MissionSelection::UnlockLevel() {
     {
-        PlayerPrefs::Group unlock;  // read and written as one
-        const int32_t stored = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions);
+        PlayerPrefs::Group unlock(engine());  // read and written as one
+        const int32_t stored = PlayerPrefs::GetInt(engine(), StoreKeys::UnlockedMissions);
         const int32_t last = static_cast<int32_t>(ref_total_missions.size()) - 1;
         // With every mission open, a video opens nothing more.
-        if (stored < last) PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, std::max(stored, -1) + 1);
+        if (stored < last) PlayerPrefs::SetInt(engine(), StoreKeys::UnlockedMissions, std::max(stored, -1) + 1);
     }
     BuildTiles();
     StartSteps();

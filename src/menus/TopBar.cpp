@@ -39,24 +39,24 @@ const auto table = TypeTable<TopBar>("TopBar")
                        .Operation("ButtonClicked", &TopBar::ButtonClicked)
                        .Operation("OnCashCalculate", &TopBar::OnCashCalculate);
 
-GameController& Registry() { return Singleton<GameController>::Instance(); }
+GameController& Registry(Engine& engine) { return GameController::Instance(engine); }
 }  // namespace
 
 void TopBar::Awake() {
-    Registry().ref_TopBar = this;
-    temp = PlayerPrefs::GetInt(StoreKeys::DailyReward);
+    Registry(engine()).ref_TopBar = this;
+    temp = PlayerPrefs::GetInt(engine(), StoreKeys::DailyReward);
     if (temp <= 0) {
         // The very first start of the menu opens the daily reward by itself.
         Sequence(*this).Show(&TopBar::dailyReward);
         temp = 1;
-        PlayerPrefs::SetInt(StoreKeys::DailyReward, temp);
+        PlayerPrefs::SetInt(engine(), StoreKeys::DailyReward, temp);
     }
 }
 
 void TopBar::Start() {
     const Sequence s(*this);
     if (!switchScene) {
-        if (Registry().ref_Screen_Index == 1) {
+        if (Registry(engine()).ref_Screen_Index == 1) {
             s.Hide(&TopBar::mainMenu);
             s.Show(&TopBar::TruckSelection, &TopBar::backButton);
             s.Hide(&TopBar::ExitBtn);
@@ -65,17 +65,17 @@ void TopBar::Start() {
         }
         ac = gameObject().GetComponent<AudioPlayer>();
     }
-    coinValue = PlayerPrefs::GetInt(StoreKeys::Gold);
+    coinValue = PlayerPrefs::GetInt(engine(), StoreKeys::Gold);
     ShowGold(coinValue);
 }
 
 void TopBar::OnEnable() {
-    if (AdNetwork* network = AdNetwork::Find())
+    if (AdNetwork* network = AdNetwork::Find(engine()))
         network->rewardedVideoCompleted.Add(*this, [this] { OnCashCalculate(); });
 }
 
 void TopBar::OnDisable() {
-    if (AdNetwork* network = AdNetwork::Find()) network->rewardedVideoCompleted.Remove(*this);
+    if (AdNetwork* network = AdNetwork::Find(engine())) network->rewardedVideoCompleted.Remove(*this);
 }
 
 void TopBar::ButtonClicked(const std::string& data) { StartRoutine(ButtonSequence(data)); }
@@ -112,9 +112,9 @@ void TopBar::Act(const std::string& name) {
         s.Show(&TopBar::dailyReward);
     } else if (name == "HotGame") {
         if (developerPageLink.empty()) return DevLog::Error("TopBar: developerPageLink is absent");
-        App::OpenURL(developerPageLink);
+        App::OpenURL(engine(), developerPageLink);
     } else if (name == "EndGame") {
-        App::Quit();
+        App::Quit(engine());
     } else if (name == "Exit") {
         isActiveExitScreen = true;
         s.Show(&TopBar::ExitScreen);
@@ -132,8 +132,8 @@ void TopBar::Act(const std::string& name) {
 
 void TopBar::ShowRewardedVideo() {
     if (App::IsEditor()) return OnCashCalculate();
-    if (!AdNetwork::Find()) return DevLog::Warn("TopBar: there is no ads platform; no video is shown");
-    WayfarerAdsHelperClass::ShowRewardedVideo();
+    if (!AdNetwork::Find(engine())) return DevLog::Warn("TopBar: there is no ads platform; no video is shown");
+    WayfarerAdsHelperClass::ShowRewardedVideo(engine());
 }
 
 void TopBar::OpenSetting() {
@@ -146,8 +146,8 @@ void TopBar::OpenSetting() {
 }
 
 void TopBar::ScreenSwitch() {
-    Engine::Current().scenes.LoadScene("Main_Menu");
-    Registry().ref_Screen_Index = 1;
+    engine().scenes.LoadScene("Main_Menu");
+    Registry(engine()).ref_Screen_Index = 1;
 }
 
 void TopBar::SwitchScreen() {
@@ -167,9 +167,9 @@ void TopBar::SwitchBackToMain() {
 
 void TopBar::OnCashCalculate() {
     StartRoutine(AddCoins());
-    temp2 = PlayerPrefs::GetInt(StoreKeys::Gold);
+    temp2 = PlayerPrefs::GetInt(engine(), StoreKeys::Gold);
     // Added to the balance stored now, held within 32 bits.
-    coins = PlayerPrefs::AddInt(StoreKeys::Gold, videoReward);
+    coins = PlayerPrefs::AddInt(engine(), StoreKeys::Gold, videoReward);
     ShowGold(coins);
 }
 

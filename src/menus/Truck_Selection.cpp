@@ -48,13 +48,13 @@ void Truck_Selection::Awake() {
 }
 
 void Truck_Selection::OnEnable() {
-    GameController::Instance().ref_TruckSelection = this;
+    GameController::Instance(engine()).ref_TruckSelection = this;
     const Sequence s(*this);
-    if (SaveData* keeper = s.Need(&Truck_Selection::data)) keeper->SetDefaultValue(trucks);
+    if (SaveData* keeper = s.Need(&Truck_Selection::data)) keeper->SetDefaultValue(engine(), trucks);
     for (long i = 0; i < static_cast<long>(trucks.size()); ++i) s.Hide(&Truck_Selection::trucks, i);
     for (long i = 0; i < static_cast<long>(borderImg.size()); ++i) s.Hide(&Truck_Selection::borderImg, i);
     ShowFirstTruck();
-    selectedCar = car_Current_Id = PlayerPrefs::GetInt(StoreKeys::PlayerData, 0);
+    selectedCar = car_Current_Id = PlayerPrefs::GetInt(engine(), StoreKeys::PlayerData, 0);
     for (int truck = 0; truck < static_cast<int>(lockImg.size()); ++truck) {
         Sequence::SetShown(s.Element(&Truck_Selection::lockImg, truck), IsLocked(truck));
     }
@@ -89,11 +89,11 @@ Routine Truck_Selection::ButtonSequence(std::string name) {
         ChangeButton();
     } else if (name == "Purchase") {
         if (SaveData* keeper = s.Need(&Truck_Selection::data))
-            ShowPurchase(car_Current_Id, keeper->purchase(car_Current_Id));
+            ShowPurchase(car_Current_Id, keeper->purchase(engine(), car_Current_Id));
     } else if (name == "Select") {
-        PlayerPrefs::SetInt(StoreKeys::PlayerData, car_Current_Id);
-        Engine::Current().scenes.LoadScene("Level_Selection");
-        GameController::Instance().ref_Screen_Index = 0;
+        PlayerPrefs::SetInt(engine(), StoreKeys::PlayerData, car_Current_Id);
+        engine().scenes.LoadScene("Level_Selection");
+        GameController::Instance(engine()).ref_Screen_Index = 0;
     }
 }
 
@@ -153,8 +153,8 @@ void Truck_Selection::ShowPurchase(int id, SaveData::Purchase outcome) {
             break;
         case SaveData::Purchase::Stored:
             ShowPurchased(id);
-            if (TopBar* bar = GameController::Instance().ref_TopBar.Get())
-                bar->ShowGold(PlayerPrefs::GetInt(StoreKeys::Gold));
+            if (TopBar* bar = GameController::Instance(engine()).ref_TopBar.Get())
+                bar->ShowGold(PlayerPrefs::GetInt(engine(), StoreKeys::Gold));
             PurchaseMessage();
             break;
         case SaveData::Purchase::InMemory:

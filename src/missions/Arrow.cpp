@@ -17,7 +17,7 @@ const auto table = TypeTable<Arrow>("Arrow")
 }  // namespace
 
 void Arrow::Update() {
-    const float step = Engine::Current().clock.frameTime;
+    const float step = engine().clock.frameTime;
     timer += step;
     Transform& t = transform();
     if (timer <= moveValue + timeSlack) {

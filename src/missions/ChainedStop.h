@@ -19,15 +19,17 @@ public:
     int32_t dialogueIdex = 0;  // which AssignWait the next line's end starts
 
     void OnEnable() override {
-        Level_Instruction::typerHandler.Add(*this, [this] { CuttSceneIndex(); });
+        Level_Instruction::typerHandler(this->engine()).Add(*this, [this] { CuttSceneIndex(); });
     }
-    void OnDisable() override { Level_Instruction::typerHandler.Remove(*this); }
+    void OnDisable() override { Level_Instruction::typerHandler(this->engine()).Remove(*this); }
 
     // The typer's line-finished event.
     void CuttSceneIndex() {
         const auto& lineEnds = Self::lineEnds;
         if (dialogueIdex < 1 || dialogueIdex > static_cast<int32_t>(std::size(lineEnds))) return;
-        this->StartRoutine((static_cast<Self&>(*this).*lineEnds[dialogueIdex - 1])());
+        const auto step = lineEnds[dialogueIdex - 1];
+        Routine routine = (static_cast<Self&>(*this).*step)();
+        this->StartRoutine(std::move(routine));
     }
 
 protected:

@@ -33,7 +33,7 @@ Routine EndPoint::SwitchControll() {
         if (GameObject* lookAt = s.Need(&Level1::Cam_Rot_Pos2)) drift->target = lookAt;
     }
     s.Place(&Level1::cutScene_Cam, &Level1::camPos3);
-    s.Show(&Level1::containers, PlayerPrefs::GetInt(StoreKeys::PlayerData, 0));
+    s.Show(&Level1::containers, PlayerPrefs::GetInt(engine(), StoreKeys::PlayerData, 0));
     s.Show(&Level1::dummySelectedTruck);
     s.Place(&Level1::dummySelectedTruck, &Level1::reverseTruckPos);
     s.StopCountdown();

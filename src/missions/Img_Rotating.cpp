@@ -8,4 +8,4 @@ namespace {
 const auto table = TypeTable<Img_Rotating>("Img_Rotating").Field("speed", &Img_Rotating::speed);
 }
 
-void Img_Rotating::Update() { transform().Rotate(glm::vec3(0.0f, 0.0f, speed * Engine::Current().clock.frameTime)); }
+void Img_Rotating::Update() { transform().Rotate(glm::vec3(0.0f, 0.0f, speed * engine().clock.frameTime)); }

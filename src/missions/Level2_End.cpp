@@ -26,15 +26,15 @@ const auto table = TypeTable<Level2_End>("Level2_End")
 
 // The walking driver, read without a word every frame: the step that sets him walking
 // has said whether he is there.
-GameObject* Driver() {
-    DriverSelection* drivers = GameController::Instance().Slot<DriverSelection>()->Get();
+GameObject* Driver(Engine& engine) {
+    DriverSelection* drivers = GameController::Instance(engine).Slot<DriverSelection>()->Get();
     return drivers ? drivers->activeDriver.Get() : nullptr;
 }
 }  // namespace
 
 void Level2_End::Update() {
     Stop::Update();
-    GameObject* driver = addForce ? Driver() : nullptr;
+    GameObject* driver = addForce ? Driver(engine()) : nullptr;
     if (driver) driver->transform.Translate(glm::vec3(walkSpeed * engine().clock.frameTime, 0.0f, 0.0f));
 }
 

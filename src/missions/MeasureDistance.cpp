@@ -18,13 +18,13 @@ const auto table = TypeTable<MeasureDistance>("MeasureDistance")
                        .Operation("StartMeasureDistance", &MeasureDistance::StartMeasureDistance)
                        .Order(-50);
 
-GameObject* PlayerTruck() {
-    PlayerSelection* selection = GameController::Instance().ref_PlayerSelection.Get();
+GameObject* PlayerTruck(Engine& engine) {
+    PlayerSelection* selection = GameController::Instance(engine).ref_PlayerSelection.Get();
     return selection ? selection->activePlayer.Get() : nullptr;
 }
 }  // namespace
 
-void MeasureDistance::Start() { GameController::Instance().ref_measureDistance = this; }
+void MeasureDistance::Start() { GameController::Instance(engine()).ref_measureDistance = this; }
 
 void MeasureDistance::StartMeasureDistance(Ref<GameObject> destination) {
     endPoint = destination;
@@ -34,7 +34,7 @@ void MeasureDistance::StartMeasureDistance(Ref<GameObject> destination) {
 
 void MeasureDistance::Update() {
     if (!measureDistance) return;
-    GameObject* truck = PlayerTruck();
+    GameObject* truck = PlayerTruck(engine());
     GameObject* target = endPoint.Get();
     const Sequence s(*this);
     if (!truck || !target) {

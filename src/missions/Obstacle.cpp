@@ -22,5 +22,5 @@ void Obstacle::Update() {
     if (!enter || !arm) return;
     const glm::quat open = Transform::FromEuler(glm::vec3(openAngle, 0.0f, 0.0f));
     Transform& t = arm->transform;
-    t.SetLocalRotation(RotateTowards(t.localRotation(), open, turnSpeed * Engine::Current().clock.frameTime));
+    t.SetLocalRotation(RotateTowards(t.localRotation(), open, turnSpeed * engine().clock.frameTime));
 }

@@ -44,7 +44,7 @@ void StopSequence::PointReadoutAt() const {
     GameObject& stop = Owner().gameObject();
     if (MeasureDistance* readout = Need<MeasureDistance>()) readout->StartMeasureDistance(&stop);
     // The map draws the way to the same target; a level without a map is fine.
-    if (MiniMap* map = GameController::Instance().ref_MiniMap.Get()) map->routeTarget = &stop;
+    if (MiniMap* map = GameController::Instance(engine()).ref_MiniMap.Get()) map->routeTarget = &stop;
 }
 
 void StopSequence::ResetReadout() const {
@@ -74,14 +74,14 @@ void StopSequence::Score() const {
 }
 
 void StopSequence::UnlockNextMission(int32_t& availableMissions) const {
-    GameController& registry = GameController::Instance();
-    PlayerPrefs::Group unlock;  // read and written as one
-    const int32_t unlocked = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions, 0);
+    GameController& registry = GameController::Instance(engine());
+    PlayerPrefs::Group unlock(engine());  // read and written as one
+    const int32_t unlocked = PlayerPrefs::GetInt(engine(), StoreKeys::UnlockedMissions, 0);
     const int32_t played = registry.levelNum;
     availableMissions = unlocked;
     if (unlocked == played) {
         const int32_t next = std::min(unlocked + 1, missionCount - 1);
-        PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, next);
+        PlayerPrefs::SetInt(engine(), StoreKeys::UnlockedMissions, next);
         availableMissions = next;
         registry.levelNum = next;
     } else if (played < unlocked) {
@@ -102,7 +102,7 @@ void StopSequence::DeclareWin() const {
 }
 
 void StopSequence::ShowResultScreen(bool isShowRatePanel) const {
-    const bool ratePanel = PlayerPrefs::GetInt(StoreKeys::UserAccount, 0) == 2 && isShowRatePanel;
+    const bool ratePanel = PlayerPrefs::GetInt(engine(), StoreKeys::UserAccount, 0) == 2 && isShowRatePanel;
     if (ratePanel) {
         Show(&AllStuff::Rate_Panel);
     } else {

@@ -27,8 +27,8 @@ const auto table = TypeTable<TollPlazaStop>("TollPlazaStop")
 
 // The mission's scene content the per-frame rules read, without a word: the steps
 // that switch a rule on report what it lacks, once.
-GameObject* Level2Content(Ref<GameObject> Level_2::*member) {
-    Level_2* script = GameController::Instance().Slot<Level_2>()->Get();
+GameObject* Level2Content(Engine& engine, Ref<GameObject> Level_2::*member) {
+    Level_2* script = GameController::Instance(engine).Slot<Level_2>()->Get();
     return script ? (script->*member).Get() : nullptr;
 }
 
@@ -46,21 +46,21 @@ void TollPlazaStop::Update() {
 void TollPlazaStop::WalkOfficer() {
     NavAgent* agent = nav.Get();
     if (walking) {
-        GameObject* post = Level2Content(&Level_2::policeManDestination);
+        GameObject* post = Level2Content(engine(), &Level_2::policeManDestination);
         if (agent && post) agent->SetDestination(post->transform.position());
         DevLog::Info("Working");
     } else if (standing) {
-        GameObject* home = Level2Content(&Level_2::policeMan_Pos);
+        GameObject* home = Level2Content(engine(), &Level_2::policeMan_Pos);
         if (agent && home) agent->SetDestination(home->transform.position());
     }
 }
 
 void TollPlazaStop::TurnBarrier() {
-    GameObject* arm = clearPath ? Level2Content(&Level_2::barrierHandle) : nullptr;
+    GameObject* arm = clearPath ? Level2Content(engine(), &Level_2::barrierHandle) : nullptr;
     if (!arm) return;
     Transform& t = arm->transform;
     const glm::quat open = Transform::FromEuler(glm::vec3(barrierOpenAngle, 0.0f, 0.0f));
-    t.SetLocalRotation(RotateTowards(t.localRotation(), open, barrierTurnSpeed * Engine::Current().clock.frameTime));
+    t.SetLocalRotation(RotateTowards(t.localRotation(), open, barrierTurnSpeed * engine().clock.frameTime));
 }
 
 Routine TollPlazaStop::SwitchControll() {

@@ -36,7 +36,7 @@ constexpr float uprightUp = 0.3f;  // the truck's up axis must keep this much of
 
 void TruckReset::Start() {
     std::string error;
-    roadsRead = roads.Load(Engine::Current().scenes.ContentDir() + "/" + roadsFile, error);
+    roadsRead = roads.Load(engine().scenes.ContentDir() + "/" + roadsFile, error);
     if (!roadsRead) DevLog::Error("TruckReset: roadsFile {}", error);
     Offer(false);
 }
@@ -44,8 +44,8 @@ void TruckReset::Start() {
 // The truck while the player drives it: the driving screen is up and the truck is not
 // held by a stop's scene.
 GameObject* TruckReset::DrivenTruck() const {
-    VehicleController* truck = Engine::Current().FindObjectOfType<VehicleController>();
-    AllStuff* stuff = GameController::Instance().ref_AllStuff.Get();
+    VehicleController* truck = engine().FindObjectOfType<VehicleController>();
+    AllStuff* stuff = GameController::Instance(engine()).ref_AllStuff.Get();
     GameObject* hud = stuff ? stuff->truck_Canvas.Get() : nullptr;
     if (!truck || !hud || !hud->activeInHierarchy()) return nullptr;
     const RigidBody* body = truck->gameObject().GetComponent<RigidBody>();
@@ -73,7 +73,7 @@ void TruckReset::Update() {
         Reset();
         return;
     }
-    troubleTime = InTrouble(*truck) ? troubleTime + Engine::Current().clock.frameTime : 0.0f;
+    troubleTime = InTrouble(*truck) ? troubleTime + engine().clock.frameTime : 0.0f;
     Offer(troubleTime >= troubleSeconds);
 }
 
@@ -86,7 +86,7 @@ void TruckReset::Reset() {
     GameObject* truck = DrivenTruck();
     if (!truck || !roadsRead) return;
     const glm::vec3 at = truck->transform.position();
-    const MeasureDistance* readout = GameController::Instance().ref_measureDistance.Get();
+    const MeasureDistance* readout = GameController::Instance(engine()).ref_measureDistance.Get();
     const GameObject* target = readout ? readout->endPoint.Get() : nullptr;
     const glm::vec3 goal = target ? target->transform.position() : at;
     const auto lane = roads.NearestLane({at.x, at.z}, {goal.x, goal.z});
@@ -94,8 +94,8 @@ void TruckReset::Reset() {
     const float yaw = glm::degrees(std::atan2(lane->direction.x, lane->direction.y));
     truck->transform.SetPosition({lane->position.x, rideHeight, lane->position.y});
     truck->transform.SetRotation(Transform::FromEuler({0.0f, yaw, 0.0f}));
-    Engine::Current().Service<PhysicsWorld>().Teleport(*truck);
-    if (Timer* timer = GameController::Instance().ref_Timer.Get()) {
+    engine().Service<PhysicsWorld>().Teleport(*truck);
+    if (Timer* timer = GameController::Instance(engine()).ref_Timer.Get()) {
         timer->timeLeft = std::max(timer->timeLeft - timeCost, 0.0f);
     }
     ++resets;

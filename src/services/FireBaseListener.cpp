@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsService.h"
 #include "core/GameController.h"
+#include "core/SingletonManager.h"
 #include "core/StoreKeys.h"
 #include "engine/TypeTable.h"
 #include "store/PlayerPrefs.h"
@@ -82,9 +83,15 @@ const bool table = [] {
 }();
 }  // namespace
 
-std::string FireBaseListener::EventName(const Entry& entry) {
+FireBaseListener* FireBaseListener::FireBaseListener_ins(Engine& engine) {
+    return static_cast<FireBaseListener*>(SingletonManager::Of(engine).Slot<FireBaseListener>().Get());
+}
+
+void FireBaseListener::Awake() { SingletonManager::Of(engine()).Slot<FireBaseListener>() = this; }
+
+std::string FireBaseListener::EventName(Engine& engine, const Entry& entry) {
     // Taken in 64 bits, so that L + 1 of the largest index does not wrap round.
-    const long long levelNum = Singleton<GameController>::Instance().levelNum;
+    const long long levelNum = GameController::Instance(engine).levelNum;
     std::string name = entry.prefix;
     switch (entry.number) {
         case Number::None:
@@ -96,7 +103,7 @@ std::string FireBaseListener::EventName(const Entry& entry) {
             name += std::to_string(levelNum + 1);
             break;
         case Number::S:
-            name += std::to_string(PlayerPrefs::GetInt(StoreKeys::Level));
+            name += std::to_string(PlayerPrefs::GetInt(engine, StoreKeys::Level));
             break;
     }
     return name + entry.suffix;
@@ -104,5 +111,5 @@ std::string FireBaseListener::EventName(const Entry& entry) {
 
 void FireBaseListener::Report(const Entry& entry) const {
     if (entry.gated && !InitSuccessful) return;
-    AnalyticsService::LogEvent(EventName(entry));
+    AnalyticsService::LogEvent(engine(), EventName(engine(), entry));
 }

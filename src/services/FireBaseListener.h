@@ -14,11 +14,12 @@
 // while `InitSuccessful`.
 class FireBaseListener : public Component {
 public:
-    // The most recently created catalogue.
-    static inline Ref<FireBaseListener> FireBaseListener_ins;
+    // The most recently created catalogue of `engine` (one per engine).
+    static FireBaseListener* FireBaseListener_ins(Engine& engine);
     bool InitSuccessful = true;
 
-    FireBaseListener() { FireBaseListener_ins = this; }
+    // The creation handler: this catalogue becomes its engine's `FireBaseListener_ins`.
+    void Awake() override;
 
     // Where an event's level number comes from.
     enum class Number {
@@ -35,8 +36,8 @@ public:
         bool gated;  // logged only while `InitSuccessful`
     };
 
-    // The name `entry` logs now.
-    static std::string EventName(const Entry& entry);
+    // The name `entry` logs now in `engine`.
+    static std::string EventName(Engine& engine, const Entry& entry);
     // Logs the event of `entry` (or nothing, for a gated one while not `InitSuccessful`).
     void Report(const Entry& entry) const;
 };

@@ -31,5 +31,5 @@ void HrefManager::OnLinkClicked(const std::string& linkName) {
     DevLog::Info("Click on the " + linkName);
     auto entry = std::find_if(hyperLinkDetails.begin(), hyperLinkDetails.end(),
                               [&](const HyperLinkDetails& d) { return d.hyperlinkName == linkName; });
-    if (entry != hyperLinkDetails.end()) App::OpenURL(entry->hyperlinkURL);
+    if (entry != hyperLinkDetails.end()) App::OpenURL(engine(), entry->hyperlinkURL);
 }

@@ -13,8 +13,9 @@
 namespace {
 using Settings = MediationSettings;
 
-const std::map<std::string, std::string*>& Identifiers() {
-    static const std::map<std::string, std::string*> identifiers{
+// The identifiers by their key in the file.
+const std::map<std::string, std::string Settings::*>& Identifiers() {
+    static const std::map<std::string, std::string Settings::*> identifiers{
         {"appId", &Settings::appId},
         {"rewardedAdUnitId", &Settings::rewardedAdUnitId},
         {"interstitialAdUnitId", &Settings::interstitialAdUnitId},
@@ -23,24 +24,25 @@ const std::map<std::string, std::string*>& Identifiers() {
     return identifiers;
 }
 
-std::string loadedFrom;  // the content folder the identifiers were read from
-
-Settings instance;  // what @MediationSettings points at; every member is static
-const auto table =
-    TypeTable<Settings>("MediationSettings")
-        .Property<std::string>("appId", [](const Settings&) { return Settings::appId; })
-        .Property<std::string>("rewardedAdUnitId", [](const Settings&) { return Settings::rewardedAdUnitId; })
-        .Property<std::string>("testDeviceId", [](const Settings&) { return Settings::testDeviceId; })
-        .Property<bool>("userConsent", [](const Settings&) { return Settings::userConsent; });
+const auto table = TypeTable<Settings>("MediationSettings")
+                       .Reading("appId", &Settings::appId)
+                       .Reading("rewardedAdUnitId", &Settings::rewardedAdUnitId)
+                       .Reading("testDeviceId", &Settings::testDeviceId)
+                       .Reading("userConsent", &Settings::userConsent);
 
 const bool registered = [] {
-    GlobalObjects::Register("MediationSettings", [] {
-        Settings::EnsureLoaded();
-        return GlobalObjects::Target{&instance, TypeInfo::Find("MediationSettings")};
+    GlobalObjects::Register("MediationSettings", [](Engine& engine) {
+        return GlobalObjects::Target{&Settings::Of(engine), TypeInfo::Find("MediationSettings")};
     });
     return true;
 }();
 }  // namespace
+
+MediationSettings& MediationSettings::Of(Engine& engine) {
+    MediationSettings& settings = engine.Service<MediationSettings>();
+    settings.EnsureLoaded();
+    return settings;
+}
 
 bool MediationSettings::Load(const std::string& path, std::string& error) {
     std::string text;
@@ -50,7 +52,7 @@ bool MediationSettings::Load(const std::string& path, std::string& error) {
     std::map<std::string*, std::string> read;
     for (const auto& [key, value] : json.items()) {
         auto known = Identifiers().find(key);
-        std::string* identifier = known == Identifiers().end() ? nullptr : known->second;
+        std::string* identifier = known == Identifiers().end() ? nullptr : &(this->*known->second);
         if (!identifier) return (error = path + ": unknown setting " + key, false);
         if (!value.is_string()) return (error = path + ": " + key + " must be a string", false);
         read[identifier] = value.get<std::string>();
@@ -60,10 +62,10 @@ bool MediationSettings::Load(const std::string& path, std::string& error) {
 }
 
 void MediationSettings::EnsureLoaded() {
-    const std::string& content = Engine::Current().scenes.ContentDir();
+    const std::string& content = engine->scenes.ContentDir();
     if (loadedFrom == content) return;
     loadedFrom = content;
-    for (auto& [key, identifier] : Identifiers()) identifier->clear();
+    for (auto& [key, identifier] : Identifiers()) (this->*identifier).clear();
     std::string error;
     if (!Load(content + "/" + fileName, error)) DevLog::Error("MediationSettings: {}", error);
 }

@@ -1,26 +1,38 @@
 #pragma once
 #include <string>
 
+class Engine;
+
 // The ads account's settings: the application identifier, one ad-unit identifier per
 // kind of ad and a test device, read once from "settings/MediationSettings.json" in
 // the content folder (they belong to the account, not to the game's code), and the
 // player's answer to the consent question for this run, `userConsent` (false until
-// the consent screen sets it). Scenarios read them as `@MediationSettings`.
+// the consent screen sets it). One record per engine (`Of`); scenarios read it as
+// `@MediationSettings`.
 struct MediationSettings {
-    static inline std::string appId;
-    static inline std::string rewardedAdUnitId;
-    static inline std::string interstitialAdUnitId;
-    static inline std::string bannerAdUnitId;
-    static inline std::string testDeviceId;
-    static inline bool userConsent = false;
+    explicit MediationSettings(Engine& engine) : engine(&engine) {}
 
-    // Reads the identifiers of the current content folder unless they are read
+    std::string appId;
+    std::string rewardedAdUnitId;
+    std::string interstitialAdUnitId;
+    std::string bannerAdUnitId;
+    std::string testDeviceId;
+    bool userConsent = false;
+
+    // `engine`'s record, its identifiers read (EnsureLoaded).
+    static MediationSettings& Of(Engine& engine);
+
+    // Reads the identifiers of the engine's content folder unless they are read
     // already. A missing or malformed file is reported in the developer log, and the
     // identifiers are left empty (the ad network then serves an unnamed unit).
-    static void EnsureLoaded();
+    void EnsureLoaded();
     // Reads the identifiers from `path`; false with `error`, changing nothing, when
     // the file is not a JSON object of the identifier strings.
-    static bool Load(const std::string& path, std::string& error);
+    bool Load(const std::string& path, std::string& error);
 
     static constexpr const char* fileName = "settings/MediationSettings.json";
+
+private:
+    Engine* engine;
+    std::string loadedFrom;  // the content folder the identifiers were read from
 };

@@ -33,8 +33,8 @@ void UserConsentManager::Start() {
         s.Show(&Self::PrivacyButton);
         return;
     }
-    if (PlayerPrefs::GetInt(StoreKeys::TermsShown) != 0) {
-        MediationSettings::userConsent = PlayerPrefs::GetInt(StoreKeys::userConsent) != 0;
+    if (PlayerPrefs::GetInt(engine(), StoreKeys::TermsShown) != 0) {
+        MediationSettings::Of(engine()).userConsent = PlayerPrefs::GetInt(engine(), StoreKeys::userConsent) != 0;
         Invoke([this] { LoadNextScene(); }, answeredDelay);
         return;
     }
@@ -47,11 +47,11 @@ void UserConsentManager::OnClickNo() { Answer(false); }
 
 void UserConsentManager::Answer(bool agreed) {
     {
-        PlayerPrefs::Group answer;  // the answer and that it was given are kept together
-        PlayerPrefs::SetInt(StoreKeys::userConsent, agreed ? 1 : 0);
-        PlayerPrefs::SetInt(StoreKeys::TermsShown, 1);
+        PlayerPrefs::Group answer(engine());  // the answer and that it was given are kept together
+        PlayerPrefs::SetInt(engine(), StoreKeys::userConsent, agreed ? 1 : 0);
+        PlayerPrefs::SetInt(engine(), StoreKeys::TermsShown, 1);
     }
-    MediationSettings::userConsent = agreed;
+    MediationSettings::Of(engine()).userConsent = agreed;
     Sequence(*this).Hide(&Self::TermsPanel);
     if (InFirstScene()) Invoke([this] { LoadNextScene(); }, answerDelay);
 }
@@ -59,8 +59,10 @@ void UserConsentManager::Answer(bool agreed) {
 void UserConsentManager::ShowTermsPanel() { Sequence(*this).Show(&Self::TermsPanel); }
 
 void UserConsentManager::LoadNextScene() {
-    AdNetwork::Get().Initialize(MediationSettings::userConsent, [] { WayfarerAdsHelperClass::LoadAllAds(); });
+    Engine& engine = this->engine();
+    AdNetwork::Get(engine).Initialize(MediationSettings::Of(engine).userConsent,
+                                      [&engine] { WayfarerAdsHelperClass::LoadAllAds(engine); });
     Invoke([this] { Loading(); }, startToNextScene);
 }
 
-void UserConsentManager::Loading() { Engine::Current().scenes.LoadScene(gameObject().scene().buildIndex + 1); }
+void UserConsentManager::Loading() { engine().scenes.LoadScene(gameObject().scene().buildIndex + 1); }

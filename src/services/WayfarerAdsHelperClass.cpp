@@ -4,20 +4,21 @@
 #include "ads/AdNetwork.h"
 
 namespace {
-const std::string& RewardedUnit() {
-    MediationSettings::EnsureLoaded();
-    return MediationSettings::rewardedAdUnitId;
-}
+const std::string& RewardedUnit(Engine& engine) { return MediationSettings::Of(engine).rewardedAdUnitId; }
 }  // namespace
 
-void WayfarerAdsHelperClass::LoadAllAds() { LoadRewardedVideo(); }
+void WayfarerAdsHelperClass::LoadAllAds(Engine& engine) { LoadRewardedVideo(engine); }
 
-void WayfarerAdsHelperClass::LoadRewardedVideo() { AdNetwork::Get().LoadRewardedVideo(RewardedUnit()); }
+void WayfarerAdsHelperClass::LoadRewardedVideo(Engine& engine) {
+    AdNetwork::Get(engine).LoadRewardedVideo(RewardedUnit(engine));
+}
 
-bool WayfarerAdsHelperClass::IsRewardedAvailable() { return AdNetwork::Get().IsRewardedVideoAvailable(RewardedUnit()); }
+bool WayfarerAdsHelperClass::IsRewardedAvailable(Engine& engine) {
+    return AdNetwork::Get(engine).IsRewardedVideoAvailable(RewardedUnit(engine));
+}
 
-void WayfarerAdsHelperClass::ShowRewardedVideo(std::function<void()> action) {
-    AdNetwork& network = AdNetwork::Get();
+void WayfarerAdsHelperClass::ShowRewardedVideo(Engine& engine, std::function<void()> action) {
+    AdNetwork& network = AdNetwork::Get(engine);
     if (action) network.rewardedVideoCompleted.Add(network, std::move(action));
-    network.ShowRewardedVideo(RewardedUnit());
+    network.ShowRewardedVideo(RewardedUnit(engine));
 }

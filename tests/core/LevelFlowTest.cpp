@@ -33,14 +33,14 @@ TEST_F(LevelFlowTest, OnlyTheChosenMissionIsActiveAndItsSiblingsNeverWake) {
     for (const Case& c : cases) {
         SCOPED_TRACE("levelNum " + std::to_string(c.levelNum));
         DevLog::ClearLines();
-        GameController::Instance().levelNum = c.levelNum;
+        GameController::Instance(engine).levelNum = c.levelNum;
         engine.clock.timeScale = 0.0f;  // left paused
         Load("Gameplay");
         EXPECT_EQ(MissionsActive(engine), c.active);
         EXPECT_EQ(engine.clock.timeScale, 1.0f);
         auto* manager = &Get<LevelManager>("/LevelManager");
         EXPECT_EQ(manager->level_No, c.levelNum);
-        EXPECT_EQ(GameController::Instance().ref_LevelManager.Get(), manager);
+        EXPECT_EQ(GameController::Instance(engine).ref_LevelManager.Get(), manager);
         EXPECT_FALSE(manager->GameOver());
         EXPECT_FALSE(manager->GameWin());
         for (int i = 0; i < 5; ++i) {
@@ -51,7 +51,7 @@ TEST_F(LevelFlowTest, OnlyTheChosenMissionIsActiveAndItsSiblingsNeverWake) {
 }
 
 TEST_F(LevelFlowTest, AnAbsentMissionRootIsReportedAndTheOthersAreStillSet) {
-    GameController::Instance().levelNum = 1;
+    GameController::Instance(engine).levelNum = 1;
     Scene& scene = engine.scenes.CreateScene("Built");
     GameObject* zero = scene.CreateObject("Zero");
     GameObject* one = scene.CreateObject("One");
@@ -75,8 +75,8 @@ TEST(LoadingText, IsTheProgressInWholePercentRoundedHalfToEven) {
 }
 
 TEST_F(LevelFlowTest, TheLoadingScreenPlaysItsMusicWaitsThenLoadsWithAProgressBar) {
-    PlayerPrefs::SetInt(StoreKeys::MusicValue, 1);  // the loading music ignores the switch
-    GameController::Instance().levelNum = 3;
+    PlayerPrefs::SetInt(engine, StoreKeys::MusicValue, 1);  // the loading music ignores the switch
+    GameController::Instance(engine).levelNum = 3;
     Load("Level_Selection");
     auto* player = &Get<AudioPlayer>("/SoundManager");
     auto* screen = &Get<LoadingScene>("/LoadingScreen");

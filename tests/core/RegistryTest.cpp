@@ -22,7 +22,7 @@ int HoldersNamed(Engine& engine, const std::string& name) {
 // showroom does with `ref_TruckSelection`.
 class ReEnabledStuff : public AllStuff {
 public:
-    void OnEnable() override { GameController::Instance().ref_AllStuff = this; }
+    void OnEnable() override { GameController::Instance(engine()).ref_AllStuff = this; }
 };
 
 Routine WaitThenMark(float seconds, std::vector<std::string>& marks) {
@@ -34,18 +34,18 @@ Routine WaitThenMark(float seconds, std::vector<std::string>& marks) {
 TEST_F(RegistryTest, TheFirstReadMakesOneHolderAndOneRegistryThatLastAcrossSceneLoads) {
     engine.scenes.CreateScene("Empty");
     EXPECT_EQ(HoldersNamed(engine, "-SingletonManager"), 0);
-    GameController& registry = GameController::Instance();
+    GameController& registry = GameController::Instance(engine);
     EXPECT_EQ(HoldersNamed(engine, "-SingletonManager"), 1);
     GameObject* holder = engine.FindByPath("/-SingletonManager");
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(&holder->scene(), &engine.scenes.persistentScene());
     EXPECT_EQ(holder->GetComponents<GameController>().size(), 1u);
-    EXPECT_EQ(&GameController::Instance(), &registry);
+    EXPECT_EQ(&GameController::Instance(engine), &registry);
 
     registry.levelNum = 4;
     registry.ref_Screen_Index = 1;
     Load("Gameplay");
-    EXPECT_EQ(&GameController::Instance(), &registry);
+    EXPECT_EQ(&GameController::Instance(engine), &registry);
     EXPECT_EQ(registry.levelNum, 4);
     EXPECT_EQ(registry.ref_Screen_Index, 1);
     EXPECT_EQ(HoldersNamed(engine, "-SingletonManager"), 1);
@@ -53,7 +53,7 @@ TEST_F(RegistryTest, TheFirstReadMakesOneHolderAndOneRegistryThatLastAcrossScene
 
 TEST_F(RegistryTest, AReferenceToADestroyedComponentReadsAsAbsent) {
     Load("Gameplay");
-    GameController& registry = GameController::Instance();
+    GameController& registry = GameController::Instance(engine);
     ASSERT_NE(registry.ref_LevelManager.Get(), nullptr);
     ASSERT_NE(registry.ref_AllStuff.Get(), nullptr);
     engine.Destroy(&Object("/LevelManager"));
@@ -69,7 +69,7 @@ TEST_F(RegistryTest, ARegistrationOnEveryEnableRewritesTheFieldEachTime) {
     Scene& scene = engine.scenes.CreateScene("Showroom");
     auto* first = scene.CreateObject("First")->AddComponent<ReEnabledStuff>();
     auto* second = scene.CreateObject("Second")->AddComponent<ReEnabledStuff>();
-    GameController& registry = GameController::Instance();
+    GameController& registry = GameController::Instance(engine);
     EXPECT_EQ(registry.ref_AllStuff.Get(), second);
     first->gameObject().SetActive(false);
     first->gameObject().SetActive(true);
@@ -81,15 +81,15 @@ TEST_F(RegistryTest, ARegistrationOnEveryEnableRewritesTheFieldEachTime) {
 
 TEST_F(RegistryTest, TheLastConstructedRegistryIsTheInstance) {
     Load("Menu");
-    GameController& first = GameController::Instance();
+    GameController& first = GameController::Instance(engine);
     auto* second = engine.scenes.persistentScene().CreateObject("Other")->AddComponent<GameController>();
-    EXPECT_EQ(&GameController::Instance(), second);
+    EXPECT_EQ(&GameController::Instance(engine), second);
     EXPECT_NE(&first, second);
 }
 
 TEST_F(RegistryTest, ExcecuteAfterCoroutineCallsTheActionOnceTheRoutineHasEnded) {
     Load("Menu");
-    GameController& registry = GameController::Instance();
+    GameController& registry = GameController::Instance(engine);
     std::vector<std::string> marks;
     RoutineHandle handle =
         registry.ExcecuteAfterCoroutine(WaitThenMark(1.0f, marks), [&marks] { marks.push_back("action"); });
@@ -111,16 +111,16 @@ TEST_F(RegistryTest, ExcecuteAfterCoroutineCallsTheActionOnceTheRoutineHasEnded)
 
 TEST_F(RegistryTest, ScenariosReachTheRegistryAsAProcessWideObjectMadeOnFirstRead) {
     Load("Menu");
-    const GlobalObjects::Target target = GlobalObjects::Find("GameController");
+    const GlobalObjects::Target target = GlobalObjects::Find(engine, "GameController");
     ASSERT_NE(target.type, nullptr);
-    EXPECT_EQ(target.object, static_cast<void*>(static_cast<Component*>(&GameController::Instance())));
+    EXPECT_EQ(target.object, static_cast<void*>(static_cast<Component*>(&GameController::Instance(engine))));
     ASSERT_NE(target.type->FindField("levelNum"), nullptr);
     EXPECT_EQ(target.type->FindField("levelNum")->write(target.object), Value(0));
 }
 
 TEST_F(RegistryTest, TheMiniMapRegistersWhenItsObjectIsCreated) {
     Scene& scene = engine.scenes.CreateScene("Map");
-    GameController& registry = GameController::Instance();
+    GameController& registry = GameController::Instance(engine);
     MiniMap* shown = scene.CreateObject("MiniMap")->AddComponent<MiniMap>();
     EXPECT_EQ(registry.ref_MiniMap.Get(), shown);
 
@@ -132,7 +132,7 @@ TEST_F(RegistryTest, TheMiniMapRegistersWhenItsObjectIsCreated) {
     panel->SetActive(true);
     EXPECT_EQ(registry.ref_MiniMap.Get(), hidden);
 
-    const GlobalObjects::Target target = GlobalObjects::Find("GameController");
+    const GlobalObjects::Target target = GlobalObjects::Find(engine, "GameController");
     ASSERT_NE(target.type->FindField("ref_MiniMap"), nullptr);
     EXPECT_EQ(target.type->FindField("ref_MiniMap")->write(target.object), Value("/Panel/MiniMap"));
 }

@@ -31,9 +31,9 @@ const SelectorSave threeTrucksRecord{{false, true, true}, {0, 5000, -12}};
 class SaveDataTest : public CoreFixture {
 protected:
     SaveDataTest() {
-        SaveData::ForgetLoaded();  // a test may change the shared asset's record
+        SaveData::ForgetLoaded(engine);  // a test may change the shared asset's record
         std::string error;
-        data = SaveData::Load("tests/fixtures/core/SaveData.json", "SaveData.json", error);
+        data = SaveData::Load(engine, "tests/fixtures/core/SaveData.json", "SaveData.json", error);
         EXPECT_NE(data, nullptr) << error;
         Scene& scene = engine.scenes.CreateScene("Showroom");
         for (const char* name : {"Truck0", "Truck1", "Truck2"}) trucks.emplace_back(scene.CreateObject(name));
@@ -101,28 +101,29 @@ TEST(ObjectSerializer, RefusesTextThatIsNoRecordAndLeavesTheRecordAlone) {
 }
 
 TEST_F(SaveDataTest, TheFirstShowingStoresTheAssetPricesWithOnlyTheFirstTruckFree) {
-    data->SetDefaultValue(trucks);
+    data->SetDefaultValue(engine, trucks);
     EXPECT_EQ(data->Save, (SelectorSave{{false, true, true}, {0, 5000, 12000}}));
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 1);
-    EXPECT_EQ(PlayerPrefs::GetString("SaveSelectorData"), ObjectSerializer::Serialize(data->Save));
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UserAccount), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(engine, "SaveSelectorData"), ObjectSerializer::Serialize(data->Save));
 }
 
 TEST_F(SaveDataTest, LaterShowingsTakeLocksAndPricesFromTheStore) {
-    data->SetDefaultValue(trucks);
-    PlayerPrefs::SetString("SaveSelectorData", ObjectSerializer::Serialize({{false, false, true}, {0, 5000, 12000}}));
+    data->SetDefaultValue(engine, trucks);
+    PlayerPrefs::SetString(engine, "SaveSelectorData",
+                           ObjectSerializer::Serialize({{false, false, true}, {0, 5000, 12000}}));
     std::string error;
-    auto repriced = SaveData::Load("tests/fixtures/core/SaveDataRepriced.json", "SaveDataRepriced.json", error);
+    auto repriced = SaveData::Load(engine, "tests/fixtures/core/SaveDataRepriced.json", "SaveDataRepriced.json", error);
     ASSERT_NE(repriced, nullptr) << error;
-    repriced->SetDefaultValue(trucks);
+    repriced->SetDefaultValue(engine, trucks);
     EXPECT_EQ(repriced->Save, (SelectorSave{{false, false, true}, {0, 5000, 12000}}));
     EXPECT_EQ(repriced->temp, 1);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UserAccount), 1);
 }
 
 TEST_F(SaveDataTest, AMissingTruckStartsUnlockable) {
     engine.Destroy(trucks[2].Get());
     engine.Frame();
-    data->SetDefaultValue(trucks);
+    data->SetDefaultValue(engine, trucks);
     EXPECT_EQ(data->Save.Locked, (std::vector<bool>{false, true, false}));
 }
 
@@ -130,27 +131,27 @@ TEST_F(SaveDataTest, AMissingOrUnreadableRecordIsRebuiltAsOnAFirstRunWithAWarnin
     for (const char* stored : {"", "<SelectorSave><Locked>", "<SelectorSave><Locked><boolean>maybe</boolean>"}) {
         SCOPED_TRACE(stored);
         DevLog::ClearLines();
-        PlayerPrefs::SetInt(StoreKeys::UserAccount, 2);
-        PlayerPrefs::SetString("SaveSelectorData", stored);
-        data->SetDefaultValue(trucks);
+        PlayerPrefs::SetInt(engine, StoreKeys::UserAccount, 2);
+        PlayerPrefs::SetString(engine, "SaveSelectorData", stored);
+        data->SetDefaultValue(engine, trucks);
         EXPECT_EQ(data->Save, (SelectorSave{{false, true, true}, {0, 5000, 12000}}));
-        EXPECT_EQ(PlayerPrefs::GetString("SaveSelectorData"), ObjectSerializer::Serialize(data->Save));
-        EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 2) << "the stage is not set back";
+        EXPECT_EQ(PlayerPrefs::GetString(engine, "SaveSelectorData"), ObjectSerializer::Serialize(data->Save));
+        EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UserAccount), 2) << "the stage is not set back";
         EXPECT_EQ(LogCount("SaveData: \"UserAccount\" is 2 but the truck lock record"), 1);
     }
 }
 
 TEST_F(SaveDataTest, AShowroomWithoutTrucksStoresNothing) {
-    data->SetDefaultValue({});
+    data->SetDefaultValue(engine, {});
     EXPECT_EQ(LogCount("SaveData: trucks"), 1);
-    EXPECT_FALSE(PlayerPrefs::HasKey("SaveSelectorData"));
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey(engine, "SaveSelectorData"));
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UserAccount), 0);
 }
 
 TEST_F(SaveDataTest, ANegativeStageStillMovesOnToOne) {
-    PlayerPrefs::SetInt(StoreKeys::UserAccount, -4);
-    data->SetDefaultValue(trucks);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 1);
+    PlayerPrefs::SetInt(engine, StoreKeys::UserAccount, -4);
+    data->SetDefaultValue(engine, trucks);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UserAccount), 1);
 }
 
 TEST(SaveDataAsset, IsRefusedWholeWithAMessageNamingTheFileAndField) {
@@ -168,7 +169,7 @@ TEST(SaveDataAsset, IsRefusedWholeWithAMessageNamingTheFileAndField) {
         const std::string path = dir + "/bad_asset_" + std::to_string(n++) + ".json";
         std::ofstream(path) << text;
         std::string error;
-        EXPECT_EQ(SaveData::Load(path, "bad", error), nullptr) << text;
+        EXPECT_EQ(SaveData::Read(path, "bad", error), nullptr) << text;
         EXPECT_EQ(error.find(path + ": " + message), 0u) << error;
     }
     // Files that cannot be taken whole are refused in the words of every JSON reader.
@@ -176,39 +177,39 @@ TEST(SaveDataAsset, IsRefusedWholeWithAMessageNamingTheFileAndField) {
     for (const HostileJson& file : HostileJsonFiles()) {
         file.make(path);
         std::string error;
-        EXPECT_EQ(SaveData::Load(path, "bad", error), nullptr) << file.what;
+        EXPECT_EQ(SaveData::Read(path, "bad", error), nullptr) << file.what;
         EXPECT_EQ(error, path + ": " + file.expected) << file.what;
     }
     std::filesystem::remove_all(path);
 }
 
 TEST_F(SaveDataTest, APurchaseSaysWhatItCameToAndTheShowroomShowsThat) {
-    data->SetDefaultValue(trucks);  // prices 0, 5000, 12000; only the first truck free
-    PlayerPrefs::SetInt(StoreKeys::Gold, 6000);
-    EXPECT_EQ(data->purchase(2), SaveData::Purchase::Refused);
-    EXPECT_EQ(data->purchase(0), SaveData::Purchase::Refused) << "not locked";
-    EXPECT_EQ(data->purchase(7), SaveData::Purchase::Unknown);
-    EXPECT_EQ(data->purchase(-1), SaveData::Purchase::Unknown);
+    data->SetDefaultValue(engine, trucks);  // prices 0, 5000, 12000; only the first truck free
+    PlayerPrefs::SetInt(engine, StoreKeys::Gold, 6000);
+    EXPECT_EQ(data->purchase(engine, 2), SaveData::Purchase::Refused);
+    EXPECT_EQ(data->purchase(engine, 0), SaveData::Purchase::Refused) << "not locked";
+    EXPECT_EQ(data->purchase(engine, 7), SaveData::Purchase::Unknown);
+    EXPECT_EQ(data->purchase(engine, -1), SaveData::Purchase::Unknown);
     EXPECT_EQ(LogCount("SaveData: the truck lock record has no truck 7 (it lists 3)"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 6000);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 6000);
 
-    EXPECT_EQ(data->purchase(1), SaveData::Purchase::Stored);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 1000);
-    EXPECT_EQ(PlayerPrefs::GetString("SaveSelectorData"), ObjectSerializer::Serialize(data->Save));
+    EXPECT_EQ(data->purchase(engine, 1), SaveData::Purchase::Stored);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 1000);
+    EXPECT_EQ(PlayerPrefs::GetString(engine, "SaveSelectorData"), ObjectSerializer::Serialize(data->Save));
 
     data->usePlayerPref = false;
-    PlayerPrefs::SetInt(StoreKeys::Gold, 20000);
-    EXPECT_EQ(data->purchase(2), SaveData::Purchase::InMemory);
+    PlayerPrefs::SetInt(engine, StoreKeys::Gold, 20000);
+    EXPECT_EQ(data->purchase(engine, 2), SaveData::Purchase::InMemory);
     EXPECT_FALSE(data->Save.Locked[2]);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 20000);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 20000);
 }
 
 TEST_F(SaveDataTest, TheAssetIsSharedUntilTestsForgetIt) {
     std::string error;
-    EXPECT_EQ(SaveData::Load("tests/fixtures/core/SaveData.json", "SaveData.json", error), data);
+    EXPECT_EQ(SaveData::Load(engine, "tests/fixtures/core/SaveData.json", "SaveData.json", error), data);
     data->usePlayerPref = false;
-    SaveData::ForgetLoaded();
-    auto fresh = SaveData::Load("tests/fixtures/core/SaveData.json", "SaveData.json", error);
+    SaveData::ForgetLoaded(engine);
+    auto fresh = SaveData::Load(engine, "tests/fixtures/core/SaveData.json", "SaveData.json", error);
     ASSERT_NE(fresh, nullptr) << error;
     EXPECT_NE(fresh, data);
     EXPECT_TRUE(fresh->usePlayerPref);

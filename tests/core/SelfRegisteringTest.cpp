@@ -15,7 +15,7 @@ class Local : public SingletonScene<Local> {};
 class LocalPro : public SingletonScenePro<LocalPro> {};
 class Inner : public SingletonInternal<Inner> {
 public:
-    static Inner* Current() { return instance.Get(); }
+    static Inner* Current(Engine& engine) { return instance(engine); }
 };
 
 static_assert(std::is_base_of_v<ROL, KeeperPro> && std::is_base_of_v<ROL, LocalPro>);
@@ -41,11 +41,11 @@ Pair<T> MakeTwo(Engine& engine) {
 template <class T>
 void CheckSurvivingLine(Engine& engine) {
     auto [first, second] = MakeTwo<T>(engine);
-    EXPECT_EQ(&T::Instance(), first);
+    EXPECT_EQ(&T::Instance(engine), first);
     EXPECT_TRUE(second->gameObject().IsDestroying());
     engine.scenes.CreateScene("Next");
     engine.Frame();
-    EXPECT_EQ(&T::Instance(), first);
+    EXPECT_EQ(&T::Instance(engine), first);
     EXPECT_EQ(&first->gameObject().scene(), &engine.scenes.persistentScene());
 }
 
@@ -53,12 +53,12 @@ void CheckSurvivingLine(Engine& engine) {
 template <class T>
 void CheckSceneLine(Engine& engine) {
     auto [first, second] = MakeTwo<T>(engine);
-    EXPECT_EQ(&T::Instance(), first);
+    EXPECT_EQ(&T::Instance(engine), first);
     EXPECT_FALSE(second->gameObject().IsDestroying());
     engine.scenes.CreateScene("Next");
     engine.Frame();
     EXPECT_EQ(engine.FindByPath("/A"), nullptr);
-    T& made = T::Instance();  // none left: one is made on an object named after the type
+    T& made = T::Instance(engine);  // none left: one is made on an object named after the type
     EXPECT_TRUE(made.gameObject().name == "Local" || made.gameObject().name == "LocalPro") << made.gameObject().name;
     EXPECT_EQ(&made.gameObject().scene(), engine.scenes.activeScene());
 }
@@ -67,7 +67,8 @@ void CheckSceneLine(Engine& engine) {
 TEST_F(SelfRegisteringTest, TheSurvivingLinesKeepTheirFirstInstanceAndDropCopies) {
     CheckSurvivingLine<Keeper>(engine);
     CheckSurvivingLine<KeeperPro>(engine);
-    EXPECT_NE(static_cast<Component*>(&Keeper::Instance()), static_cast<Component*>(&KeeperPro::Instance()));
+    EXPECT_NE(static_cast<Component*>(&Keeper::Instance(engine)),
+              static_cast<Component*>(&KeeperPro::Instance(engine)));
 }
 
 TEST_F(SelfRegisteringTest, ThePerSceneLinesKeepCopiesUnregisteredAndStayInTheirScene) {
@@ -79,13 +80,13 @@ TEST_F(SelfRegisteringTest, InstanceFindsAnActiveOneBeforeMakingOne) {
     auto [first, second] = MakeTwo<Local>(engine);
     engine.Destroy(&first->gameObject());
     engine.Frame();
-    EXPECT_EQ(&Local::Instance(), second);
+    EXPECT_EQ(&Local::Instance(engine), second);
 
     Scene& scene = engine.scenes.CreateScene("Find");
     GameObject* holder = scene.CreateObject("Holder");
     holder->SetActive(false);
     Keeper* asleep = holder->AddComponent<Keeper>();  // not awake: not registered
-    Keeper& made = Keeper::Instance();
+    Keeper& made = Keeper::Instance(engine);
     EXPECT_NE(&made, asleep);
     EXPECT_EQ(made.gameObject().name, "Keeper");
     EXPECT_EQ(scene.roots().size(), 1u) << "the new object moved to the surviving scene";
@@ -93,12 +94,12 @@ TEST_F(SelfRegisteringTest, InstanceFindsAnActiveOneBeforeMakingOne) {
 
 TEST_F(SelfRegisteringTest, TheInternalLineRegistersTheFirstAndReadsAbsentOnceItIsGone) {
     auto [first, second] = MakeTwo<Inner>(engine);
-    EXPECT_EQ(Inner::Current(), first);
+    EXPECT_EQ(Inner::Current(engine), first);
     engine.Destroy(&first->gameObject());
     engine.Frame();
-    EXPECT_EQ(Inner::Current(), nullptr);
+    EXPECT_EQ(Inner::Current(engine), nullptr);
     GameObject* third = engine.scenes.activeScene()->CreateObject("C");
     Inner* fresh = third->AddComponent<Inner>();
-    EXPECT_EQ(Inner::Current(), fresh);
+    EXPECT_EQ(Inner::Current(engine), fresh);
     EXPECT_NE(second, fresh);
 }

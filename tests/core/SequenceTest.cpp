@@ -88,7 +88,7 @@ TEST_F(SequenceTest, TheMinimapFollowsWhatItIsGiven) {
     s.MapFollows(&SequenceProbe::arrow);  // the fixture has no map
     EXPECT_EQ(LogCount("GameController: ref_MiniMap is absent"), 1);
     auto* map = Object("/Canvas/Driving/MiniMap").AddComponent<MiniMap>();
-    GameController::Instance().ref_MiniMap = map;
+    GameController::Instance(engine).ref_MiniMap = map;
     s.MapFollows(&SequenceProbe::arrow);
     EXPECT_EQ(map->target.Get(), &Object("/Markers/Start"));
 }
@@ -131,7 +131,7 @@ TEST_F(SequenceTest, MusicVolumeAndAnAbsentTyper) {
 TEST_F(SequenceTest, SaysALineThroughTheTyper) {
     GameObject* typerObject = engine.scenes.activeScene()->CreateObject("Typer");
     auto* typer = typerObject->AddComponent<Level_Instruction>();
-    GameController::Instance().ref_Level_Instruction = typer;
+    GameController::Instance(engine).ref_Level_Instruction = typer;
     probe->lines = {"Fill her up."};
     probe->voices = {AudioClipRef()};
     const Sequence s(*probe);
@@ -141,7 +141,7 @@ TEST_F(SequenceTest, SaysALineThroughTheTyper) {
 
     EXPECT_TRUE(s.StopSaying());
     EXPECT_FALSE(typer->typerRef.IsRunning());
-    GameController::Instance().ref_Level_Instruction = nullptr;
+    GameController::Instance(engine).ref_Level_Instruction = nullptr;
     EXPECT_FALSE(s.StopSaying());  // no typer: nothing to stop, and nothing to report
     EXPECT_EQ(LogCount("ref_Level_Instruction is absent"), 0);
 }
@@ -187,7 +187,7 @@ TEST_F(SequenceTest, ChildrenOfTheOwnersObjectByIndex) {
 
 TEST_F(SequenceTest, ContentReachedThroughAnotherComponentIsTheOwnersNeed) {
     const Sequence s(*probe);
-    GameController& registry = GameController::Instance();
+    GameController& registry = GameController::Instance(engine);
     EXPECT_EQ(s.Through(&GameController::ref_MiniMap), nullptr);
     EXPECT_EQ(LogCount("SequenceProbe: GameController.ref_MiniMap is absent"), 1);
     EXPECT_EQ(s.Through(&PlayerSelection::activePlayer), &Object("/Trucks/Truck0"));

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(SoundTest, AFreshInstallHasSoundAndMusicOnAndTheFirstClickPlays) {
     LoadMenu();
-    GameController& registry = GameController::Instance();
+    GameController& registry = GameController::Instance(engine);
     EXPECT_EQ(registry.ref_Constants.Get(), settings);
     EXPECT_EQ(registry.ref_soundController.Get(), controller);
     EXPECT_EQ(controller->ref_AudioSourceBG.Get(), player);
@@ -46,19 +46,19 @@ TEST_F(SoundTest, AFreshInstallHasSoundAndMusicOnAndTheFirstClickPlays) {
 TEST_F(SoundTest, TheSwitchesStoreZeroOrOneAndActAtOnce) {
     LoadMenu();
     settings->_Set_Music_Status(1);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::MusicValue, -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::MusicValue, -1), 1);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_FALSE(settings->_Get_Music_Status());
     settings->_Set_Music_Status(0);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::MusicValue, -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::MusicValue, -1), 0);
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(Clip(), "menu");
 
     settings->_Set_Sound_Status(7);  // any non-zero value switches off, and that is silent
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::SoundValue, -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::SoundValue, -1), 1);
     EXPECT_EQ(player->oneShotCount(), 0);
     settings->_Set_Sound_Status(-3);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::SoundValue, -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::SoundValue, -1), 0);
     EXPECT_EQ(player->oneShotCount(), 1) << "switching on plays a click";
 }
 
@@ -66,7 +66,7 @@ TEST_F(SoundTest, TheControllerRegistersWhenCreatedAndAgainWhenItStarts) {
     GameObject* speaker = engine.scenes.CreateScene("Built").CreateObject("Speaker");
     speaker->AddComponent<AudioPlayer>();
     auto* controller = speaker->AddComponent<SoundController>();
-    GameController& registry = GameController::Instance();
+    GameController& registry = GameController::Instance(engine);
     EXPECT_EQ(registry.ref_soundController.Get(), controller);
     registry.ref_soundController = nullptr;
     engine.Frame();
@@ -74,7 +74,7 @@ TEST_F(SoundTest, TheControllerRegistersWhenCreatedAndAgainWhenItStarts) {
 }
 
 TEST_F(SoundTest, WithMusicOffTheSceneMusicStopsWhenTheControllerStarts) {
-    PlayerPrefs::SetInt(StoreKeys::MusicValue, 1);
+    PlayerPrefs::SetInt(engine, StoreKeys::MusicValue, 1);
     LoadMenu();
     EXPECT_FALSE(player->isPlaying());
     controller->Play_backGroundMusic();
@@ -97,9 +97,9 @@ TEST_F(SoundTest, ChangeTruckMusicWithFourTracksPlaysOneTwoThreeThenZero) {
 TEST_F(SoundTest, CopiesInALaterSceneDestroyTheirObjectsAndTheFirstOnesStay) {
     LoadMenu();
     Load("MenuAgain");
-    GameController& registry = GameController::Instance();
-    EXPECT_EQ(Constants::_instance.Get(), settings);
-    EXPECT_EQ(SoundController::_instance.Get(), controller);
+    GameController& registry = GameController::Instance(engine);
+    EXPECT_EQ(Constants::_instance(engine), settings);
+    EXPECT_EQ(SoundController::_instance(engine), controller);
     EXPECT_EQ(registry.ref_Constants.Get(), settings);
     EXPECT_EQ(registry.ref_soundController.Get(), controller);
     EXPECT_EQ(engine.scenes.activeScene()->FindByPath("/SoundManager"), nullptr);
@@ -113,7 +113,7 @@ TEST_F(SoundTest, WithoutTheSettingsAClickIsSilentAndMusicIsLeftAlone) {
     auto* controller = &Get<SoundController>("/Speaker");
     auto* player = &Get<AudioPlayer>("/Speaker");
     ASSERT_TRUE(controller && player);
-    EXPECT_EQ(GameController::Instance().ref_soundController.Get(), controller);
+    EXPECT_EQ(GameController::Instance(engine).ref_soundController.Get(), controller);
     EXPECT_TRUE(player->isPlaying()) << "an unknown music switch does not stop the scene's music";
     DevLog::ClearLines();
     controller->_BtnSound();

@@ -32,7 +32,9 @@ protected:
 };
 }  // namespace
 
-TEST_F(UIFaderTest, RegistersWhenItsObjectIsCreated) { EXPECT_EQ(GameController::Instance().ref_UIFader.Get(), fader); }
+TEST_F(UIFaderTest, RegistersWhenItsObjectIsCreated) {
+    EXPECT_EQ(GameController::Instance(engine).ref_UIFader.Get(), fader);
+}
 
 TEST_F(UIFaderTest, StandardCutCoversInAboutASecondThenClearsOverTwoAndDisables) {
     fader->Fade(UIFader::FadeOut, 1.0f, 0.0f);
@@ -156,12 +158,12 @@ TEST_F(UIFaderTest, BindingsAndScenariosMayNameOnlyFadeInOrFadeOut) {
     ASSERT_NE(fade, nullptr);
     std::string error;
     for (double direction : {2.0, -1.0, 0.5, 1e10}) {
-        EXPECT_FALSE(fade->call(fader, {Value(direction), Value(1), Value(0)}, ResolveContext::Runtime(), error));
+        EXPECT_FALSE(fade->call(fader, {Value(direction), Value(1), Value(0)}, ResolveContext::Runtime(engine), error));
         EXPECT_NE(error.find("argument 1: expected integer from 0 to 1, got number"), std::string::npos) << error;
     }
     engine.RunFrames(10);
     EXPECT_FALSE(image->enabled());
-    EXPECT_TRUE(fade->call(fader, {Value(1), Value(0), Value(0)}, ResolveContext::Runtime(), error)) << error;
+    EXPECT_TRUE(fade->call(fader, {Value(1), Value(0), Value(0)}, ResolveContext::Runtime(engine), error)) << error;
     engine.RunFrames(3);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
 }

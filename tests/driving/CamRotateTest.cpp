@@ -13,7 +13,7 @@ TEST_F(CamRotateTest, CircleCameraFacesItsTargetAndDriftsRight) {
     auto* cam = cameraObject->AddComponent<CamRotate>();
     cam->target = target;
     engine.RunFrames(60);  // one second: 50 physics steps
-    EXPECT_EQ(GameController::Instance().ref_CamRotate.Get(), cam);
+    EXPECT_EQ(GameController::Instance(engine).ref_CamRotate.Get(), cam);
     const glm::vec3 at = cameraObject->transform.position();
     EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(0.0f, -10.0f)), 0.1f, 0.005f);
     EXPECT_GT(at.x, 0.0f) << "moved to its right (+x while facing +z)";

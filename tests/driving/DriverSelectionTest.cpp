@@ -9,10 +9,10 @@ namespace {
 class DriverSelectionTest : public MenusFixture {};
 
 TEST_F(DriverSelectionTest, ShowsTheDriverOfTheSelectedTruck) {
-    PlayerPrefs::SetInt(StoreKeys::PlayerData, 2);
+    PlayerPrefs::SetInt(engine, StoreKeys::PlayerData, 2);
     Load("Gameplay");
     auto* drivers = &Get<DriverSelection>("/Drivers");
-    EXPECT_EQ(GameController::Instance().ref_DriverSelection.Get(), drivers);
+    EXPECT_EQ(GameController::Instance(engine).ref_DriverSelection.Get(), drivers);
     EXPECT_EQ(drivers->driverNum, 2);
     EXPECT_EQ(drivers->activeDriver.Get(), &Object("/Drivers/Driver2"));
     EXPECT_TRUE(Shown("/Drivers/Driver2"));
@@ -20,7 +20,7 @@ TEST_F(DriverSelectionTest, ShowsTheDriverOfTheSelectedTruck) {
 }
 
 TEST_F(DriverSelectionTest, ADriverTheSceneLacksIsReportedAndNoneShown) {
-    PlayerPrefs::SetInt(StoreKeys::PlayerData, 3);
+    PlayerPrefs::SetInt(engine, StoreKeys::PlayerData, 3);
     Load("Gameplay");
     auto* drivers = &Get<DriverSelection>("/Drivers");
     EXPECT_EQ(drivers->activeDriver.Get(), nullptr);

@@ -10,7 +10,7 @@ protected:
     using Prefs = std::vector<std::pair<std::string, int32_t>>;
     // `prefs` are stored before the scene loads.
     explicit DrivingTest(const Prefs& prefs = {}, const char* scene = "tests/fixtures/driving/gameplay.json") {
-        for (const auto& [key, value] : prefs) PlayerPrefs::SetInt(key, value);
+        for (const auto& [key, value] : prefs) PlayerPrefs::SetInt(engine, key, value);
         UseContent("content");  // the build list, for loads by name
         Open(scene);
     }

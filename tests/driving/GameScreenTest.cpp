@@ -23,7 +23,7 @@ protected:
 }  // namespace
 
 TEST_F(GameScreenTest, RegistersAndShowsTheStoredGoldWhenItStarts) {
-    EXPECT_EQ(GameController::Instance().ref_GameScreen.Get(), &screens);
+    EXPECT_EQ(GameController::Instance(engine).ref_GameScreen.Get(), &screens);
     EXPECT_EQ(screens.totalCoins, 420);
     EXPECT_EQ(Get<Text>("/Canvas/Driving/Coins").text, "420");
 }
@@ -77,10 +77,10 @@ TEST_F(GameScreenTest, HomeShowsTheLoadingScreenAndNextLoadsMissionSelection) {
 TEST_F(GameScreenTest, RateOpensTheStorePageStoresStageThreeAndShowsTheWinScreen) {
     Object("/Canvas/Rate").SetActive(true);
     Get<Button>("/Canvas/Rate/RateButton").Click();
-    const auto& opened = AppServices::Get().openedUrls();
+    const auto& opened = AppServices::Get(engine).openedUrls();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=" + AppServices::Get().packageIdentifier);
-    EXPECT_EQ(PlayerPrefs::GetInt("UserAccount"), 3);
+    EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=" + AppServices::Get(engine).packageIdentifier);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "UserAccount"), 3);
     EXPECT_EQ(screens.temp, 3);
     EXPECT_TRUE(Shown("/Canvas/Win"));
     EXPECT_FALSE(Shown("/Canvas/Rate"));
@@ -91,8 +91,8 @@ TEST_F(GameScreenTest, LaterClosesThePanelWithoutRating) {
     Get<Button>("/Canvas/Rate/Later").Click();
     EXPECT_TRUE(Shown("/Canvas/Win"));
     EXPECT_FALSE(Shown("/Canvas/Rate"));
-    EXPECT_TRUE(AppServices::Get().openedUrls().empty());
-    EXPECT_EQ(PlayerPrefs::GetInt("UserAccount"), 0);
+    EXPECT_TRUE(AppServices::Get(engine).openedUrls().empty());
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "UserAccount"), 0);
 }
 
 TEST_F(GameScreenTest, OtherNamesOnlyClick) {
@@ -139,7 +139,7 @@ TEST_F(GameScreenTest, PauseStopsGameTimeWhileRealTimePayoutsGoOn) {
     EXPECT_FLOAT_EQ(timer.timeLeft, left);
     EXPECT_FLOAT_EQ(Get<Image>("/Fader").color.a, alpha);
     EXPECT_TRUE(Shown("/Canvas/Driving/LowFuel"));
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 440);  // 420 + 20, counted and stored in the pause
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 440);  // 420 + 20, counted and stored in the pause
 
     screens.ButtonInput("Resume");
     engine.RunFrames(60);

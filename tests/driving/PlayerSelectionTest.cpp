@@ -26,7 +26,7 @@ protected:
             engine.Frame();
         }
     }
-    int32_t Gold() { return PlayerPrefs::GetInt("Gold"); }
+    int32_t Gold() { return PlayerPrefs::GetInt(engine, "Gold"); }
     std::string CoinDisplay() { return Get<Text>("/Canvas/Driving/Coins").text; }
 
     PlayerSelection& player = Get<PlayerSelection>("/Trucks");
@@ -43,7 +43,7 @@ protected:
 }  // namespace
 
 TEST_F(PlayerSelectionTest, PicksTheStoredTruckAndItsGaugesWhenCreated) {
-    EXPECT_EQ(GameController::Instance().ref_PlayerSelection.Get(), &player);
+    EXPECT_EQ(GameController::Instance(engine).ref_PlayerSelection.Get(), &player);
     EXPECT_EQ(player.playerNum, 0);
     EXPECT_EQ(player.activePlayer.Get(), &Object("/Trucks/Truck0"));
     EXPECT_EQ(player.truck_Health.Get(), &Get<Truck_Health>("/Trucks/Truck0"));

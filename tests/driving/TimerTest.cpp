@@ -24,7 +24,7 @@ protected:
 }  // namespace
 
 TEST_F(TimerTest, RegistersWhenItStartsAndWaitsForStartTimer) {
-    EXPECT_EQ(GameController::Instance().ref_Timer.Get(), &timer);
+    EXPECT_EQ(GameController::Instance(engine).ref_Timer.Get(), &timer);
     EXPECT_TRUE(timer.stop);
     engine.RunFrames(10);
     EXPECT_FLOAT_EQ(timer.timeLeft, 300.0f);

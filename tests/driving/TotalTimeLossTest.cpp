@@ -52,11 +52,11 @@ TEST_P(LossDeduction, CountsTheBalanceDownThenStoresItAndShowsTheButtons) {
     EXPECT_EQ(ShownAt(c.firstStep - 1), std::to_string(c.gold));
     EXPECT_EQ(ShownAt(c.firstStep), c.first);
     EXPECT_EQ(ShownAt(c.firstStep + c.stepFrames), c.second);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), c.gold);  // stored only at the end
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), c.gold);  // stored only at the end
     ShownAt(c.lastStep - 1);
     EXPECT_FALSE(Shown("/Canvas/Over/Buttons"));
     EXPECT_EQ(ShownAt(c.lastStep), std::to_string(c.stored));
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), c.stored);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), c.stored);
     EXPECT_TRUE(Shown("/Canvas/Over/Buttons"));
 }
 
@@ -68,48 +68,48 @@ INSTANTIATE_TEST_SUITE_P(TotalTime, LossDeduction,
                                            LossCase{99, 456, "99", "98", 5, 951, 0}));
 
 TEST_F(TotalTimeLossTest, WithNoGoldTheButtonsComeFourAndAHalfSecondsAfterTheScreen) {
-    PlayerPrefs::DeleteKey("Gold");  // never written
+    PlayerPrefs::DeleteKey(engine, "Gold");  // never written
     Lose();
     engine.RunFrames(449);
     EXPECT_FALSE(Shown("/Canvas/Over/Buttons"));
     engine.Frame();
     EXPECT_TRUE(Shown("/Canvas/Over/Buttons"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));  // nothing stored
+    EXPECT_FALSE(PlayerPrefs::HasKey(engine, "Gold"));  // nothing stored
     EXPECT_EQ(coins().text, "0");
 }
 
 TEST_F(TotalTimeLossTest, DeductionRunsOnThroughAPauseAndWritesTheLogLines) {
-    PlayerPrefs::SetInt("Gold", 120);
+    PlayerPrefs::SetInt(engine, "Gold", 120);
     Lose();
     engine.clock.timeScale = 0.0f;
     engine.RunFrames(700);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 20);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 20);
     EXPECT_EQ(LogCount("Working"), 101);
 }
 
 TEST_F(TotalTimeLossTest, GoldEarnedDuringTheCountIsKept) {
-    PlayerPrefs::SetInt("Gold", 300);
+    PlayerPrefs::SetInt(engine, "Gold", 300);
     Lose();
-    engine.RunFrames(500);                                          // counting
-    PlayerPrefs::SetInt("Gold", PlayerPrefs::GetInt("Gold") + 50);  // a bonus payout lands
+    engine.RunFrames(500);                                                          // counting
+    PlayerPrefs::SetInt(engine, "Gold", PlayerPrefs::GetInt(engine, "Gold") + 50);  // a bonus payout lands
     engine.RunFrames(200);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 250);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 250);
 }
 
 TEST_F(TotalTimeLossTest, WithoutAnOutcomeTheScreenOnlyShowsTheBalance) {
-    PlayerPrefs::SetInt("Gold", 75);
+    PlayerPrefs::SetInt(engine, "Gold", 75);
     Object("/Canvas/Over").SetActive(true);
     engine.RunFrames(1000);
     EXPECT_EQ(coins().text, "75");
     EXPECT_FALSE(Shown("/Canvas/Over/Buttons"));
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 75);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 75);
 }
 
 TEST_F(TotalTimeLossTest, MissingButtonsAreReportedAndTheGoldIsStillTaken) {
-    PlayerPrefs::SetInt("Gold", 30);
+    PlayerPrefs::SetInt(engine, "Gold", 30);
     Get<TotalTime>("/Canvas/Over").buttons = nullptr;
     Lose();
     engine.RunFrames(1000);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 0);
     EXPECT_EQ(LogCount("TotalTime: buttons is absent"), 1);
 }

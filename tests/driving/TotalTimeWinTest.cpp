@@ -77,28 +77,28 @@ TEST_F(TotalTimeWinTest, ThreeRewardsOneAfterAnotherThenTheSumStoredWithAShowerO
 
     RunTo(tallyAt + 209);
     EXPECT_EQ(Coins(), 10u);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 500);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 500);
     EXPECT_FALSE(Shown("/Canvas/Win/Buttons"));
     RunTo(tallyAt + 210);  // 2.1 s after the tally started
     EXPECT_EQ(Coins(), 11u);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 500 + total);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 500 + total);
     EXPECT_EQ(Number("/Canvas/Win/Coins"), 500 + total);
     EXPECT_EQ(tally.totalGold, 500 + total);
     EXPECT_TRUE(Shown("/Canvas/Win/Buttons"));
     EXPECT_FALSE(sound.isPlaying());
     EXPECT_FALSE(sound.loop);
     RunTo(tallyAt + 1000);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 500 + total);  // once
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 500 + total);  // once
 }
 
 TEST_F(TotalTimeWinTest, AWinOnAPurseAtTheLimitLeavesItThereWithoutWrappingRound) {
-    PlayerPrefs::SetInt("Gold", INT32_MAX);
+    PlayerPrefs::SetInt(engine, "Gold", INT32_MAX);
     Win();
     RunTo(tallyAt + 101);
     ASSERT_GT(Number("/Canvas/Win/Total"), 0);
     EXPECT_EQ(tally.totalGold, INT32_MAX);  // the sum about to be stored
     RunTo(tallyAt + 1000);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), INT32_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), INT32_MAX);
     EXPECT_EQ(tally.totalGold, INT32_MAX);
     EXPECT_EQ(Get<Text>("/Canvas/Win/Coins").text, "2147483647");
 }
@@ -132,7 +132,7 @@ TEST_F(TotalTimeWinTest, BonusPayoutsLandingDuringTheTallyLoseNoGold) {
     Win();  // both payouts store about 4.6 s from now: after the tally read the balance, before it stores
     RunTo(tallyAt + 1000);
     const int total = Number("/Canvas/Win/Total");
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 500 + 50 + 60 + total);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 500 + 50 + 60 + total);
 }
 
 TEST_F(TotalTimeWinTest, RewardRangesByMinutesTakenAndTopSpeed) {

@@ -28,7 +28,7 @@ TEST_F(DialogueChainTest, SaysEachLineOnTheNextEventAndFinishesOnce) {
     EXPECT_EQ(chain->dialogueIdex, 3);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(text->gameObject().activeSelf());
-    Level_Instruction::typerHandler.Invoke();  // a stray event after the end
+    Level_Instruction::typerHandler(engine).Invoke();  // a stray event after the end
     EXPECT_EQ(finished, 1);
 }
 

@@ -151,7 +151,7 @@ protected:
 };
 
 TEST_F(Mission5StartTest, TheTruckIsBroughtOutBeforeItsTankIsPainted) {
-    GameController::Instance().ref_AllStuff->truck_Container = {};
+    GameController::Instance(engine).ref_AllStuff->truck_Container = {};
     Get<Level_5>("/Missions/Mission5").container_M.clear();
     RunUntil(0.2);
     const long brought = FirstLogLine("AllStuff: truck_Container is absent");

@@ -21,7 +21,7 @@ TEST_F(Level1Test, TheDialogueShotPlacesTheCastAndTheDriftingCamera) {
     EXPECT_TRUE(PlacedAt("/Cast/Employee", markers + "Employee"));
     EXPECT_TRUE(PlacedAt("/Drivers/Driver0", markers + "Player"));
     EXPECT_TRUE(PlacedAt(mission + "/CutSceneCam", markers + "Cam"));
-    EXPECT_EQ(script().ref_UIFader.Get(), GameController::Instance().ref_UIFader.Get());
+    EXPECT_EQ(script().ref_UIFader.Get(), GameController::Instance(engine).ref_UIFader.Get());
 
     RunUntil(0.3);  // step 2: the camera drifts round its look-at point
     EXPECT_TRUE(drift().enabled());
@@ -47,7 +47,7 @@ TEST_F(Level1Test, ALineCompletingAfterTheWalkBeganReplaysNothing) {
     RunToWalk();
     ASSERT_EQ(script().dialogueIdex, 3);
     Object("/Missions/Mission1/StartPoint").SetActive(false);
-    Level_Instruction::typerHandler.Invoke();
+    Level_Instruction::typerHandler(engine).Invoke();
     RunUntil(30.0);
     EXPECT_FALSE(Shown(mission + "/StartPoint"));
     EXPECT_FALSE(Shown(mission + "/Loading/Water"));

@@ -60,7 +60,7 @@ TEST_F(Level_4Test, ALineCompletingAfterTheHandOverReplaysNothing) {
     RunUntil(13.5);
     ASSERT_EQ(script().dialogueIdex, 3);
     Object("/Trucks/Truck0").transform.SetPosition({1.0f, 0.85f, 1.0f});
-    Level_Instruction::typerHandler.Invoke();
+    Level_Instruction::typerHandler(engine).Invoke();
     RunUntil(16.0);
     EXPECT_LT(glm::distance(Position("/Trucks/Truck0"), glm::vec3(1.0f, 0.85f, 1.0f)), 1e-4f);
     EXPECT_FALSE(Shown("/Cast/Employee"));

@@ -199,7 +199,7 @@ TEST_F(TyperTest, SkipLeavesTextAndVoiceAndStopsTheLine) {
 }
 
 TEST_F(TyperTest, RegistersWhenCreatedAndTakesItsOwnAudioPlayer) {
-    EXPECT_EQ(GameController::Instance().ref_Level_Instruction.Get(), typer);
+    EXPECT_EQ(GameController::Instance(engine).ref_Level_Instruction.Get(), typer);
     EXPECT_EQ(typer->ac.Get(), voice);
 }
 

@@ -23,17 +23,17 @@ protected:
     };
 
     explicit LevelsTest(Setup setup) {
-        PlayerPrefs::SetInt("PlayerData", setup.truck);
-        Level_Instruction::typerHandler.Clear();
-        GameController::Instance().levelNum = setup.mission - 1;
+        PlayerPrefs::SetInt(engine, "PlayerData", setup.truck);
+        Level_Instruction::typerHandler(engine).Clear();
+        GameController::Instance(engine).levelNum = setup.mission - 1;
         engine.SetFixedFrameRate(100.0f);
         engine.random.Seed(setup.seed);
         UseContent("tests/fixtures/levels");
         Load("Levels");
     }
     ~LevelsTest() override {
-        Level_Instruction::typerHandler.Clear();
-        GameController::Instance().levelNum = 0;
+        Level_Instruction::typerHandler(engine).Clear();
+        GameController::Instance(engine).levelNum = 0;
     }
 
     glm::vec3 Position(const std::string& path) { return Object(path).transform.position(); }

@@ -17,15 +17,15 @@ struct BareCase {
 class MissingContentTest : public EngineFixture, public ::testing::WithParamInterface<BareCase> {
 protected:
     MissingContentTest() {
-        Level_Instruction::typerHandler.Clear();
-        GameController::Instance().levelNum = GetParam().mission - 1;
+        Level_Instruction::typerHandler(engine).Clear();
+        GameController::Instance(engine).levelNum = GetParam().mission - 1;
         engine.SetFixedFrameRate(100.0f);
         UseContent("tests/fixtures/levels");
         Open("Bare");
     }
     ~MissingContentTest() override {
-        Level_Instruction::typerHandler.Clear();
-        GameController::Instance().levelNum = 0;
+        Level_Instruction::typerHandler(engine).Clear();
+        GameController::Instance(engine).levelNum = 0;
     }
 };
 

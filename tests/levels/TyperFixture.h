@@ -17,18 +17,18 @@ public:
     std::function<void()> onCall;
 
     void OnEnable() override {
-        Level_Instruction::typerHandler.Add(*this, [this] {
-            calls.push_back(Engine::Current().clock.time);
+        Level_Instruction::typerHandler(engine()).Add(*this, [this] {
+            calls.push_back(engine().clock.time);
             if (onCall) onCall();
         });
     }
-    void OnDisable() override { Level_Instruction::typerHandler.Remove(*this); }
+    void OnDisable() override { Level_Instruction::typerHandler(engine()).Remove(*this); }
 };
 
 class TyperTest : public SceneFixture {
 protected:
     TyperTest() {
-        Level_Instruction::typerHandler.Clear();
+        Level_Instruction::typerHandler(engine).Clear();
         engine.SetFixedFrameRate(100.0f);
         GameObject* panel = scene.CreateObject("DialoguePanel");
         text = panel->AddComponent<Text>();
@@ -38,7 +38,7 @@ protected:
         typer = typerObject->AddComponent<Level_Instruction>();
         typer->instructionText = text;
     }
-    ~TyperTest() override { Level_Instruction::typerHandler.Clear(); }
+    ~TyperTest() override { Level_Instruction::typerHandler(engine).Clear(); }
 
     static AudioClipRef Clip(float seconds) { return std::make_shared<AudioClip>(AudioClip{"voice", seconds}); }
     static std::string Characters(int n) { return std::string(static_cast<size_t>(n), 'a'); }

@@ -18,10 +18,10 @@ class ControllerTest : public MenusFixture {
 protected:
     ControllerTest() {
         // The steering settings live in the profile folder; keep them out of the real one.
-        Profile::UseTemporaryFolder();
-        PlayerPrefs::UseMemoryStore();
-        SteeringSettings::SetMode(SteeringInputMode::TouchScreen);
-        SteeringSettings::SetTiltSensitivity(2.0f);
+        Profile::UseTemporaryFolder(engine);
+        PlayerPrefs::UseMemoryStore(engine);
+        SteeringSettings::SetMode(engine, SteeringInputMode::TouchScreen);
+        SteeringSettings::SetTiltSensitivity(engine, 2.0f);
     }
     void Open() {
         Load("Level_Selection");
@@ -42,13 +42,13 @@ protected:
 TEST_F(ControllerTest, NextIsOfferedOnlyOnTheFirstShowingEver) {
     Open();
     EXPECT_TRUE(Shown(controls + "/NextButton"));
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::JustOneTime), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::JustOneTime), 1);
     Open();
     EXPECT_FALSE(Shown(controls + "/NextButton"));
 }
 
 TEST_F(ControllerTest, SliderStartsAtTheKeptSensitivity) {
-    SteeringSettings::SetTiltSensitivity(3.0f);
+    SteeringSettings::SetTiltSensitivity(engine, 3.0f);
     Open();
     EXPECT_FLOAT_EQ(Get<Slider>(controls + "/Sensitivity").value(), 3.0f);
     EXPECT_EQ(Get<Text>(controls + "/SliderVal").text, "75%");
@@ -64,7 +64,7 @@ TEST_F(ControllerTest, SliderSetsTheSensitivityAndShowsItAsAPercentage) {
                          Case{1.1f, "28%"}}) {
         Get<Slider>(controls + "/Sensitivity").SetValue(c.value);
         EXPECT_EQ(Get<Text>(controls + "/SliderVal").text, c.shown) << c.value;
-        EXPECT_FLOAT_EQ(SteeringSettings::tiltSensitivity(), c.value);
+        EXPECT_FLOAT_EQ(SteeringSettings::tiltSensitivity(engine), c.value);
     }
 }
 
@@ -74,19 +74,19 @@ TEST_F(ControllerTest, ChoosingGyroAfterTouchScreenSwapsThePictures) {
     EXPECT_EQ(Picture("Gyro"), "gyro");
     const int clicks = Clicks();
     Click(controls + "/Gyro");
-    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::Gyro);
     EXPECT_EQ(Picture("TouchScreen"), "touch");
     EXPECT_EQ(Picture("Gyro"), "gyro_on");
     EXPECT_EQ(screen->previousInd, 1);
     EXPECT_EQ(Clicks(), clicks + 1);
     Click(controls + "/Joystick");
-    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Joystick);
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::Joystick);
     EXPECT_EQ(Picture("Gyro"), "gyro");
     EXPECT_EQ(Picture("Joystick"), "stick_on");
 }
 
 TEST_F(ControllerTest, JoystickIsNotMarkedWhenTheScreenStarts) {
-    SteeringSettings::SetMode(SteeringInputMode::Joystick);
+    SteeringSettings::SetMode(engine, SteeringInputMode::Joystick);
     Open();
     for (const char* button : {"TouchScreen", "Gyro", "SteeringWheel", "Joystick"}) {
         EXPECT_EQ(Picture(button).find("_on"), std::string::npos) << button;
@@ -94,26 +94,26 @@ TEST_F(ControllerTest, JoystickIsNotMarkedWhenTheScreenStarts) {
 }
 
 TEST_F(ControllerTest, AnIndexWithoutAModeChangesNoMode) {
-    SteeringSettings::SetMode(SteeringInputMode::SteeringWheel);
+    SteeringSettings::SetMode(engine, SteeringInputMode::SteeringWheel);
     Open();
     screen->SetMobileController(7);
-    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::SteeringWheel);
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::SteeringWheel);
     EXPECT_EQ(Picture("SteeringWheel"), "wheel");
     EXPECT_EQ(LogCount("Controller: controlImg[7] is absent"), 1);
 }
 
 TEST_F(ControllerTest, SoundToggleSwitchesSoundBackOnWithAClick) {
-    PlayerPrefs::SetInt(StoreKeys::SoundValue, 1);
+    PlayerPrefs::SetInt(engine, StoreKeys::SoundValue, 1);
     Open();
     EXPECT_FALSE(MarkShown("SoundToggle"));
     const int clicks = Clicks();
     Press("SoundToggle");
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::SoundValue), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::SoundValue), 0);
     EXPECT_TRUE(MarkShown("SoundToggle"));
     EXPECT_EQ(screen->soundVal, 0);
     EXPECT_EQ(Clicks(), clicks + 1) << "silent press, then the click of sound coming on";
     Press("SoundToggle");
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::SoundValue), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::SoundValue), 1);
     EXPECT_FALSE(MarkShown("SoundToggle"));
 }
 
@@ -121,10 +121,10 @@ TEST_F(ControllerTest, MusicToggleSwitchesMusicOffAndOn) {
     Open();
     EXPECT_TRUE(MarkShown("MusicToggle"));
     Press("MusicToggle");
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::MusicValue), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::MusicValue), 1);
     EXPECT_FALSE(MarkShown("MusicToggle"));
     Press("MusicToggle");
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::MusicValue), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::MusicValue), 0);
     EXPECT_TRUE(MarkShown("MusicToggle"));
 }
 
@@ -162,7 +162,7 @@ TEST_F(ControllerTest, AnEmptyScreenSaysWhatIsMissingAndKeepsGoing) {
     bare->GyroSensitivity();
     for (const char* name : {"Sound", "Music", "Next", "Back"}) bare->ButtonInput(name);
     Run(0.2);
-    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::Gyro);
     EXPECT_GT(LogCount("Controller: sensitivity is absent"), 0);
     EXPECT_GT(LogCount("Controller: controlImg[1] is absent"), 0);
     EXPECT_GT(LogCount("Controller: loadingScreen is absent"), 0);

@@ -42,7 +42,7 @@ TEST_F(Daily_RewardTest, AClaimTimeIsStoredToTheWholeSecondAndReadBackAsTheSameM
     SetClock("2026-12-31T23:30:15");
     Open();
     ClaimDay(1);
-    EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::FutureDate), "2027-01-01T23:30:15");
+    EXPECT_EQ(PlayerPrefs::GetString(engine, StoreKeys::FutureDate), "2027-01-01T23:30:15");
     EXPECT_EQ(reward->i_Years, 2027);
     EXPECT_EQ(reward->s_Months, "1");
     EXPECT_EQ(reward->i_Seconds, 15);
@@ -59,11 +59,11 @@ TEST_F(Daily_RewardTest, AClaimTimeIsStoredToTheWholeSecondAndReadBackAsTheSameM
 TEST_F(Daily_RewardTest, ASecondPressWhileTheResultIsOpenPaysNothingMore) {
     Open();
     ClaimDay(1);
-    ASSERT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 100);
+    ASSERT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 100);
     ASSERT_TRUE(Get<Button>(panel + "/Days/Day2").interactable);
     ClaimDay(2);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 100);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::CurrentItem), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 100);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::CurrentItem), 1);
     EXPECT_TRUE(Shown(panel + "/RewardDialog/FailedHeading"));
 }
 
@@ -72,7 +72,7 @@ TEST_F(Daily_RewardTest, AnEmptyClaimTimeIsClaimableWithoutComplaintAndAnUnreada
     EXPECT_TRUE(reward->canClaimReward);
     EXPECT_EQ(LogCount("FutureDate"), 0);
 
-    PlayerPrefs::SetString(StoreKeys::FutureDate, "12/24/2026 10:00:00 AM");
+    PlayerPrefs::SetString(engine, StoreKeys::FutureDate, "12/24/2026 10:00:00 AM");
     Load("Main_Menu");
     Click("/Canvas/TopBar/GiftButton");
     Run(0.2);
@@ -81,13 +81,13 @@ TEST_F(Daily_RewardTest, AnEmptyClaimTimeIsClaimableWithoutComplaintAndAnUnreada
 }
 
 TEST_F(Daily_RewardTest, AnOfferedDayPastTheLastIsReportedAndDayOneOffered) {
-    PlayerPrefs::SetInt(StoreKeys::CurrentItem, 7);
+    PlayerPrefs::SetInt(engine, StoreKeys::CurrentItem, 7);
     Open();
     EXPECT_GE(LogCount("the stored CurrentItem 7 names none of the 7 days"), 1);
     EXPECT_TRUE(Get<Button>(panel + "/Days/Day1").interactable);
     ClaimDay(1);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::CurrentItem), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 100);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::CurrentItem), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 100);
 }
 
 TEST_F(Daily_RewardTest, MissingCountdownTextsAreReportedOnceNotEveryFrame) {

@@ -13,6 +13,6 @@ protected:
     void SetClock(const char* iso) {
         double moment = 0;
         ASSERT_TRUE(LocalClock::ParseIso(iso, moment)) << iso;
-        AppServices::Get().clock.Set(moment);
+        AppServices::Get(engine).clock.Set(moment);
     }
 };

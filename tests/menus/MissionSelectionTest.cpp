@@ -18,12 +18,12 @@ protected:
         Load("Level_Selection");
         return &Get<MissionSelection>(screen);
     }
-    static int LevelNum() { return Singleton<GameController>::Instance().levelNum; }
+    int LevelNum() { return GameController::Instance(engine).levelNum; }
 };
 }  // namespace
 
 TEST_F(MissionSelectionTest, ANegativeStoredMissionIsReportedAndTheFirstMissionStaysOpen) {
-    PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, -4);
+    PlayerPrefs::SetInt(engine, StoreKeys::UnlockedMissions, -4);
     MissionSelection* missions = Open();
     EXPECT_GE(LogCount("the stored UnlockedMissions -4 is below 0; mission 0 is open"), 1);
     EXPECT_TRUE(missions->ref_total_missions[0].is_Available);
@@ -34,16 +34,16 @@ TEST_F(MissionSelectionTest, ANegativeStoredMissionIsReportedAndTheFirstMissionS
 }
 
 TEST_F(MissionSelectionTest, AVideoWithEveryMissionOpenOpensNothingPastTheLast) {
-    PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 9);
+    PlayerPrefs::SetInt(engine, StoreKeys::UnlockedMissions, 9);
     MissionSelection* missions = Open();
     missions->UnlockLevel();
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions), 9);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UnlockedMissions), 9);
     EXPECT_EQ(LevelNum(), 9);
     EXPECT_EQ(LogCount("past the last mission"), 0);
 }
 
 TEST_F(MissionSelectionTest, TileNumbersOutsideTheListAreReportedAndChangeNoHighlight) {
-    PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 2);
+    PlayerPrefs::SetInt(engine, StoreKeys::UnlockedMissions, 2);
     MissionSelection* missions = Open();
     for (int number : {0, 11}) {
         missions->ButtonClicked(number);
@@ -52,27 +52,27 @@ TEST_F(MissionSelectionTest, TileNumbersOutsideTheListAreReportedAndChangeNoHigh
     EXPECT_EQ(LogCount("MissionSelection: ref_total_missions[-1] is absent"), 1);
     EXPECT_EQ(LogCount("MissionSelection: ref_total_missions[10] is absent"), 1);
     EXPECT_TRUE(Shown(tiles + "3/Highlight"));
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UnlockedMissions), 2);
 }
 
 TEST_F(MissionSelectionTest, OnlyScreensEnabledWhenTheVideoCompletesAreRewarded) {
-    AdNetwork& network = AdNetwork::Get();
+    AdNetwork& network = AdNetwork::Get(engine);
     network.SetLoaded(true);
-    PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 2);
+    PlayerPrefs::SetInt(engine, StoreKeys::UnlockedMissions, 2);
     Open();
     Object(screen).SetActive(false);
     network.ShowRewardedVideo("any");
     network.FinishVideo();
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions), 2);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), TopBar::videoReward);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UnlockedMissions), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), TopBar::videoReward);
 }
 
 TEST_F(MissionSelectionTest, WithoutAnAdsPlatformTheVideoOfferShowsNothing) {
-    PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 2);
+    PlayerPrefs::SetInt(engine, StoreKeys::UnlockedMissions, 2);
     Open();
     Click(tiles + "4/VideoUnlock");
     EXPECT_EQ(LogCount("there is no ads platform"), 1);
-    EXPECT_EQ(AdNetwork::Find(), nullptr);
+    EXPECT_EQ(AdNetwork::Find(engine), nullptr);
 }
 
 TEST_F(MissionSelectionTest, TheArrowsStepTheListOncePerFrameAndBothHeldGoLeft) {

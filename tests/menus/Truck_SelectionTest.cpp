@@ -37,10 +37,11 @@ protected:
         Run(0.1);
     }
     std::string Typed() const { return Get<Text>(panel + "/Text").text; }
-    SelectorSave Stored() const {
+    SelectorSave Stored() {
         SelectorSave record;
         std::string error;
-        EXPECT_TRUE(ObjectSerializer::Deserialize(PlayerPrefs::GetString(StoreKeys::SaveSelectorData), record, error))
+        EXPECT_TRUE(
+            ObjectSerializer::Deserialize(PlayerPrefs::GetString(engine, StoreKeys::SaveSelectorData), record, error))
             << error;
         return record;
     }
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(ShowroomTest, FreshInstallShowsTheFreeTruckSelectedAndTheOthersLocked) {
     Open();
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UserAccount), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UserAccount), 1);
     EXPECT_EQ(Stored().Locked, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(Stored().ItemsAmount, (std::vector<int32_t>{0, 1000, 2500}));
     EXPECT_FALSE(Shown(showroom + "/Truck1/Lock"));
@@ -61,7 +62,7 @@ TEST_F(ShowroomTest, FreshInstallShowsTheFreeTruckSelectedAndTheOthersLocked) {
     EXPECT_TRUE(Shown("/Display/Truck0"));
     EXPECT_FALSE(Shown("/Display/Truck1"));
     EXPECT_EQ(Get<MouseDragRotate>("/DragArea").activeTruck.Get(), &Object("/Display/Truck0/Model"));
-    EXPECT_EQ(GameController::Instance().ref_TruckSelection.Get(), screen);
+    EXPECT_EQ(GameController::Instance(engine).ref_TruckSelection.Get(), screen);
 }
 
 TEST_F(ShowroomTest, LockedTrucksOfferPurchaseWithTheirPriceTag) {
@@ -88,9 +89,9 @@ TEST_F(ShowroomTest, LockedTrucksOfferPurchaseWithTheirPriceTag) {
 }
 
 TEST_F(ShowroomTest, TooLittleGoldChangesNothingAndAPressAgainRestartsTheMessage) {
-    PlayerPrefs::SetInt(StoreKeys::Gold, 900);
+    PlayerPrefs::SetInt(engine, StoreKeys::Gold, 900);
     Open();
-    const std::string recordBefore = PlayerPrefs::GetString(StoreKeys::SaveSelectorData);
+    const std::string recordBefore = PlayerPrefs::GetString(engine, StoreKeys::SaveSelectorData);
     ChooseTruck(1);
     Press("PurchaseButton");
     EXPECT_TRUE(Shown(panel));
@@ -106,18 +107,18 @@ TEST_F(ShowroomTest, TooLittleGoldChangesNothingAndAPressAgainRestartsTheMessage
     Run(0.2);
     EXPECT_FALSE(Shown(panel));
 
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 900);
-    EXPECT_EQ(PlayerPrefs::GetString(StoreKeys::SaveSelectorData), recordBefore);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 900);
+    EXPECT_EQ(PlayerPrefs::GetString(engine, StoreKeys::SaveSelectorData), recordBefore);
     EXPECT_TRUE(Shown(showroom + "/Truck2/Lock"));
     EXPECT_TRUE(Shown(showroom + "/PurchaseButton"));
 }
 
 TEST_F(ShowroomTest, EnoughGoldBuysTheTruckAndTheStoreKeepsIt) {
-    PlayerPrefs::SetInt(StoreKeys::Gold, 1500);
+    PlayerPrefs::SetInt(engine, StoreKeys::Gold, 1500);
     Open();
     ChooseTruck(1);
     Press("PurchaseButton");
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 500);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 500);
     EXPECT_EQ(Stored().Locked, (std::vector<bool>{false, false, true}));
     EXPECT_FALSE(Shown(showroom + "/Truck2/Lock"));
     EXPECT_TRUE(Shown(showroom + "/SelectButton"));
@@ -129,7 +130,7 @@ TEST_F(ShowroomTest, EnoughGoldBuysTheTruckAndTheStoreKeepsIt) {
     EXPECT_TRUE(Shown(panel));
     Run(0.2);
     EXPECT_FALSE(Shown(panel)) << "held 4 s";
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::PlayerData), 0) << "bought, not yet selected";
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::PlayerData), 0) << "bought, not yet selected";
 
     Load("Main_Menu");  // the showroom is rebuilt from the store
     EXPECT_FALSE(Shown(showroom + "/Truck2/Lock"));
@@ -139,23 +140,23 @@ TEST_F(ShowroomTest, EnoughGoldBuysTheTruckAndTheStoreKeepsIt) {
 }
 
 TEST_F(ShowroomTest, BuyingAnUnlockedTruckAgainShowsTheLowGoldMessage) {
-    PlayerPrefs::SetInt(StoreKeys::Gold, 5000);
+    PlayerPrefs::SetInt(engine, StoreKeys::Gold, 5000);
     Open();
     screen->ButtonClicked("Purchase");  // truck 0 is free and unlocked
     Run(0.1);
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 5000);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 5000);
     Run(2.0);
     EXPECT_EQ(Typed(), lowCoin.substr(0, Typed().size()));
 }
 
 TEST_F(ShowroomTest, WithoutThePlayerPrefsAPurchaseStaysInMemory) {
-    PlayerPrefs::SetInt(StoreKeys::Gold, 1500);
+    PlayerPrefs::SetInt(engine, StoreKeys::Gold, 1500);
     Open();
     screen->data->usePlayerPref = false;
     ChooseTruck(1);
     Press("PurchaseButton");
     screen->data->usePlayerPref = true;  // the asset is shared by the whole process
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::Gold), 1500);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 1500);
     EXPECT_EQ(Stored().Locked, (std::vector<bool>{false, true, true}));
     EXPECT_FALSE(screen->data->Save.Locked[1]);
     EXPECT_TRUE(Shown(showroom + "/Truck2/Lock")) << "the buttons are not refreshed";
@@ -177,14 +178,14 @@ TEST_F(ShowroomTest, ChoosingATruckWhileAMessageIsTypedStopsIt) {
 }
 
 TEST_F(ShowroomTest, SelectStoresTheTruckAndLeavesForLevelSelection) {
-    PlayerPrefs::SetInt(StoreKeys::Gold, 2500);
-    GameController::Instance().ref_Screen_Index = 1;
+    PlayerPrefs::SetInt(engine, StoreKeys::Gold, 2500);
+    GameController::Instance(engine).ref_Screen_Index = 1;
     Open();
     ChooseTruck(2);
     Press("PurchaseButton");
     Press("SelectButton");
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::PlayerData), 2);
-    EXPECT_EQ(GameController::Instance().ref_Screen_Index, 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::PlayerData), 2);
+    EXPECT_EQ(GameController::Instance(engine).ref_Screen_Index, 0);
     EXPECT_EQ(engine.scenes.activeScene()->name, "Level_Selection");
 
     Load("Gameplay");  // the mission brings the selected truck and its driver
@@ -196,11 +197,11 @@ TEST_F(ShowroomTest, SelectStoresTheTruckAndLeavesForLevelSelection) {
 
 TEST_F(ShowroomTest, ReopeningRegistersAgainAndReadsTheSelectedTruck) {
     Open();
-    PlayerPrefs::SetInt(StoreKeys::PlayerData, 2);
+    PlayerPrefs::SetInt(engine, StoreKeys::PlayerData, 2);
     Object(showroom).SetActive(false);
-    GameController::Instance().ref_TruckSelection = nullptr;
+    GameController::Instance(engine).ref_TruckSelection = nullptr;
     Object(showroom).SetActive(true);
-    EXPECT_EQ(GameController::Instance().ref_TruckSelection.Get(), screen);
+    EXPECT_EQ(GameController::Instance(engine).ref_TruckSelection.Get(), screen);
     EXPECT_EQ(screen->selectedCar, 2);
     EXPECT_TRUE(Shown("/Display/Truck2"));
     EXPECT_TRUE(Shown(showroom + "/Truck3/Border"));

@@ -80,7 +80,7 @@ TEST_F(ChainedStopsTest, ALineThatIsNotTheStopsOwnDoesNothingWhileItsCursorIsZer
     Register<Level_2>("/Scripts/Level_2");
     auto& toll = Activate<TollPlazaStop>("/Stops/Toll");
     auto& accident = Activate<AccidentPoint>("/Stops/Accident");
-    Level_Instruction::typerHandler.Invoke();
+    Level_Instruction::typerHandler(engine).Invoke();
     Advance(1.0f);
     EXPECT_EQ(toll.dialogueIdex, 0);
     EXPECT_EQ(accident.dialogueIdex, 0);
@@ -97,7 +97,7 @@ TEST_F(ChainedStopsTest, ALineEndWithACursorOutsideTheStopsSequencesDoesNothing)
         SCOPED_TRACE(cursor);
         toll.dialogueIdex = cursor;                        // the toll plaza has three sequences
         accident.dialogueIdex = cursor == 4 ? 5 : cursor;  // the accident site four
-        Level_Instruction::typerHandler.Invoke();
+        Level_Instruction::typerHandler(engine).Invoke();
         Advance(1.0f);
         EXPECT_EQ(toll.dialogueIdex, cursor);
         EXPECT_TRUE(Shown("/Stops/Toll"));

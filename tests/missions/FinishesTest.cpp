@@ -47,8 +47,8 @@ protected:
         Object("/Canvas/Win").SetActive(false);
         Get<LevelManager>("/Level").GameWin(false);
         Get<PlayerSelection>("/Trucks").completedTask = 0;
-        PlayerPrefs::DeleteKey(StoreKeys::UnlockedMissions);
-        GameController::Instance().levelNum = 0;
+        PlayerPrefs::DeleteKey(engine, StoreKeys::UnlockedMissions);
+        GameController::Instance(engine).levelNum = 0;
         Get<RigidBody>("/Trucks/Truck0").constraints = BodyConstraints::None();
         Object("/Trucks/Truck0").SetActive(true);
         Get<Timer>("/Timer").stop = false;
@@ -74,8 +74,8 @@ protected:
         EXPECT_FALSE(music.loop);
         EXPECT_EQ(music.clip, Get<AllStuff>("/Stuff").gamwWinClip);
         EXPECT_EQ(TaskPoints(), 30);
-        EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions, -1), 1);
-        EXPECT_EQ(GameController::Instance().levelNum, 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UnlockedMissions, -1), 1);
+        EXPECT_EQ(GameController::Instance(engine).levelNum, 1);
     }
 };
 
@@ -96,16 +96,16 @@ TEST_F(FinishesTest, UnlockRuleForEveryCase) {
     };
     auto& finish = Get<Level3_End>("/Stops/End3");
     for (const Case& c : cases) {
-        PlayerPrefs::DeleteKey(StoreKeys::UnlockedMissions);
-        if (c.stored) PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, *c.stored);
-        GameController::Instance().levelNum = c.played;
+        PlayerPrefs::DeleteKey(engine, StoreKeys::UnlockedMissions);
+        if (c.stored) PlayerPrefs::SetInt(engine, StoreKeys::UnlockedMissions, *c.stored);
+        GameController::Instance(engine).levelNum = c.played;
         int32_t available = -1;
         StopSequence(finish).UnlockNextMission(available);
-        EXPECT_EQ(PlayerPrefs::HasKey(StoreKeys::UnlockedMissions), c.storedAfter.has_value());
+        EXPECT_EQ(PlayerPrefs::HasKey(engine, StoreKeys::UnlockedMissions), c.storedAfter.has_value());
         if (c.storedAfter) {
-            EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions, -1), *c.storedAfter);
+            EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UnlockedMissions, -1), *c.storedAfter);
         }
-        EXPECT_EQ(GameController::Instance().levelNum, c.levelNumAfter) << "played " << c.played;
+        EXPECT_EQ(GameController::Instance(engine).levelNum, c.levelNumAfter) << "played " << c.played;
         EXPECT_EQ(available, c.storedAfter.value_or(0));
     }
 }
@@ -146,7 +146,7 @@ TEST_F(FinishesTest, APauseHoldsTheGameTimeWaitOfThePlainFinishesButNotLevel8sRe
 
 TEST_F(FinishesTest, AClockRunningOutUnderTheFinishesBlackScreenLeavesTheWinStanding) {
     Register<Level_3>("/Scripts/Level_3");
-    PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 0);
+    PlayerPrefs::SetInt(engine, StoreKeys::UnlockedMissions, 0);
     auto& timer = Get<Timer>("/Timer");
     timer.StartTimer(3.0f);
     Arrive<Level3_End>("/Stops/End3");  // two seconds of arming: one second left
@@ -155,13 +155,13 @@ TEST_F(FinishesTest, AClockRunningOutUnderTheFinishesBlackScreenLeavesTheWinStan
     EXPECT_FALSE(Get<LevelManager>("/Level").GameOver());
     EXPECT_TRUE(Shown("/Canvas/Win"));
     EXPECT_FALSE(Shown("/Canvas/Over"));
-    EXPECT_EQ(PlayerPrefs::GetInt(StoreKeys::UnlockedMissions, -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::UnlockedMissions, -1), 1);
 }
 
 TEST_F(FinishesTest, TheRatePanelReplacesTheWinScreenOnlyAtStageTwo) {
     for (int stage : {0, 1, 2, 3}) {
         SCOPED_TRACE(stage);
-        PlayerPrefs::SetInt(StoreKeys::UserAccount, stage);
+        PlayerPrefs::SetInt(engine, StoreKeys::UserAccount, stage);
         Object("/Canvas/Win").SetActive(false);
         Object("/Canvas/Rate").SetActive(false);
         auto& finish = Get<Level3_End>("/Stops/End3");
@@ -233,8 +233,8 @@ TEST_F(FinishesTest, Level4EndNamesEveryColliderAndParksADummyForTheFirstThreeMo
                                                                            Material{.name = "Rim", .mainTexture = ""}};
         Get<PlayerSelection>("/Trucks").playerNum = model;
         Get<PlayerSelection>("/Trucks").completedTask = 0;
-        PlayerPrefs::DeleteKey(StoreKeys::UnlockedMissions);
-        GameController::Instance().levelNum = 0;
+        PlayerPrefs::DeleteKey(engine, StoreKeys::UnlockedMissions);
+        GameController::Instance(engine).levelNum = 0;
 
         const long named = LogCount("Truck0");
         auto& finish = Arrive<Level4_End>("/Stops/End4");

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(MeasureDistanceTest, RegistersWhenItStarts) {
-    EXPECT_EQ(GameController::Instance().ref_measureDistance.Get(), measure);
+    EXPECT_EQ(GameController::Instance(engine).ref_measureDistance.Get(), measure);
 }
 
 TEST_F(MeasureDistanceTest, ShowsTheNearestWholeMetreWithAUnit) {

@@ -26,7 +26,7 @@ protected:
     Script& Register(const char* path) {
         Script* script = Object(path).GetComponent<Script>();
         EXPECT_NE(script, nullptr) << path;
-        *GameController::Instance().Slot<Script>() = script;
+        *GameController::Instance(engine).Slot<Script>() = script;
         return *script;
     }
 

@@ -57,7 +57,7 @@ TEST_F(StopsWithoutContentTest, EveryStopAndFinishRunsItsSequenceReportingWhatIt
         static_cast<TollPlazaStop*>(stops[5])->dialogueIdex = line;
         static_cast<AccidentPoint*>(stops[6])->dialogueIdex = line;
         static_cast<Level2_End*>(stops[8])->dialogueIdex = line;
-        Level_Instruction::typerHandler.Invoke();
+        Level_Instruction::typerHandler(engine).Invoke();
         engine.RunFrames(15 * 60);
     }
 

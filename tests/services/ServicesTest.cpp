@@ -19,14 +19,14 @@ protected:
     // An empty profile: the analytics log holds this test's events only.
     ServicesTest() {
         UseContent("content");
-        Profile::Reset();
+        Profile::Reset(engine);
     }
-    static std::vector<std::string> Events() { return AnalyticsService::ReadNames(AnalyticsService::LogPath()); }
-    static void Call(FireBaseListener& listener, const char* operation) {
+    std::vector<std::string> Events() { return AnalyticsService::ReadNames(AnalyticsService::LogPath(engine)); }
+    void Call(FireBaseListener& listener, const char* operation) {
         std::string error;
         Component* component = &listener;
         ASSERT_TRUE(
-            listener.typeInfo()->FindOperation(operation)->call(component, {}, ResolveContext::Runtime(), error))
+            listener.typeInfo()->FindOperation(operation)->call(component, {}, ResolveContext::Runtime(engine), error))
             << error;
     }
 };
@@ -38,7 +38,7 @@ TEST_F(ServicesTest, ALinkOpensTheFirstEntryOfItsNameAndOneWithoutAnEntryOpensNo
     EXPECT_TRUE(text->ClickLink("terms"));
     EXPECT_TRUE(text->ClickLink("news"));
     EXPECT_EQ(LogCount("Click on the news"), 1);
-    EXPECT_EQ(AppServices::Get().openedUrls(), std::vector<std::string>{"https://tanker.example.org/terms"});
+    EXPECT_EQ(AppServices::Get(engine).openedUrls(), std::vector<std::string>{"https://tanker.example.org/terms"});
 }
 
 TEST_F(ServicesTest, LinksAreHeardOnlyUntilTheObjectIsFirstSwitchedOff) {
@@ -48,7 +48,7 @@ TEST_F(ServicesTest, LinksAreHeardOnlyUntilTheObjectIsFirstSwitchedOff) {
     engine.Frame();
     Get<LinkText>("/Question").ClickLink("privacy");
     EXPECT_EQ(LogCount("Click on the privacy"), 0);
-    EXPECT_TRUE(AppServices::Get().openedUrls().empty());
+    EXPECT_TRUE(AppServices::Get(engine).openedUrls().empty());
 }
 
 TEST_F(ServicesTest, ALinkRecordWithAnUnknownFieldRefusesTheScene) {
@@ -60,7 +60,7 @@ TEST_F(ServicesTest, ALinkRecordWithAnUnknownFieldRefusesTheScene) {
 TEST_F(ServicesTest, TheLatestCatalogueIsTheInstanceAndEachGatesOnItsOwnFlag) {
     Load("tests/fixtures/services/links.json");
     auto* second = &Get<FireBaseListener>("/SecondFireBase");
-    EXPECT_EQ(FireBaseListener::FireBaseListener_ins.Get(), second);
+    EXPECT_EQ(FireBaseListener::FireBaseListener_ins(engine), second);
     EXPECT_TRUE(Get<FireBaseListener>("/FireBase").InitSuccessful);
     Call(*second, "RateUs_Panel_Opened");
     Call(Get<FireBaseListener>("/FireBase"), "RateUs_Panel_Opened");
@@ -69,32 +69,32 @@ TEST_F(ServicesTest, TheLatestCatalogueIsTheInstanceAndEachGatesOnItsOwnFlag) {
 
 TEST_F(ServicesTest, TheLevelAfterTheLargestIndexIsWrittenWithoutWrappingRound) {
     Load("tests/fixtures/services/links.json");
-    Singleton<GameController>::Instance().levelNum = INT_MAX;
+    GameController::Instance(engine).levelNum = INT_MAX;
     Call(Get<FireBaseListener>("/FireBase"), "Pause_Panel_Opened");
     EXPECT_EQ(Events().back(), "Level_2147483648_Paused");
 }
 
 TEST_F(ServicesTest, TheAdsAccountIdentifiersComeFromTheContentSettings) {
-    MediationSettings::EnsureLoaded();
-    EXPECT_EQ(MediationSettings::rewardedAdUnitId, "tanker-rewarded-video");
-    EXPECT_EQ(MediationSettings::appId, "tanker-local-app");
+    MediationSettings::Of(engine).EnsureLoaded();
+    EXPECT_EQ(MediationSettings::Of(engine).rewardedAdUnitId, "tanker-rewarded-video");
+    EXPECT_EQ(MediationSettings::Of(engine).appId, "tanker-local-app");
     std::string error;
-    EXPECT_FALSE(MediationSettings::Load("tests/fixtures/services/MediationSettings.json", error));
+    EXPECT_FALSE(MediationSettings::Of(engine).Load("tests/fixtures/services/MediationSettings.json", error));
     EXPECT_NE(error.find("testDeviceId must be a string"), std::string::npos) << error;
-    EXPECT_EQ(MediationSettings::appId, "tanker-local-app");
+    EXPECT_EQ(MediationSettings::Of(engine).appId, "tanker-local-app");
 }
 
 TEST_F(ServicesTest, ACallbackHandedToTheFacadeRunsAfterEveryLaterVideoToo) {
-    AdNetwork& network = AdNetwork::Get();
+    AdNetwork& network = AdNetwork::Get(engine);
     network.SetLoaded(true);
     int heard = 0;
-    WayfarerAdsHelperClass::ShowRewardedVideo([&] { ++heard; });
+    WayfarerAdsHelperClass::ShowRewardedVideo(engine, [&] { ++heard; });
     network.FinishVideo();
     EXPECT_EQ(heard, 1);
-    EXPECT_FALSE(WayfarerAdsHelperClass::IsRewardedAvailable());
+    EXPECT_FALSE(WayfarerAdsHelperClass::IsRewardedAvailable(engine));
     engine.RunSeconds(network.loadSeconds + 0.05);
-    ASSERT_TRUE(WayfarerAdsHelperClass::IsRewardedAvailable());
-    WayfarerAdsHelperClass::ShowRewardedVideo();
+    ASSERT_TRUE(WayfarerAdsHelperClass::IsRewardedAvailable(engine));
+    WayfarerAdsHelperClass::ShowRewardedVideo(engine);
     network.FinishVideo();
     EXPECT_EQ(heard, 2);
 }

@@ -30,7 +30,7 @@ glm::vec3 WindowFixture::Pixel(glm::vec2 at) const {
 }
 
 glm::vec2 WindowFixture::Project(const glm::vec3& world) const {
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Main(engine);
     EXPECT_NE(camera, nullptr);
     const Transform& eye = camera->transform();
     const glm::mat4 view = glm::lookAtLH(eye.position(), eye.position() + eye.forward(), eye.up());

@@ -46,7 +46,7 @@ bool Autoplay::Begin(std::string& error) {
         }
         return engine.scenes.LoadSceneNow(engine.scenes.BuildList().front().name, &error);
     }
-    GameController::Instance().levelNum = options.mission - 1;
+    GameController::Instance(engine).levelNum = options.mission - 1;
     return engine.scenes.LoadSceneNow(gameplayScene, &error);
 }
 
@@ -77,8 +77,8 @@ bool Autoplay::InMenus() {
 bool Autoplay::Finished() {
     // What the store must hold after the tenth win: every mission unlocked, and the
     // gold the last tally left.
-    const int unlocked = PlayerPrefs::GetInt(StoreKeys::UnlockedMissions);
-    const int gold = PlayerPrefs::GetInt(StoreKeys::Gold);
+    const int unlocked = PlayerPrefs::GetInt(engine, StoreKeys::UnlockedMissions);
+    const int gold = PlayerPrefs::GetInt(engine, StoreKeys::Gold);
     if (unlocked != missions - 1)
         return Fail(fmt::format("\"UnlockedMissions\" is {}, not {}", unlocked, missions - 1));
     if (gold != played.back().goldAfter) {
@@ -92,7 +92,7 @@ bool Autoplay::Finished() {
 
 bool Autoplay::InMission() {
     if (!playing) {
-        const int mission = GameController::Instance().levelNum + 1;
+        const int mission = GameController::Instance(engine).levelNum + 1;
         StartMission(mission);
         const int expected = options.mission > 0 ? options.mission : static_cast<int>(played.size()) + 1;
         if (mission != expected)
@@ -110,7 +110,7 @@ bool Autoplay::InMission() {
     }
     pilot->Observe();
     if (options.skipIntros) {
-        const AllStuff* stuff = GameController::Instance().ref_AllStuff.Get();
+        const AllStuff* stuff = GameController::Instance(engine).ref_AllStuff.Get();
         if (Button* skip = stuff ? stuff->skipBtn.Get() : nullptr; skip && skip->IsClickable()) skip->Click();
     }
     switch (pilot->phase()) {
@@ -140,7 +140,7 @@ bool Autoplay::InMission() {
 void Autoplay::StartMission(int mission) {
     MissionResult result;
     result.mission = mission;
-    result.goldBefore = PlayerPrefs::GetInt(StoreKeys::Gold);
+    result.goldBefore = PlayerPrefs::GetInt(engine, StoreKeys::Gold);
     playing = result;
     missionStart = engine.clock.time;
     nextProgressLine = missionStart;
@@ -156,9 +156,9 @@ void Autoplay::EndMission(bool won) {
     result.won = won;
     result.gameSeconds = engine.clock.time - missionStart;
     result.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
-    result.goldAfter = PlayerPrefs::GetInt(StoreKeys::Gold);
+    result.goldAfter = PlayerPrefs::GetInt(engine, StoreKeys::Gold);
     result.stops = pilot->stopsPassed();
-    if (const Timer* timer = GameController::Instance().ref_Timer.Get()) result.clockLeft = timer->timeLeft;
+    if (const Timer* timer = GameController::Instance(engine).ref_Timer.Get()) result.clockLeft = timer->timeLeft;
     if (const GameObject* win = engine.FindByPath(winScreen)) {
         if (const auto* tally = win->GetComponent<TotalTime>()) result.tally = tally->totalReward;
     }

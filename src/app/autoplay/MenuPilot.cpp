@@ -17,7 +17,9 @@ constexpr double pressPause = 0.3;      // real seconds between two presses, as 
 constexpr double lookAtNewScene = 0.5;  // real seconds
 constexpr int days = 7;
 
-const Truck_Selection* RegisteredShowroom() { return GameController::Instance().ref_TruckSelection.Get(); }
+const Truck_Selection* RegisteredShowroom(Engine& engine) {
+    return GameController::Instance(engine).ref_TruckSelection.Get();
+}
 }  // namespace
 
 void MenuPilot::Observe(int mission) {
@@ -46,7 +48,7 @@ void MenuPilot::MainMenu() {
     if (Up("/Canvas/DailyReward")) {
         if (!claimed && Up("/Canvas/DailyReward/RewardDialog/CongratsHeading")) {
             claimed = true;
-            reward = PlayerPrefs::GetInt(StoreKeys::Gold) - goldBeforePress;
+            reward = PlayerPrefs::GetInt(engine, StoreKeys::Gold) - goldBeforePress;
         }
         if (Press("/Canvas/DailyReward/RewardDialog/OkButton")) return;
         if (!claimed && Up("/Canvas/DailyReward/ClaimText")) {
@@ -70,7 +72,7 @@ void MenuPilot::Showroom() {
     if (purchaseFrom >= 0 && shownTruck >= 0 && static_cast<size_t>(shownTruck) < lastSeen.Locked.size() &&
         !lastSeen.Locked[shownTruck]) {
         // The purchase went through (it acts a moment after the press).
-        spent += purchaseFrom - PlayerPrefs::GetInt(StoreKeys::Gold);
+        spent += purchaseFrom - PlayerPrefs::GetInt(engine, StoreKeys::Gold);
         purchaseFrom = -1;
         ++bought;
         DevLog::Info("Autoplay: bought truck {}", shownTruck + 1);
@@ -97,7 +99,7 @@ void MenuPilot::LevelSelection(int mission) {
         return;
     }
     const std::string tile = fmt::format("/Canvas/MissionSelection/Missions/Content/Mission{}", mission);
-    const GameController& registry = GameController::Instance();
+    const GameController& registry = GameController::Instance(engine);
     if (registry.levelNum != mission - 1 || !Up(tile + "/Highlight")) {
         Press(tile);
         return;
@@ -109,10 +111,10 @@ void MenuPilot::LevelSelection(int mission) {
 int MenuPilot::AffordableTruck() const {
     // The prices come from the showroom's record, as its price tags show them; outside
     // the showroom the stored record says which trucks are still locked.
-    const Truck_Selection* showroom = RegisteredShowroom();
+    const Truck_Selection* showroom = RegisteredShowroom(engine);
     const SaveData* record = showroom && showroom->data ? showroom->data.get() : nullptr;
     if (record) lastSeen = record->Save;
-    const int gold = PlayerPrefs::GetInt(StoreKeys::Gold);
+    const int gold = PlayerPrefs::GetInt(engine, StoreKeys::Gold);
     for (size_t i = 0; i < lastSeen.Locked.size() && i < lastSeen.ItemsAmount.size(); ++i) {
         if (lastSeen.Locked[i]) return gold >= lastSeen.ItemsAmount[i] ? static_cast<int>(i) : -1;
     }
@@ -120,7 +122,7 @@ int MenuPilot::AffordableTruck() const {
 }
 
 int MenuPilot::BestTruck() const {
-    const Truck_Selection* showroom = RegisteredShowroom();
+    const Truck_Selection* showroom = RegisteredShowroom(engine);
     const SaveData* record = showroom && showroom->data ? showroom->data.get() : nullptr;
     int best = 0;
     if (!record) return best;
@@ -139,7 +141,7 @@ bool MenuPilot::Press(const std::string& path) {
     GameObject* object = engine.FindByPath(path);
     Button* button = object ? object->GetComponent<Button>() : nullptr;
     if (!button || !button->IsClickable()) return false;
-    goldBeforePress = PlayerPrefs::GetInt(StoreKeys::Gold);
+    goldBeforePress = PlayerPrefs::GetInt(engine, StoreKeys::Gold);
     if (!button->Click()) return false;
     pressed = path;
     DevLog::Info("Autoplay: pressed {}", path);

@@ -26,8 +26,8 @@ bool Shown(const GameObject* object) { return object && object->activeInHierarch
 
 std::string PathOf(const GameObject* object) { return object ? object->Path() : "(none)"; }
 
-GameObject* Truck() {
-    const PlayerSelection* selection = GameController::Instance().ref_PlayerSelection.Get();
+GameObject* Truck(Engine& engine) {
+    const PlayerSelection* selection = GameController::Instance(engine).ref_PlayerSelection.Get();
     return selection ? selection->activePlayer.Get() : nullptr;
 }
 }  // namespace
@@ -36,7 +36,7 @@ MissionPilot::MissionPilot(Engine& engine, const RoadMap& roads, RouteFollower& 
     : engine(engine), roads(roads), follower(follower) {}
 
 void MissionPilot::Observe() {
-    GameController& registry = GameController::Instance();
+    GameController& registry = GameController::Instance(engine);
     if (const LevelManager* level = registry.ref_LevelManager.Get()) {
         if (level->GameWin()) current = Phase::Won;
         if (level->GameOver()) current = Phase::Lost;
@@ -46,7 +46,7 @@ void MissionPilot::Observe() {
         return;
     }
     CountStopsPassed();
-    GameObject* truck = Truck();
+    GameObject* truck = Truck(engine);
     const MeasureDistance* readout = registry.ref_measureDistance.Get();
     GameObject* goal = readout && readout->measureDistance ? readout->endPoint.Get() : nullptr;
     if (Shown(truck) && Shown(goal)) return Drive(*truck, *goal);
@@ -111,14 +111,14 @@ std::string MissionPilot::State() const {
     std::string text = fmt::format("{}, leg {} to {}", names[static_cast<int>(current)], legs, PathOf(leading.Get()));
     if (!problem.empty()) text += ": " + problem;
     if (const GameObject* to = walkingTo.Get(); current == Phase::Walking && to) {
-        const DriverSelection* drivers = GameController::Instance().ref_DriverSelection.Get();
+        const DriverSelection* drivers = GameController::Instance(engine).ref_DriverSelection.Get();
         if (const GameObject* driver = drivers ? drivers->activeDriver.Get() : nullptr) {
             const glm::vec3 p = driver->transform.position();
             text += fmt::format("; driver at ({:.1f}, {:.1f}), {:.1f} m from {}", p.x, p.z,
                                 glm::distance(Ground(p), Ground(to->transform.position())), to->Path());
         }
     }
-    if (const GameObject* truck = Truck(); Shown(truck)) {
+    if (const GameObject* truck = Truck(engine); Shown(truck)) {
         const glm::vec3 p = truck->transform.position();
         text += fmt::format("; truck at ({:.0f}, {:.0f})", p.x, p.z);
         if (const auto* vehicle = truck->GetComponent<VehicleController>()) {
@@ -131,7 +131,7 @@ std::string MissionPilot::State() const {
             text += fmt::format(", blocked {:.0f} m ahead", follower.obstacleGap());
         text += fmt::format(", {:.0f} m of route left", follower.RemainingDistance(Ground(p)));
     }
-    if (const Timer* timer = GameController::Instance().ref_Timer.Get(); timer && !timer->stop) {
+    if (const Timer* timer = GameController::Instance(engine).ref_Timer.Get(); timer && !timer->stop) {
         text += fmt::format("; {:.0f} s left on the clock", timer->timeLeft);
     }
     return text;

@@ -9,7 +9,7 @@ namespace SelfRegistering {
 template <class T>
 class SingletonScene : public Singleton<T> {
 public:
-    void Awake() override { this->BecomeSceneInstance(); }
+    void Awake() override { this->RegisterInScene(); }
 };
 
 }  // namespace SelfRegistering

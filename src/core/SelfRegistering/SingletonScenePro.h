@@ -7,7 +7,7 @@ namespace SelfRegistering {
 template <class T>
 class SingletonScenePro : public SingletonPro<T> {
 public:
-    void Awake() override { this->BecomeSceneInstance(); }
+    void Awake() override { this->RegisterInScene(); }
 };
 
 }  // namespace SelfRegistering

@@ -11,8 +11,8 @@ using Args = std::vector<std::string>;
 
 constexpr const char* usage = "usage: ads complete | ads close-early | ads loaded true|false";
 
-ScenarioResult CloseShown(bool watched) {
-    AdNetwork& network = AdNetwork::Get();
+ScenarioResult CloseShown(Engine& engine, bool watched) {
+    AdNetwork& network = AdNetwork::Get(engine);
     if (!network.isShowing()) return ScenarioResult::Failed("a rewarded video showing", "none showing");
     if (watched) {
         network.FinishVideo();
@@ -22,11 +22,11 @@ ScenarioResult CloseShown(bool watched) {
     return ScenarioResult::Ok();
 }
 
-ScenarioResult Ads(const Args& args, ScenarioContext&) {
-    if (args.size() == 1 && args[0] == "complete") return CloseShown(true);
-    if (args.size() == 1 && args[0] == "close-early") return CloseShown(false);
+ScenarioResult Ads(const Args& args, ScenarioContext& context) {
+    if (args.size() == 1 && args[0] == "complete") return CloseShown(context.engine, true);
+    if (args.size() == 1 && args[0] == "close-early") return CloseShown(context.engine, false);
     if (args.size() == 2 && args[0] == "loaded" && (args[1] == "true" || args[1] == "false")) {
-        AdNetwork::Get().SetLoaded(args[1] == "true");
+        AdNetwork::Get(context.engine).SetLoaded(args[1] == "true");
         return ScenarioResult::Ok();
     }
     return ScenarioResult::Bad(usage);

@@ -26,14 +26,27 @@ const auto table = TypeTable<AdNetwork>("AdNetwork")
 
 // Reading @AdNetwork makes the network, as the game's first use does.
 const bool registered = [] {
-    GlobalObjects::Register("AdNetwork", [] {
-        return GlobalObjects::Target{&AdNetwork::Get(), TypeInfo::Find("AdNetwork")};
+    GlobalObjects::Register("AdNetwork", [](Engine& engine) {
+        return GlobalObjects::Target{&AdNetwork::Get(engine), TypeInfo::Find("AdNetwork")};
     });
     return true;
 }();
 }  // namespace
 
-AdNetwork::AdNetwork(Engine& engine) : engine(engine) {
+namespace {
+// The choice for a network not made yet, per engine.
+struct VideoClosing {
+    explicit VideoClosing(Engine&) {}
+    bool byThemselves = true;
+};
+}  // namespace
+
+void AdNetwork::SetWatchedVideosCloseThemselves(Engine& engine, bool close) {
+    engine.Service<VideoClosing>().byThemselves = close;
+    if (AdNetwork* network = Find(engine)) network->closeWhenWatched = close;
+}
+
+AdNetwork::AdNetwork(Engine& engine) : closeWhenWatched(engine.Service<VideoClosing>().byThemselves), engine(engine) {
     GameObject* host = engine.scenes.persistentScene().CreateObject("-AdNetwork");
     screen = host->AddComponent<AdVideoScreen>();
     screen->Build(*this);
@@ -41,12 +54,9 @@ AdNetwork::AdNetwork(Engine& engine) : engine(engine) {
 
 AdNetwork::~AdNetwork() = default;
 
-AdNetwork& AdNetwork::Get() { return Engine::Current().Service<AdNetwork>(); }
+AdNetwork& AdNetwork::Get(Engine& engine) { return engine.Service<AdNetwork>(); }
 
-AdNetwork* AdNetwork::Find() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->FindService<AdNetwork>() : nullptr;
-}
+AdNetwork* AdNetwork::Find(const Engine& engine) { return engine.FindService<AdNetwork>(); }
 
 void AdNetwork::Initialize(bool userConsent, std::function<void()> started) {
     if (initialized) {

@@ -20,23 +20,23 @@ class Engine;
 // The video appears on a screen of its own (a canvas on a surviving object,
 // "/-AdNetwork/VideoScreen") with the seconds left and a close button. Headless a
 // watched video closes itself (`closeWhenWatched`); in a window the player closes it.
-// One per engine, made on first use; `Find` tells whether anything has made it yet
+// One per engine, made on first use (`Get`); `Find` tells whether anything has made it yet
 // (the game asks for no video when there is no ads platform). Scenarios name it
 // `@AdNetwork`.
 class AdNetwork : public Object {
 public:
     explicit AdNetwork(Engine& engine);
     ~AdNetwork() override;
-    static AdNetwork& Get();
-    static AdNetwork* Find();
+    static AdNetwork& Get(Engine& engine);
+    static AdNetwork* Find(const Engine& engine);
 
-    // Whether a watched video closes by itself in networks made from now on: headless
-    // it does; the window turns it off, and there the player closes the video.
-    static inline bool watchedVideosCloseThemselves = true;
+    // Whether a watched video closes by itself in `engine`'s network, made already or
+    // later: headless it does; the window turns it off, and there the player closes it.
+    static void SetWatchedVideosCloseThemselves(Engine& engine, bool close);
 
     float loadSeconds = 1.0f;   // real seconds a load takes
     float videoSeconds = 5.0f;  // real seconds of a video
-    bool closeWhenWatched = watchedVideosCloseThemselves;
+    bool closeWhenWatched = true;
 
     // Starts the network once, with the player's consent to personalised ads, then
     // calls `started` (where the game loads its first ads). A second start keeps the

@@ -3,6 +3,7 @@
 //                             analytics-expect (the check moves on past it)
 //   analytics-expect none     no event was logged since the previous analytics-expect
 #include "AnalyticsService.h"
+#include "engine/Engine.h"
 #include "engine/Profile.h"
 #include "scenario/ScenarioCommands.h"
 
@@ -13,24 +14,26 @@ using Args = std::vector<std::string>;
 // How far the previous check read, in the file it read. A run checks only the events
 // logged since its profile folder was opened (a profile kept from an earlier run
 // holds that run's events too); the folder emptied (`fresh`) starts the count again.
+// One per engine (an engine service).
 struct Cursor {
+    explicit Cursor(Engine&) {}
     std::string path;
     size_t next = 0;
 };
 
-Cursor& ReadSoFar() {
-    static Cursor cursor;
-    return cursor;
-}
+Cursor& ReadSoFar(Engine& engine) { return engine.Service<Cursor>(); }
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
-ScenarioResult AnalyticsExpect(const Args& args, ScenarioContext&) {
+ScenarioResult AnalyticsExpect(const Args& args, ScenarioContext& context) {
     if (args.size() != 1) return ScenarioResult::Bad("usage: analytics-expect \"NAME\" | analytics-expect none");
-    const std::string path = AnalyticsService::LogPath();
+    const std::string path = AnalyticsService::LogPath(context.engine);
     const std::vector<std::string> names = AnalyticsService::ReadNames(path);
-    Cursor& cursor = ReadSoFar();
-    if (cursor.path != path || cursor.next > names.size()) cursor = {path, 0};
+    Cursor& cursor = ReadSoFar(context.engine);
+    if (cursor.path != path || cursor.next > names.size()) {
+        cursor.path = path;
+        cursor.next = 0;
+    }
     const size_t from = cursor.next;
     cursor.next = names.size();
 
@@ -52,12 +55,16 @@ ScenarioResult AnalyticsExpect(const Args& args, ScenarioContext&) {
 
 const bool registered = [] {
     ScenarioCommands::Register("analytics-expect", AnalyticsExpect);
-    Profile::OnFolderChanged([] {
-        const std::string path = AnalyticsService::LogPath();
-        ReadSoFar() = {path, AnalyticsService::ReadNames(path).size()};
+    Profile::OnAnyFolderChanged([](Engine& engine) {
+        Cursor& cursor = ReadSoFar(engine);
+        cursor.path = AnalyticsService::LogPath(engine);
+        cursor.next = AnalyticsService::ReadNames(cursor.path).size();
     });
-    Profile::OnReset([](bool closing) {
-        if (!closing) ReadSoFar() = {AnalyticsService::LogPath(), 0};
+    Profile::OnAnyReset([](Engine& engine, bool closing) {
+        if (closing) return;
+        Cursor& cursor = ReadSoFar(engine);
+        cursor.path = AnalyticsService::LogPath(engine);
+        cursor.next = 0;
     });
     return true;
 }();

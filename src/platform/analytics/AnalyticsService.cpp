@@ -18,9 +18,9 @@ std::string TimeText(double localSeconds) {
 }
 }  // namespace
 
-void AnalyticsService::LogEvent(std::string_view name) {
-    const nlohmann::ordered_json line = {{"time", TimeText(AppServices::Get().clock.Now())}, {"name", name}};
-    const std::string path = LogPath();
+void AnalyticsService::LogEvent(Engine& engine, std::string_view name) {
+    const nlohmann::ordered_json line = {{"time", TimeText(AppServices::Get(engine).clock.Now())}, {"name", name}};
+    const std::string path = LogPath(engine);
     std::ofstream out(path, std::ios::app);
     // A name that is no valid UTF-8 is written with replacement characters, not dropped.
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
@@ -35,7 +35,7 @@ const bool logOwned = [] {
 }();
 }  // namespace
 
-std::string AnalyticsService::LogPath() { return Profile::Folder() + "/" + fileName; }
+std::string AnalyticsService::LogPath(Engine& engine) { return Profile::Folder(engine) + "/" + fileName; }
 
 std::vector<std::string> AnalyticsService::ReadNames(const std::string& path) {
     std::vector<std::string> names;

@@ -33,10 +33,7 @@ const auto table =
 
 // Readings are worked out from the real-time clock when asked, so a clip ends at the
 // same moment whatever the order in which components run.
-double AudioPlayer::Now() const {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->clock.unscaledTime : 0.0;
-}
+double AudioPlayer::Now() const { return engine().clock.unscaledTime; }
 
 double AudioPlayer::Elapsed() const { return paused ? pausedElapsed : Now() - startedAt; }
 

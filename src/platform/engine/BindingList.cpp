@@ -18,7 +18,7 @@ void BindingList::Invoke() const {
         std::vector<Value> args;
         if (b.arg) args.push_back(*b.arg);
         std::string error;
-        if (!op->call(component, args, ResolveContext::Runtime(), error)) {
+        if (!op->call(component, args, ResolveContext::Runtime(component->engine()), error)) {
             DevLog::Error("Binding " + b.typeName + "." + b.operation + ": " + error);
         }
     }

@@ -1,6 +1,6 @@
 #include "DevLog.h"
 
-#include "Engine.h"
+#include "Clock.h"
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -14,6 +14,7 @@ struct State {
     std::shared_ptr<spdlog::logger> logger;
     spdlog::sink_ptr console;
     bool consoleOn = false;
+    const Clock* stamp = nullptr;
 
     State() {
         console = std::make_shared<spdlog::sinks::stdout_sink_st>();
@@ -36,9 +37,9 @@ void Write(spdlog::level::level_enum level, std::string_view message) {
     // Game time in front: scenarios and readers line the log up with the clock.
     double t = 0.0;
     long frame = 0;
-    if (Engine* engine = Engine::TryCurrent()) {
-        t = engine->clock.time;
-        frame = engine->clock.frameCount;
+    if (s.stamp) {
+        t = s.stamp->time;
+        frame = s.stamp->frameCount;
     }
     s.logger->log(level, "[{:9.3f} #{:<6}] {:<5} {}", t, frame, spdlog::level::to_string_view(level), message);
 }
@@ -70,6 +71,12 @@ bool SetFile(const std::string& path) {
     } catch (const spdlog::spdlog_ex&) {
         return false;
     }
+}
+
+void StampWith(const Clock* clock) { Get().stamp = clock; }
+
+void ForgetClock(const Clock& clock) {
+    if (Get().stamp == &clock) Get().stamp = nullptr;
 }
 
 const std::vector<std::string>& Lines() { return Get().lines; }

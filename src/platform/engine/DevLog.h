@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class Clock;
+
 // The developer log: diagnostics for developers and the lines scenarios check
 // with `log-expect`. Every line is kept in memory for the scenario runner and
 // written to standard output (and to a file when one is set).
@@ -30,6 +32,11 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 // Output: quiet keeps lines in memory only (unit tests); a file adds a copy there.
 void SetConsole(bool enabled);
 bool SetFile(const std::string& path);
+// The game time and frame written in front of each console and file line: those of
+// `clock`, the clock of the engine that owns the output (the app's); none (zeros)
+// until one is set. An engine going away takes its clock back (`ForgetClock`).
+void StampWith(const Clock* clock);
+void ForgetClock(const Clock& clock);
 
 // Every message logged so far, oldest first (the text only, without decoration).
 const std::vector<std::string>& Lines();

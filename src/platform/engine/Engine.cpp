@@ -7,9 +7,16 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace {
-Engine* current = nullptr;
+// Transitional (see Engine::Current): the engines alive, oldest first, and the one
+// inside Frame().
+std::vector<Engine*>& Alive() {
+    static std::vector<Engine*> alive;
+    return alive;
+}
+Engine* framing = nullptr;
 
 void CollectDepthFirst(GameObject& object, std::vector<Component*>& out, bool activeOnly) {
     if (activeOnly && !object.activeInHierarchy()) return;
@@ -23,8 +30,8 @@ void SortByExecutionOrder(std::vector<Component*>& components) {
 }
 }  // namespace
 
-Engine::Engine() : previous(current) {
-    current = this;
+Engine::Engine() {
+    Alive().push_back(this);
     SetFixedFrameRate(60.0f);
 }
 
@@ -32,7 +39,8 @@ Engine::~Engine() {
     scenes.Shutdown();
     fixedStepHooks.clear();
     DestroyServices();
-    current = previous;
+    DevLog::ForgetClock(clock);
+    std::erase(Alive(), this);
 }
 
 void Engine::AddService(int key, std::shared_ptr<void> service, void* raw) {
@@ -55,11 +63,15 @@ void Engine::DestroyServices() {
 }
 
 Engine& Engine::Current() {
-    assert(current && "an Engine exists while game code runs");
-    return *current;
+    Engine* engine = TryCurrent();
+    assert(engine && "an Engine exists while game code runs");
+    return *engine;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() {
+    if (framing) return framing;
+    return Alive().empty() ? nullptr : Alive().back();
+}
 
 void Engine::SetFixedFrameRate(float framesPerSecond) {
     const float seconds = 1.0f / framesPerSecond;
@@ -88,6 +100,12 @@ void Engine::RunPhase(Hook hook) {
 }
 
 void Engine::Frame() {
+    Engine* outer = std::exchange(framing, this);
+    RunFrame();
+    framing = outer;
+}
+
+void Engine::RunFrame() {
     RunFixedSteps(clock.Advance(frameSource()));
     if (clock.droppedThisFrame() > 0.0 && !fixedStepsDropReported) {
         DevLog::Warn(

@@ -16,8 +16,9 @@
 class Component;
 class GameObject;
 
-// The engine: one per process (tests make their own). Owns the clock, the scenes,
-// the routines and the delayed calls, and runs the frame:
+// The engine: owns the clock, the scenes, the routines, the delayed calls and its
+// services (the store, the profile, ...), and runs the frame. Nothing in it is
+// process-wide: several engines may live side by side in one process. Frame:
 //   advance the clock; fixed steps (FixedUpdate of all, then each fixed-step hook:
 //   physics and trigger callbacks); input and UI events; pending Starts; Update;
 //   routines and due delayed calls; LateUpdate; draw; end of frame (destructions,
@@ -26,6 +27,9 @@ class Engine {
 public:
     Engine();
     ~Engine();
+    // The engine running a frame, else the newest one alive. Transitional: only the AI
+    // traffic still reads it, and it goes once that code reaches its engine through its
+    // components. Nothing else may: code reaches the engine through its object or scene.
     static Engine& Current();
     static Engine* TryCurrent();
 
@@ -105,6 +109,7 @@ private:
     // Calls `hook(component)` for every running component, in order.
     template <class Hook>
     void RunPhase(Hook hook);
+    void RunFrame();
     void RunFixedSteps(int steps);
     void RunPendingStarts();
     void EndOfFrame();
@@ -140,5 +145,4 @@ private:
     bool orderDirty = true;
     bool pendingStarts = false;
     bool fixedStepsDropReported = false;
-    Engine* previous = nullptr;
 };

@@ -10,8 +10,8 @@
 
 namespace GlobalObjects {
 namespace {
-std::map<std::string, std::function<Target()>, std::less<>>& Providers() {
-    static std::map<std::string, std::function<Target()>, std::less<>> providers;
+std::map<std::string, std::function<Target(Engine&)>, std::less<>>& Providers() {
+    static std::map<std::string, std::function<Target(Engine&)>, std::less<>> providers;
     return providers;
 }
 
@@ -30,19 +30,19 @@ const auto clockTable = TypeTable<Clock>("Time")
                             .Reading("frameCount", &Clock::frameCount);
 
 const bool timeRegistered = [] {
-    Register("Time", [] { return Target{&Engine::Current().clock, TypeInfo::Find("Time")}; });
+    Register("Time", [](Engine& engine) { return Target{&engine.clock, TypeInfo::Find("Time")}; });
     return true;
 }();
 }  // namespace
 
-void Register(std::string name, std::function<Target()> provider) {
+void Register(std::string name, std::function<Target(Engine&)> provider) {
     Providers()[std::move(name)] = std::move(provider);
 }
 
-Target Find(std::string_view name) {
+Target Find(Engine& engine, std::string_view name) {
     auto& providers = Providers();
     auto it = providers.find(name);
-    return it == providers.end() ? Target{} : it->second();
+    return it == providers.end() ? Target{} : it->second(engine);
 }
 
 }  // namespace GlobalObjects

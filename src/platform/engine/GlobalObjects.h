@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+class Engine;
 class TypeInfo;
 
-// Process-wide objects a scenario names as `@Type` (`@Time`, `@GameController`).
-// A provider hands out the object and the type table that describes it; it may
-// create the object on first use.
+// The engine-wide objects a scenario names as `@Type` (`@Time`, `@GameController`):
+// each engine has its own. A provider hands out the object of the engine it is asked
+// for and the type table that describes it; it may create the object on first use.
+// Providers register at start-up, before any engine runs.
 namespace GlobalObjects {
 
 struct Target {
@@ -15,8 +17,8 @@ struct Target {
     const TypeInfo* type = nullptr;
 };
 
-void Register(std::string name, std::function<Target()> provider);
-// The object for `name`, or an empty target when nothing provides it.
-Target Find(std::string_view name);
+void Register(std::string name, std::function<Target(Engine&)> provider);
+// `engine`'s object for `name`, or an empty target when nothing provides it.
+Target Find(Engine& engine, std::string_view name);
 
 }  // namespace GlobalObjects

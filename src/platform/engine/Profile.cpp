@@ -1,6 +1,7 @@
 #include "Profile.h"
 
 #include "DevLog.h"
+#include "Engine.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,22 +10,36 @@ namespace fs = std::filesystem;
 
 namespace Profile {
 namespace {
+// One engine's folder and listeners: an engine service.
 struct State {
-    std::string folder;
-    std::vector<std::function<void(bool)>> resetListeners;
-    std::vector<std::function<void()>> folderListeners;
-    std::vector<std::string> ownedNames;
-    bool temporary = false;
-
+    explicit State(Engine&) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
     ~State() {
         std::error_code ec;
         if (temporary) fs::remove_all(folder, ec);
     }
+
+    std::string folder;
+    std::vector<std::function<void(bool)>> resetListeners;
+    std::vector<std::function<void()>> folderListeners;
+    bool temporary = false;
 };
 
-State& Get() {
-    static State state;
-    return state;
+State& Get(Engine& engine) { return engine.Service<State>(); }
+
+// What services declared at start-up: code's own lists, the same for every engine.
+std::vector<std::string>& OwnedNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+std::vector<std::function<void(Engine&, bool)>>& AnyReset() {
+    static std::vector<std::function<void(Engine&, bool)>> listeners;
+    return listeners;
+}
+std::vector<std::function<void(Engine&)>>& AnyFolderChanged() {
+    static std::vector<std::function<void(Engine&)>> listeners;
+    return listeners;
 }
 }  // namespace
 
@@ -34,42 +49,44 @@ std::string DefaultFolder() {
     return "tanker-profile";
 }
 
-const std::string& Folder() {
-    State& s = Get();
-    if (s.folder.empty()) SetFolder(DefaultFolder());
+const std::string& Folder(Engine& engine) {
+    State& s = Get(engine);
+    // Never the player's own folder by accident: only the app chooses that one.
+    if (s.folder.empty() && !UseTemporaryFolder(engine)) s.folder = fs::temp_directory_path().string();
     return s.folder;
 }
 
-bool SetFolder(const std::string& folder) {
+bool SetFolder(Engine& engine, const std::string& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder)) {
         DevLog::Error("Profile folder " + folder + " cannot be created: " + ec.message());
         return false;
     }
-    State& s = Get();
+    State& s = Get(engine);
     if (s.temporary) fs::remove_all(s.folder, ec);
     s.temporary = false;
     s.folder = folder;
     for (auto& listener : s.folderListeners) listener();
+    for (auto& listener : AnyFolderChanged()) listener(engine);
     return true;
 }
 
-bool UseTemporaryFolder() {
+bool UseTemporaryFolder(Engine& engine) {
     std::string pattern = (fs::temp_directory_path() / "tanker-profile-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return false;
-    if (!SetFolder(pattern)) return false;
-    Get().temporary = true;
+    if (!SetFolder(engine, pattern)) return false;
+    Get(engine).temporary = true;
     return true;
 }
 
 void OwnFiles(std::vector<std::string> names) {
-    auto& owned = Get().ownedNames;
+    auto& owned = OwnedNames();
     owned.insert(owned.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
 }
 
 bool Owns(const std::string& name) {
-    for (const std::string& owned : Get().ownedNames) {
+    for (const std::string& owned : OwnedNames()) {
         const bool pattern = owned.ends_with('*');
         if (pattern ? name.starts_with(std::string_view(owned).substr(0, owned.size() - 1)) : name == owned) {
             return true;
@@ -78,10 +95,11 @@ bool Owns(const std::string& name) {
     return false;
 }
 
-void Reset() {
-    State& s = Get();
-    const std::string& folder = Folder();
+void Reset(Engine& engine) {
+    State& s = Get(engine);
+    const std::string& folder = Folder(engine);
     for (auto& listener : s.resetListeners) listener(true);
+    for (auto& listener : AnyReset()) listener(engine, true);
     std::error_code ec;
     std::vector<fs::path> doomed;
     for (auto& entry : fs::directory_iterator(folder, ec)) {
@@ -90,9 +108,17 @@ void Reset() {
     // Removed after the listing: removing while iterating a folder skips entries.
     for (const fs::path& path : doomed) fs::remove(path, ec);
     for (auto& listener : s.resetListeners) listener(false);
+    for (auto& listener : AnyReset()) listener(engine, false);
 }
 
-void OnReset(std::function<void(bool)> listener) { Get().resetListeners.push_back(std::move(listener)); }
-void OnFolderChanged(std::function<void()> listener) { Get().folderListeners.push_back(std::move(listener)); }
+void OnAnyReset(std::function<void(Engine&, bool)> listener) { AnyReset().push_back(std::move(listener)); }
+void OnAnyFolderChanged(std::function<void(Engine&)> listener) { AnyFolderChanged().push_back(std::move(listener)); }
+
+void OnReset(Engine& engine, std::function<void(bool)> listener) {
+    Get(engine).resetListeners.push_back(std::move(listener));
+}
+void OnFolderChanged(Engine& engine, std::function<void()> listener) {
+    Get(engine).folderListeners.push_back(std::move(listener));
+}
 
 }  // namespace Profile

@@ -81,8 +81,9 @@ std::string ResolveContext::AssetFile(std::string_view asset, std::string_view k
     return path;
 }
 
-ResolveContext ResolveContext::Runtime() {
-    Engine& engine = Engine::Current();
+ResolveContext ResolveContext::Runtime() { return Runtime(Engine::Current()); }
+
+ResolveContext ResolveContext::Runtime(const Engine& engine) {
     ResolveContext context;
     context.scene = engine.scenes.activeScene();
     context.fallback = &engine.scenes.persistentScene();

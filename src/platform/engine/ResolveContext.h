@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class Engine;
 class GameObject;
 class Scene;
 struct ObjectDef;
@@ -28,6 +29,8 @@ public:
     // content folder (links followed) and names a regular file of at most maxAssetBytes.
     std::string AssetFile(std::string_view asset, std::string_view kind, std::string& error) const;
 
-    // The context for reading values at run time (scenarios, bindings).
+    // The context for reading values at run time (scenarios, bindings) in `engine`.
+    static ResolveContext Runtime(const Engine& engine);
+    // Transitional, for the AI traffic only: the context of `Engine::Current()`.
     static ResolveContext Runtime();
 };

@@ -35,12 +35,15 @@ bool Template::WithinBudget(Scene& target, size_t count, long frame) const {
     return false;
 }
 
-GameObject* Template::Instantiate(GameObject* parent) const {
+GameObject* Template::Instantiate() const { return Instantiate(Engine::Current()); }
+
+GameObject* Template::Instantiate(GameObject& parent) const { return Instantiate(parent.engine(), &parent); }
+
+GameObject* Template::Instantiate(Engine& engine, GameObject* parent) const {
     if (!def) {
         DevLog::Error("Instantiate: empty template");
         return nullptr;
     }
-    Engine& engine = parent ? parent->engine() : Engine::Current();
     Scene* target = parent ? &parent->scene() : engine.scenes.activeScene();
     if (!target) target = &engine.scenes.persistentScene();
     if (!WithinBudget(*target, ObjectsIn(*def), engine.clock.frameCount)) return nullptr;
@@ -50,7 +53,7 @@ GameObject* Template::Instantiate(GameObject* parent) const {
     std::vector<std::string> errors;
     SceneBuilder builder("template " + name, errors);
     GameObject* root = builder.Create(*def, staging);
-    ResolveContext context = ResolveContext::Runtime();
+    ResolveContext context = ResolveContext::Runtime(engine);
     context.root = root;
     builder.ApplyFields(context);
     if (!errors.empty()) {

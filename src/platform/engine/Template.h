@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class Engine;
 class GameObject;
 class Scene;
 
@@ -21,10 +22,13 @@ struct Template {
     static constexpr size_t maxObjectsPerFrame = 10000;
     static constexpr size_t maxObjectsPerScene = 100000;
 
-    // Creates a copy in the current scene, under `parent` when given. Its fields are
-    // set before its Awake runs. Returns null (and logs) when it cannot be built or
-    // when the copy would go over either budget.
-    GameObject* Instantiate(GameObject* parent = nullptr) const;
+    // Creates a copy in `engine`'s current scene, or under `parent` (in its scene) when
+    // given. Its fields are set before its Awake runs. Returns null (and logs) when it
+    // cannot be built or when the copy would go over either budget.
+    GameObject* Instantiate(Engine& engine, GameObject* parent = nullptr) const;
+    GameObject* Instantiate(GameObject& parent) const;
+    // Transitional, for the AI traffic only: the copy goes to `Engine::Current()`.
+    GameObject* Instantiate() const;
 
 private:
     bool WithinBudget(Scene& target, size_t count, long frame) const;

@@ -4,12 +4,12 @@
 
 namespace App {
 
-void OpenURL(const std::string& address) { AppServices::Get().OpenURL(address); }
-void Quit() { AppServices::Get().Quit(); }
-void SetKeepScreenAwake(bool awake) { AppServices::Get().keepAwake = awake; }
-const std::string& PackageIdentifier() { return AppServices::Get().packageIdentifier; }
+void OpenURL(Engine& engine, const std::string& address) { AppServices::Get(engine).OpenURL(address); }
+void Quit(Engine& engine) { AppServices::Get(engine).Quit(); }
+void SetKeepScreenAwake(Engine& engine, bool awake) { AppServices::Get(engine).keepAwake = awake; }
+const std::string& PackageIdentifier(Engine& engine) { return AppServices::Get(engine).packageIdentifier; }
 bool IsEditor() { return AppServices::isEditor; }
-double Now() { return AppServices::Get().clock.Now(); }
-std::string NowText() { return AppServices::Get().clock.NowText(); }
+double Now(Engine& engine) { return AppServices::Get(engine).clock.Now(); }
+std::string NowText(Engine& engine) { return AppServices::Get(engine).clock.NowText(); }
 
 }  // namespace App

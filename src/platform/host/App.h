@@ -1,16 +1,18 @@
 #pragma once
 #include <string>
 
-// The app services of the current engine, for game code (forwarding to AppServices::Get()).
+class Engine;
+
+// The app services of an engine, for game code (forwarding to AppServices::Get(engine)).
 namespace App {
 
-void OpenURL(const std::string& address);
-void Quit();
-void SetKeepScreenAwake(bool awake);
-const std::string& PackageIdentifier();
+void OpenURL(Engine& engine, const std::string& address);
+void Quit(Engine& engine);
+void SetKeepScreenAwake(Engine& engine, bool awake);
+const std::string& PackageIdentifier(Engine& engine);
 bool IsEditor();
 // The local clock: local seconds since 1970 (LocalClock) and its date-time text.
-double Now();
-std::string NowText();
+double Now(Engine& engine);
+std::string NowText(Engine& engine);
 
 }  // namespace App

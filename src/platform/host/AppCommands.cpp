@@ -16,10 +16,10 @@ namespace {
 using Args = std::vector<std::string>;
 using ScenarioCommands::Unquote;
 
-ScenarioResult ClockCommand(const Args& args, ScenarioContext&) {
+ScenarioResult ClockCommand(const Args& args, ScenarioContext& context) {
     const char* usage = "usage: clock set YYYY-MM-DDTHH:MM:SS | clock advance SECONDS";
     if (args.size() != 2) return ScenarioResult::Bad(usage);
-    LocalClock& clock = AppServices::Get().clock;
+    LocalClock& clock = AppServices::Get(context.engine).clock;
     if (args[0] == "set") {
         double moment = 0;
         if (!LocalClock::ParseIso(Unquote(args[1]), moment)) return ScenarioResult::Bad(usage);
@@ -44,9 +44,9 @@ ScenarioResult ExpectFlag(const std::string& what, const std::string& word, bool
     return ScenarioResult::Failed(what + " " + word, actual ? "true" : "false");
 }
 
-ScenarioResult AppExpect(const Args& args, ScenarioContext&) {
+ScenarioResult AppExpect(const Args& args, ScenarioContext& context) {
     if (args.size() != 2) return ScenarioResult::Bad("usage: app-expect url \"ADDRESS\" | quit B | keep-awake B");
-    AppServices& app = AppServices::Get();
+    AppServices& app = AppServices::Get(context.engine);
     if (args[0] == "quit") return ExpectFlag("quit", args[1], app.quitRequested());
     if (args[0] == "keep-awake") return ExpectFlag("keep-awake", args[1], app.keepAwake);
     if (args[0] != "url") return ScenarioResult::Bad("app-expect knows url, quit and keep-awake, not " + args[0]);

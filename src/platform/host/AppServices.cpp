@@ -20,14 +20,16 @@ const auto table =
         .Operation("Quit", &AppServices::Quit);
 
 const bool registered = [] {
-    GlobalObjects::Register("App", [] { return GlobalObjects::Target{&AppServices::Get(), TypeInfo::Find("App")}; });
+    GlobalObjects::Register("App", [](Engine& engine) {
+        return GlobalObjects::Target{&AppServices::Get(engine), TypeInfo::Find("App")};
+    });
     return true;
 }();
 }  // namespace
 
 AppServices::AppServices(Engine& engine) : clock(engine.clock) {}
 
-AppServices& AppServices::Get() { return Engine::Current().Service<AppServices>(); }
+AppServices& AppServices::Get(Engine& engine) { return engine.Service<AppServices>(); }
 
 void AppServices::OpenURL(const std::string& address) {
     if (const std::string problem = WebOpener::Check(address); !problem.empty()) {

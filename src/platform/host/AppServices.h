@@ -8,13 +8,13 @@ class Engine;
 
 // What the game asks of the device: opening a web address, quitting, keeping the
 // screen awake, the app's package identifier, the local clock and whether it runs in
-// an editor (never: this engine has none). One per engine: `AppServices::Get()`.
+// an editor (never: this engine has none). One per engine: `AppServices::Get(engine)`.
 // Scenarios name it `@App` (`expect @App App.quitRequested true`).
 class AppServices {
 public:
     explicit AppServices(Engine& engine);
-    // The services of the current engine.
-    static AppServices& Get();
+    // The services of `engine`.
+    static AppServices& Get(Engine& engine);
 
     // Opens `address` in the browser. Every address opened is recorded, in order;
     // only with `useBrowser` (a window run) is it handed to the desktop's browser.

@@ -14,5 +14,5 @@ void WebLink::Open() {
         DevLog::Error("WebLink {}: WebLink.url is empty", gameObject().Path());
         return;
     }
-    AppServices::Get().OpenURL(url);
+    AppServices::Get(engine()).OpenURL(url);
 }

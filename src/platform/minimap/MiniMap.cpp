@@ -39,7 +39,7 @@ const std::vector<glm::vec3>& MiniMap::Route() {
     plannedTo = end;
     route.clear();
     if (AlongRoads(start, end, from->transform.rotation() * glm::vec3(0, 0, 1))) return route;
-    NavWorld* nav = Engine::Current().FindService<NavWorld>();
+    NavWorld* nav = engine().FindService<NavWorld>();
     bool partial = false;
     std::string error;
     if (!nav || !nav->FindPath(start, end, route, partial, error) || partial || route.empty()) {
@@ -56,7 +56,7 @@ bool MiniMap::AlongRoads(glm::vec3 start, glm::vec3 end, glm::vec3 facing) {
         roadsRead = true;
         auto map = std::make_shared<RoadMap>();
         std::string error;
-        if (map->Load(Engine::Current().scenes.ContentDir() + "/" + roadsFile, error)) {
+        if (map->Load(engine().scenes.ContentDir() + "/" + roadsFile, error)) {
             roads = std::move(map);
         } else {
             DevLog::Error("MiniMap: roadsFile {}", error);

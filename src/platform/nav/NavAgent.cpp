@@ -57,7 +57,7 @@ bool NavAgent::hasArrived() const {
 void NavAgent::OnEnable() { planned = false; }
 
 void NavAgent::Plan() {
-    NavWorld& world = NavWorld::Get();
+    NavWorld& world = NavWorld::Get(engine());
     std::string error;
     placedAt = transform().position();
     const bool found = corridor.Plan(world, placedAt, target, corners, partial, error);
@@ -80,7 +80,7 @@ void NavAgent::Moved(const glm::vec3& to) {
         if (glm::distance(to, placedAt) > movedTolerance) Plan();
         return;
     }
-    NavWorld& world = NavWorld::Get();
+    NavWorld& world = NavWorld::Get(engine());
     // From where the agent stood (on its way, so on the corridor) to where it was pushed.
     const bool follows =
         glm::distance(to, placedAt) <= pushReach && corridor.Follow(world, placedAt) && corridor.Follow(world, to);
@@ -95,7 +95,7 @@ void NavAgent::Moved(const glm::vec3& to) {
 
 void NavAgent::Update() {
     if (!targetSet) return;
-    NavWorld& world = NavWorld::Get();
+    NavWorld& world = NavWorld::Get(engine());
     world.EnsureBuilt();
     if (!planned) {
         Plan();
@@ -107,7 +107,7 @@ void NavAgent::Update() {
     const glm::vec3 at = transform().position();
     if (at != placedAt) Moved(at);
     if (corners.empty()) return;
-    Walk(world, std::min(speed * Engine::Current().clock.frameTime, remainingDistance() - stoppingDistance));
+    Walk(world, std::min(speed * engine().clock.frameTime, remainingDistance() - stoppingDistance));
 }
 
 // Moves `distance` metres along the path, dropping the corners passed; the corridor

@@ -41,8 +41,8 @@ void NavSurface::Box(glm::vec3& boxCenter, glm::vec3& boxSize) const {
     boxSize = size;
 }
 
-void NavSurface::OnEnable() { NavWorld::Get().Add(*this); }
+void NavSurface::OnEnable() { NavWorld::Get(engine()).Add(*this); }
 // The first surface to start builds the mesh for all of them (they registered as the
 // scene woke), so the cost falls on the scene's first frame, not on an agent's first step.
-void NavSurface::Start() { NavWorld::Get().EnsureBuilt(); }
-void NavSurface::OnDisable() { NavWorld::Get().Remove(*this); }
+void NavSurface::Start() { NavWorld::Get(engine()).EnsureBuilt(); }
+void NavSurface::OnDisable() { NavWorld::Get(engine()).Remove(*this); }

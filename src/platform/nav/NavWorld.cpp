@@ -21,7 +21,7 @@ NavWorld::NavWorld(Engine& engine)
     : engine(engine), tiles(std::make_unique<NavTiles>()), query(std::make_unique<NavQuery>()) {}
 NavWorld::~NavWorld() = default;
 
-NavWorld& NavWorld::Get() { return Engine::Current().Service<NavWorld>(); }
+NavWorld& NavWorld::Get(Engine& engine) { return engine.Service<NavWorld>(); }
 
 void NavWorld::Add(NavSurface& surface) {
     surfaces.push_back({Ref<NavSurface>(&surface), &surface});

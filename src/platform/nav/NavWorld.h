@@ -13,7 +13,7 @@ class NavQuery;
 class NavSurface;
 class NavTiles;
 
-// The navigation mesh of the loaded scenes, an engine service (`NavWorld::Get()`).
+// The navigation mesh of the loaded scenes, an engine service (`NavWorld::Get(engine)`).
 // Built with Recast from every enabled, active NavSurface, in square tiles: whole in
 // the first frame of a scene, then tile by tile. The first query of each frame looks
 // at every surface; one switched on or off, moved, turned or resized by more than a
@@ -23,7 +23,7 @@ class NavWorld {
 public:
     explicit NavWorld(Engine& engine);
     ~NavWorld();
-    static NavWorld& Get();
+    static NavWorld& Get(Engine& engine);
 
     // Changes take effect at the next query, with a whole rebuild.
     NavSettings settings;

@@ -36,7 +36,7 @@ void AnimationPlayer::OnDisable() { Stop(); }
 
 void AnimationPlayer::Update() {
     if (!playing) return;
-    time += Engine::Current().clock.frameTime;
+    time += engine().clock.frameTime;
     if (length <= 0.0f) return;
     if (loop) {
         time = std::fmod(time, length);

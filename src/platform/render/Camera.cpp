@@ -24,8 +24,7 @@ void Collect(GameObject& object, std::vector<Camera*>& out) {
 }
 }  // namespace
 
-Camera* Camera::Main() {
-    Engine& engine = Engine::Current();
+Camera* Camera::Main(const Engine& engine) {
     std::vector<Camera*> cameras;
     for (Scene* scene : {engine.scenes.activeScene(), &engine.scenes.persistentScene()}) {
         if (!scene) continue;

@@ -14,5 +14,5 @@ public:
     float depth = 0.0f;  // higher draws later, on top
 
     // The camera the window draws the scene through; null when none is active.
-    static Camera* Main();
+    static Camera* Main(const Engine& engine);
 };

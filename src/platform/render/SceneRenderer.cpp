@@ -178,7 +178,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     const Atmosphere defaults;
     const Atmosphere* found = engine.FindObjectOfType<Atmosphere>();
     const Atmosphere& air = found ? *found : defaults;
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Main(engine);
 
     glViewport(0, 0, width, height);
     glClearColor(air.horizonColor.r, air.horizonColor.g, air.horizonColor.b, 1.0f);
@@ -214,15 +214,14 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     if (shadows) DrawShadows(items, lightViewProjection);
 
     glViewport(0, 0, width, height);
-    SetLighting(lastViewProjection, position, shadows, air.fogStart, air.fogEnd);
+    SetLighting(engine, lastViewProjection, position, shadows, air.fogStart, air.fogEnd);
     meshProgram.Set("lightViewProjection", lightViewProjection);
     DrawItems(items);
     glBindVertexArray(0);
 }
 
-void SceneRenderer::SetLighting(const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows, float fogStart,
-                                float fogEnd) {
-    Engine& engine = Engine::Current();
+void SceneRenderer::SetLighting(const Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye,
+                                bool shadows, float fogStart, float fogEnd) {
     const Light* light = engine.FindObjectOfType<Light>();
     const Atmosphere defaults;
     const Atmosphere* found = engine.FindObjectOfType<Atmosphere>();
@@ -258,7 +257,7 @@ void SceneRenderer::DrawTopDown(Engine& engine, const ScreenRect& rect, int heig
     const glm::mat4 viewProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, 1.0f, 400.0f) *
                                      glm::lookAtLH(eye, centre, glm::vec3(0, 0, 1));
     glEnable(GL_DEPTH_TEST);
-    SetLighting(viewProjection, eye, false, 1e6f, 2e6f);
+    SetLighting(engine, viewProjection, eye, false, 1e6f, 2e6f);
     meshProgram.Set("lightViewProjection", glm::mat4(1.0f));
     DrawItems(Collect(engine));
     glBindVertexArray(0);

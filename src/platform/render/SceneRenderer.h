@@ -48,7 +48,8 @@ private:
     std::vector<Item> Collect(Engine& engine);
     void DrawShadows(const std::vector<Item>& items, const glm::mat4& lightViewProjection);
     void DrawItems(const std::vector<Item>& items);
-    void SetLighting(const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows, float fogStart, float fogEnd);
+    void SetLighting(const Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows,
+                     float fogStart, float fogEnd);
 
     TextureCache& textures;
     GlProgram meshProgram, depthProgram, skyProgram;

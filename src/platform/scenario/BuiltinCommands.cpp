@@ -123,9 +123,9 @@ GameObject* ObjectArg(ScenarioContext& context, const std::string& path, Scenari
     return object;
 }
 
-ScenarioResult Fresh(const Args& args, ScenarioContext&) {
+ScenarioResult Fresh(const Args& args, ScenarioContext& context) {
     if (auto r = NeedArgs(args, 0, "fresh"); !IsOk(r)) return r;
-    Profile::Reset();
+    Profile::Reset(context.engine);
     return ScenarioResult::Ok();
 }
 

@@ -32,6 +32,7 @@ const auto transformTable = TypeTable<Transform>("Transform")
 
 bool MemberAccess::Resolve(const ScenarioContext& context, std::string_view target, std::string_view member,
                            std::string& error) {
+    engine = &context.engine;
     const size_t dot = member.find('.');
     if (dot == std::string_view::npos) {
         error = "a member reads Component.member, got " + std::string(member);
@@ -52,7 +53,7 @@ bool MemberAccess::Resolve(const ScenarioContext& context, std::string_view targ
     memberName = std::string(name);
 
     if (target.starts_with("@")) {
-        GlobalObjects::Target global = GlobalObjects::Find(target.substr(1));
+        GlobalObjects::Target global = GlobalObjects::Find(context.engine, target.substr(1));
         if (!global.object) {
             error = "no process-wide object " + std::string(target);
             return false;
@@ -144,7 +145,7 @@ bool MemberAccess::Write(const Value& value, std::string& error) const {
         }
         whole.AsList()[static_cast<size_t>(index)] = value;
     }
-    if (!field->read(object, whole, ResolveContext::Runtime(), error)) {
+    if (!field->read(object, whole, ResolveContext::Runtime(*engine), error)) {
         error = type->name + "." + memberName + ": " + error;
         return false;
     }
@@ -157,7 +158,7 @@ bool MemberAccess::Call(const std::vector<Value>& args, std::string& error) cons
         error = type->name + " has no operation " + memberName;
         return false;
     }
-    if (!op->call(object, args, ResolveContext::Runtime(), error)) {
+    if (!op->call(object, args, ResolveContext::Runtime(*engine), error)) {
         error = type->name + "." + memberName + ": " + error;
         return false;
     }

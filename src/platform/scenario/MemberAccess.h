@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+class Engine;
 class ScenarioContext;
 class TypeInfo;
 struct FieldInfo;
 
 // Reads, writes and calls `Component.member` on a scenario target: an object path
-// ("/Canvas/Timer") or a process-wide object ("@GameController"); `Transform.member`
+// ("/Canvas/Timer") or an object of the engine ("@GameController": each engine has its own); `Transform.member`
 // is the object's own transform (position, rotation, localPosition, localRotation,
 // localScale; rotations as Euler degrees). A member may
 // index a list: `Level.ref_Level[2]`, or name one entry of a field that reads as a
@@ -25,6 +26,7 @@ public:
 
 private:
     const FieldInfo* FindField(std::string& key, std::string& error) const;
+    Engine* engine = nullptr;  // of the scenario that resolved the target
     void* object = nullptr;
     const TypeInfo* type = nullptr;
     std::string memberName;

@@ -2,24 +2,36 @@
 
 #include "PrefStore.h"
 #include "engine/DevLog.h"
+#include "engine/Engine.h"
 #include "engine/Profile.h"
 
 #include <cstdint>
 
 namespace {
+// One engine's store: an engine service, made on the first call for that engine.
 struct Backend {
+    explicit Backend(Engine& engine) : engine(engine) {
+        Profile::OnFolderChanged(engine, [this] {
+            if (!memoryMode) store.Close();
+        });
+        Profile::OnReset(engine, [this](bool closing) {
+            std::string error;
+            if (memoryMode && !closing) store.DeleteAll(error);
+            if (!memoryMode && closing) store.Close();
+        });
+    }
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    Engine& engine;
     PrefStore store;
     bool memoryMode = false;
-    bool listening = false;
 };
 
-Backend& State() {
-    static Backend backend;
-    return backend;
-}
+Backend& State(Engine& engine) { return engine.Service<Backend>(); }
 
 void OpenFile(Backend& b) {
-    const std::string path = Profile::Folder() + "/" + PlayerPrefs::fileName;
+    const std::string path = Profile::Folder(b.engine) + "/" + PlayerPrefs::fileName;
     std::string notice, error;
     if (b.store.Open(path, notice, error)) {
         if (!notice.empty()) DevLog::Warn("Store: " + notice);
@@ -37,24 +49,9 @@ const bool storeFilesOwned = [] {
     return true;
 }();
 
-void Listen(Backend& b) {
-    if (b.listening) return;
-    b.listening = true;
-    Profile::OnFolderChanged([] {
-        if (!State().memoryMode) State().store.Close();
-    });
-    Profile::OnReset([](bool closing) {
-        Backend& s = State();
-        std::string error;
-        if (s.memoryMode && !closing) s.store.DeleteAll(error);
-        if (!s.memoryMode && closing) s.store.Close();
-    });
-}
-
 // The open store; files open lazily so a `--profile` given later still counts.
-PrefStore& Store() {
-    Backend& b = State();
-    Listen(b);
+PrefStore& Store(Engine& engine) {
+    Backend& b = State(engine);
     if (!b.store.IsOpen()) {
         if (b.memoryMode) {
             b.store.OpenInMemory();
@@ -75,8 +72,8 @@ const char* KindName(PrefStore::Entry::Kind kind) {
 }
 }  // namespace
 
-int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-    const PrefStore::Entry entry = Store().Read(key);
+int32_t PlayerPrefs::GetInt(Engine& engine, std::string_view key, int32_t defaultValue) {
+    const PrefStore::Entry entry = Store(engine).Read(key);
     if (entry.kind == PrefStore::Entry::Kind::Int) return entry.integer;
     if (entry.kind != PrefStore::Entry::Kind::Missing) {
         DevLog::Warn("Store: \"{}\" holds {}, not an integer; reading {}", key, KindName(entry.kind), defaultValue);
@@ -84,8 +81,8 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
     return defaultValue;
 }
 
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    PrefStore::Entry entry = Store().Read(key);
+std::string PlayerPrefs::GetString(Engine& engine, std::string_view key, std::string_view defaultValue) {
+    PrefStore::Entry entry = Store(engine).Read(key);
     if (entry.kind == PrefStore::Entry::Kind::String) return std::move(entry.text);
     if (entry.kind != PrefStore::Entry::Kind::Missing) {
         DevLog::Warn("Store: \"{}\" holds {}, not a string; reading the default", key,
@@ -94,58 +91,61 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return std::string(defaultValue);
 }
 
-bool PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+bool PlayerPrefs::SetInt(Engine& engine, std::string_view key, int32_t value) {
     std::string error;
-    return Report(Store().WriteInt(key, value, error), "save", key, error);
+    return Report(Store(engine).WriteInt(key, value, error), "save", key, error);
 }
 
-bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+bool PlayerPrefs::SetString(Engine& engine, std::string_view key, std::string_view value) {
     std::string error;
-    return Report(Store().WriteString(key, value, error), "save", key, error);
+    return Report(Store(engine).WriteString(key, value, error), "save", key, error);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Store().Read(key).kind != PrefStore::Entry::Kind::Missing; }
-
-bool PlayerPrefs::DeleteKey(std::string_view key) {
-    std::string error;
-    return Report(Store().Delete(key, error), "delete", key, error);
+bool PlayerPrefs::HasKey(Engine& engine, std::string_view key) {
+    return Store(engine).Read(key).kind != PrefStore::Entry::Kind::Missing;
 }
 
-bool PlayerPrefs::DeleteAll() {
+bool PlayerPrefs::DeleteKey(Engine& engine, std::string_view key) {
     std::string error;
-    return Report(Store().DeleteAll(error), "delete", "every key", error);
+    return Report(Store(engine).Delete(key, error), "delete", key, error);
 }
 
-void PlayerPrefs::UseMemoryStore() {
-    Backend& b = State();
+bool PlayerPrefs::DeleteAll(Engine& engine) {
+    std::string error;
+    return Report(Store(engine).DeleteAll(error), "delete", "every key", error);
+}
+
+void PlayerPrefs::UseMemoryStore(Engine& engine) {
+    Backend& b = State(engine);
     b.memoryMode = true;
     b.store.OpenInMemory();
 }
 
-void PlayerPrefs::UseProfileStore() {
-    Backend& b = State();
+void PlayerPrefs::UseProfileStore(Engine& engine) {
+    Backend& b = State(engine);
     b.memoryMode = false;
     b.store.Close();
 }
 
-PrefStore::Entry PlayerPrefs::Lookup(std::string_view key) { return Store().Read(key); }
+PrefStore::Entry PlayerPrefs::Lookup(Engine& engine, std::string_view key) { return Store(engine).Read(key); }
 
-std::string PlayerPrefs::StorePath() { return Store().Path(); }
+std::string PlayerPrefs::StorePath(Engine& engine) { return Store(engine).Path(); }
 
-int32_t PlayerPrefs::AddInt(std::string_view key, int32_t delta, int32_t defaultValue) {
+int32_t PlayerPrefs::AddInt(Engine& engine, std::string_view key, int32_t delta, int32_t defaultValue) {
     int32_t stored = 0;
     std::string error;
-    if (Report(Store().AddInt(key, delta, defaultValue, stored, error), "add to", key, error)) return stored;
-    return GetInt(key, defaultValue);
+    if (Report(Store(engine).AddInt(key, delta, defaultValue, stored, error), "add to", key, error)) return stored;
+    return GetInt(engine, key, defaultValue);
 }
 
-PlayerPrefs::Group::Group() {
+PlayerPrefs::Group::Group(Engine& engine) : engine(engine) {
     std::string error;
-    if (!Store().BeginGroup(error)) DevLog::Error("Store: cannot group writes ({}); each is saved on its own", error);
+    if (!Store(engine).BeginGroup(error))
+        DevLog::Error("Store: cannot group writes ({}); each is saved on its own", error);
 }
 
 PlayerPrefs::Group::~Group() {
-    PrefStore& store = State().store;
+    PrefStore& store = State(engine).store;
     std::string error;
     // A store closed meanwhile (the profile changed) rolled the group back already.
     if (!store.InGroup()) {

@@ -36,13 +36,13 @@ std::string Describe(const PrefStore::Entry& entry) {
     return "a value of another type";
 }
 
-ScenarioResult Set(const std::string& key, const std::string& word) {
+ScenarioResult Set(Engine& engine, const std::string& key, const std::string& word) {
     int32_t number = 0;
     bool stored = false;
     if (IsQuoted(word)) {
-        stored = PlayerPrefs::SetString(key, Unquote(word));
+        stored = PlayerPrefs::SetString(engine, key, Unquote(word));
     } else if (ParseInt(word, number)) {
-        stored = PlayerPrefs::SetInt(key, number);
+        stored = PlayerPrefs::SetInt(engine, key, number);
     } else {
         return ScenarioResult::Bad("pref set " + key + ": " + word +
                                    " is neither a 32-bit integer nor a quoted string");
@@ -51,33 +51,33 @@ ScenarioResult Set(const std::string& key, const std::string& word) {
     return ScenarioResult::Ok();
 }
 
-ScenarioResult ExpectInt(const std::string& key, const std::string& word) {
+ScenarioResult ExpectInt(Engine& engine, const std::string& key, const std::string& word) {
     int32_t expected = 0;
     if (!ParseInt(word, expected))
         return ScenarioResult::Bad("pref expect " + key + ": " + word + " is no 32-bit integer");
-    const PrefStore::Entry entry = PlayerPrefs::Lookup(key);
+    const PrefStore::Entry entry = PlayerPrefs::Lookup(engine, key);
     const bool held =
         entry.kind == Kind::Int ? entry.integer == expected : entry.kind == Kind::Missing && expected == 0;
     if (held) return ScenarioResult::Ok();
     return ScenarioResult::Failed(key + " " + word, Describe(entry));
 }
 
-ScenarioResult ExpectString(const std::string& key, const std::string& word) {
+ScenarioResult ExpectString(Engine& engine, const std::string& key, const std::string& word) {
     if (!IsQuoted(word)) return ScenarioResult::Bad("pref expect-string " + key + ": the text must be \"quoted\"");
     const std::string expected = Unquote(word);
-    const PrefStore::Entry entry = PlayerPrefs::Lookup(key);
+    const PrefStore::Entry entry = PlayerPrefs::Lookup(engine, key);
     const bool held =
         entry.kind == Kind::String ? entry.text == expected : entry.kind == Kind::Missing && expected.empty();
     if (held) return ScenarioResult::Ok();
     return ScenarioResult::Failed(key + " " + word, Describe(entry));
 }
 
-ScenarioResult Pref(const Args& args, ScenarioContext&) {
+ScenarioResult Pref(const Args& args, ScenarioContext& context) {
     if (args.size() != 3) return ScenarioResult::Bad(usage);
     const std::string key = Unquote(args[1]);
-    if (args[0] == "set") return Set(key, args[2]);
-    if (args[0] == "expect") return ExpectInt(key, args[2]);
-    if (args[0] == "expect-string") return ExpectString(key, args[2]);
+    if (args[0] == "set") return Set(context.engine, key, args[2]);
+    if (args[0] == "expect") return ExpectInt(context.engine, key, args[2]);
+    if (args[0] == "expect-string") return ExpectString(context.engine, key, args[2]);
     return ScenarioResult::Bad(usage);
 }
 

@@ -6,7 +6,7 @@
 void AppFocus::Lost() {
     if (!hasFocus) return;
     hasFocus = false;
-    if (GameButtons::Press(GameButtons::pause)) DevLog::Info("Window lost the focus: the game pauses");
+    if (GameButtons::Press(engine, GameButtons::pause)) DevLog::Info("Window lost the focus: the game pauses");
 }
 
 void AppFocus::Gained() { hasFocus = true; }

@@ -8,12 +8,13 @@ class Engine;
 // nothing, so the game stays paused until the player resumes.
 class AppFocus {
 public:
-    explicit AppFocus(Engine&) {}
+    explicit AppFocus(Engine& engine) : engine(engine) {}
 
     bool focused() const { return hasFocus; }
     void Lost();
     void Gained();
 
 private:
+    Engine& engine;
     bool hasFocus = true;
 };

@@ -32,7 +32,7 @@ bool Button::Click() {
 
 void Button::Press() {
     Ref<Button> self(this);
-    Engine::Current().Post([self] {
+    engine().Post([self] {
         if (Button* button = self.Get()) button->Click();
     });
 }

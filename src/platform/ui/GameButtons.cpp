@@ -2,11 +2,11 @@
 
 #include "Button.h"
 
-bool GameButtons::Press(const std::function<Button*()>& hook) {
-    Button* button = hook ? hook() : nullptr;
+bool GameButtons::Press(Engine& engine, const ButtonHook& hook) {
+    Button* button = hook ? hook(engine) : nullptr;
     if (!button || !button->IsClickable()) return false;
     button->Press();
     return true;
 }
 
-bool GameButtons::PressPauseKey() { return Press(resume) || Press(pause); }
+bool GameButtons::PressPauseKey(Engine& engine) { return Press(engine, resume) || Press(engine, pause); }

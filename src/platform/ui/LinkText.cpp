@@ -79,7 +79,7 @@ bool LinkText::ClickLink(const std::string& id) {
 
 void LinkText::PressLink(const std::string& id) {
     Ref<LinkText> self(this);
-    Engine::Current().Post([self, id] {
+    engine().Post([self, id] {
         if (LinkText* link = self.Get()) link->ClickLink(id);
     });
 }

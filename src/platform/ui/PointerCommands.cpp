@@ -59,13 +59,13 @@ ScenarioResult Focus(const Args& args, ScenarioContext& context) {
     return ScenarioResult::Ok();
 }
 
-ScenarioResult Key(const Args& args, ScenarioContext&) {
+ScenarioResult Key(const Args& args, ScenarioContext& context) {
     if (args.size() == 1 && args[0] == "Pause") {
-        GameButtons::PressPauseKey();
+        GameButtons::PressPauseKey(context.engine);
     } else if (args.size() == 1 && args[0] == "Camera") {
-        GameButtons::Press(GameButtons::camera);
+        GameButtons::Press(context.engine, GameButtons::camera);
     } else if (args.size() == 1 && args[0] == "Reset") {
-        GameButtons::Press(GameButtons::reset);
+        GameButtons::Press(context.engine, GameButtons::reset);
     } else {
         return ScenarioResult::Bad("usage: key Pause|Camera|Reset");
     }

@@ -63,7 +63,7 @@ GameObject* Receiver(GameObject& hit) {
 
 // Calls operation `name` on every enabled component of `object` that has it.
 void CallOnAll(GameObject& object, const char* name, const std::vector<Value>& args) {
-    const ResolveContext context = ResolveContext::Runtime();
+    const ResolveContext context = ResolveContext::Runtime(object.engine());
     std::vector<Ref<Component>> targets;
     for (const auto& c : object.components()) targets.emplace_back(c.get());
     for (const Ref<Component>& ref : targets) {

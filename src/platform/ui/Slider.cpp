@@ -50,7 +50,7 @@ void Slider::SetMaxValue(float v) {
 
 void Slider::Drag(float newValue) {
     Ref<Slider> self(this);
-    Engine::Current().Post([self, newValue] {
+    engine().Post([self, newValue] {
         if (Slider* slider = self.Get()) slider->SetValue(newValue);
     });
 }

@@ -46,7 +46,7 @@ const bool bindingsOwned = [] {
 }();
 }  // namespace
 
-std::string InputBindings::FilePath() { return Profile::Folder() + "/input.json"; }
+std::string InputBindings::FilePath(Engine& engine) { return Profile::Folder(engine) + "/input.json"; }
 
 InputBindings InputBindings::Defaults() {
     InputBindings b;
@@ -62,8 +62,8 @@ InputBindings InputBindings::Defaults() {
     return b;
 }
 
-InputBindings InputBindings::Load() {
-    const std::string path = FilePath();
+InputBindings InputBindings::Load(Engine& engine) {
+    const std::string path = FilePath(engine);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return Defaults();
     JsonFile json = JsonFile::Read(path);
@@ -80,13 +80,13 @@ InputBindings InputBindings::Load() {
     return read;
 }
 
-bool InputBindings::Save() const {
+bool InputBindings::Save(Engine& engine) const {
     nlohmann::json keys = nlohmann::json::object(), pad = nlohmann::json::object();
     for (int a = 0; a < actionCount; ++a) {
         keys[names[a]] = bindings[a].keys;
         pad[names[a]] = bindings[a].pad;
     }
-    const std::string path = FilePath(), temporary = path + ".new";
+    const std::string path = FilePath(engine), temporary = path + ".new";
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << nlohmann::json{{"keys", keys}, {"pad", pad}}.dump(2) << "\n";

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class Engine;
+
 // Which keys and gamepad buttons do what in the window, remappable and kept between
 // launches in "input.json" in the profile folder:
 //   { "keys": { "Accelerate": ["Up", "W"], ... }, "pad": { "Brake": ["a"], ... } }
@@ -35,11 +37,11 @@ public:
     // The defaults: arrows and WASD, Space brake, H horn, C camera, Escape pause, R reset;
     // pad a brake, b horn, y camera, start pause, x reset (stick and triggers drive).
     static InputBindings Defaults();
-    // The bindings of the current profile folder.
-    static InputBindings Load();
-    // Writes them to the profile folder; false (and a log line) when it cannot.
-    bool Save() const;
-    static std::string FilePath();
+    // The bindings of `engine`'s profile folder.
+    static InputBindings Load(Engine& engine);
+    // Writes them to `engine`'s profile folder; false (and a log line) when it cannot.
+    bool Save(Engine& engine) const;
+    static std::string FilePath(Engine& engine);
 
     const Binding& operator[](Action action) const { return bindings[action]; }
     Binding& operator[](Action action) { return bindings[action]; }

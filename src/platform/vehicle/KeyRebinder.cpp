@@ -5,10 +5,10 @@
 #include <strings.h>
 #include <algorithm>
 
-KeyRebinder::KeyRebinder(Engine&) {}
+KeyRebinder::KeyRebinder(Engine& engine) : engine(engine), current(InputBindings::Load(engine)) {}
 
 void KeyRebinder::Capture(InputBindings::Action action) {
-    current = InputBindings::Load();  // the file may have changed since (another profile)
+    current = InputBindings::Load(engine);  // the file may have changed since (another profile)
     waiting = action;
 }
 
@@ -24,7 +24,7 @@ bool KeyRebinder::Take(const std::string& name, bool padButton) {
     }
     (padButton ? current[action].pad : current[action].keys) = {name};
     ++changes;
-    if (!current.Save())
+    if (!current.Save(engine))
         DevLog::Error("Input bindings: {} bound to {} for now only", name, InputBindings::ActionName(action));
     return true;
 }

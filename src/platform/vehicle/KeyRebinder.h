@@ -13,7 +13,7 @@ class Engine;
 // press never does two things. Escape while waiting cancels. An engine service.
 class KeyRebinder {
 public:
-    explicit KeyRebinder(Engine&);
+    explicit KeyRebinder(Engine& engine);
 
     void Capture(InputBindings::Action action);
     void Cancel() { waiting.reset(); }
@@ -29,7 +29,8 @@ public:
     int version() const { return changes; }
 
 private:
-    InputBindings current = InputBindings::Load();
+    Engine& engine;
+    InputBindings current;
     std::optional<InputBindings::Action> waiting;
     int changes = 0;
 };

@@ -1,6 +1,7 @@
 #include "SteeringSettings.h"
 
 #include "engine/DevLog.h"
+#include "engine/Engine.h"
 #include "engine/GlobalObjects.h"
 #include "engine/JsonFile.h"
 #include "engine/Profile.h"
@@ -13,16 +14,30 @@
 #include <fstream>
 
 namespace {
+// One engine's settings, an engine service: read on first use, again after the
+// profile folder changed or was reset.
 struct State {
+    explicit State(Engine& engine) : engine(engine) {
+        // A new or emptied profile folder holds other settings (or none): read them again.
+        Profile::OnFolderChanged(engine, [this] { loaded = false; });
+        Profile::OnReset(engine, [this](bool closing) {
+            if (!closing) loaded = false;
+        });
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    Engine& engine;
     SteeringInputMode mode = SteeringSettings::defaultMode;
     float tiltSensitivity = SteeringSettings::defaultTiltSensitivity;
     bool loaded = false;
 };
 
-State& Get() {
-    static State state;
-    return state;
-}
+// The two settings as the file holds them.
+struct Settings {
+    SteeringInputMode mode = SteeringSettings::defaultMode;
+    float tiltSensitivity = SteeringSettings::defaultTiltSensitivity;
+};
 
 // Why `t` is no tilt sensitivity; empty when it is one.
 std::string TiltProblem(float t) {
@@ -30,7 +45,7 @@ std::string TiltProblem(float t) {
 }
 
 // Both settings from the file's JSON object, read as a scene reads its fields.
-void ReadSettings(JsonFile& json, State& s) {
+void ReadSettings(JsonFile& json, Settings& s) {
     JsonObject settings = json.Top();
     settings.Require("steeringInputMode", s.mode);
     if (settings.Require("tiltSensitivity", s.tiltSensitivity)) {
@@ -41,12 +56,13 @@ void ReadSettings(JsonFile& json, State& s) {
 }
 
 void Load(State& s) {
-    s = State{};
+    s.mode = SteeringSettings::defaultMode;
+    s.tiltSensitivity = SteeringSettings::defaultTiltSensitivity;
     s.loaded = true;
-    const std::string path = SteeringSettings::FilePath();
+    const std::string path = SteeringSettings::FilePath(s.engine);
     if (!std::filesystem::exists(path)) return;
     JsonFile json = JsonFile::Read(path);
-    State read = s;
+    Settings read;
     ReadSettings(json, read);
     if (!json.ok()) {
         DevLog::Error(
@@ -55,18 +71,19 @@ void Load(State& s) {
             json.Summary());
         return;
     }
-    s = read;
+    s.mode = read.mode;
+    s.tiltSensitivity = read.tiltSensitivity;
 }
 
-State& Loaded() {
-    State& s = Get();
+State& Loaded(Engine& engine) {
+    State& s = engine.Service<State>();
     if (!s.loaded) Load(s);
     return s;
 }
 
 // Written beside and renamed over the old file, so a crash leaves one or the other.
 void Save(const State& s) {
-    const std::string path = SteeringSettings::FilePath();
+    const std::string path = SteeringSettings::FilePath(s.engine);
     const std::string temporary = path + ".new";
     nlohmann::json json{{"steeringInputMode", static_cast<int>(s.mode)}, {"tiltSensitivity", s.tiltSensitivity}};
     {
@@ -83,51 +100,45 @@ void Save(const State& s) {
     if (ec) DevLog::Error("Steering settings: cannot replace {}: {}", path, ec.message());
 }
 
-// The scenario handle of @SteeringSettings: its fields go to the statics.
-SteeringSettings handle;
-
+// The scenario handle of @SteeringSettings is the engine's state: its fields go
+// through the settings' own calls (the check, the save).
 const auto table =
-    TypeTable<SteeringSettings>("SteeringSettings")
+    TypeTable<State>("SteeringSettings")
         .Property<SteeringInputMode>(
-            "steeringInputMode", [](const SteeringSettings&) { return SteeringSettings::mode(); },
-            [](SteeringSettings&, SteeringInputMode m) { SteeringSettings::SetMode(m); })
+            "steeringInputMode", [](const State& s) { return SteeringSettings::mode(s.engine); },
+            [](State& s, SteeringInputMode m) { SteeringSettings::SetMode(s.engine, m); })
         .Property<float>(
-            "tiltSensitivity", [](const SteeringSettings&) { return SteeringSettings::tiltSensitivity(); },
-            [](SteeringSettings&, float t) { SteeringSettings::SetTiltSensitivity(t); },
+            "tiltSensitivity", [](const State& s) { return SteeringSettings::tiltSensitivity(s.engine); },
+            [](State& s, float t) { SteeringSettings::SetTiltSensitivity(s.engine, t); },
             [](const float& t) { return TiltProblem(t); });
 
 const bool registered = [] {
-    GlobalObjects::Register("SteeringSettings", [] {
-        return GlobalObjects::Target{&handle, TypeInfo::Find("SteeringSettings")};
+    GlobalObjects::Register("SteeringSettings", [](Engine& engine) {
+        return GlobalObjects::Target{&engine.Service<State>(), TypeInfo::Find("SteeringSettings")};
     });
     Profile::OwnFiles({"steering.json", "steering.json.new"});
-    // A new or emptied profile folder holds other settings (or none): read them again.
-    Profile::OnFolderChanged([] { Get().loaded = false; });
-    Profile::OnReset([](bool closing) {
-        if (!closing) Get().loaded = false;
-    });
     return true;
 }();
 }  // namespace
 
-std::string SteeringSettings::FilePath() { return Profile::Folder() + "/steering.json"; }
+std::string SteeringSettings::FilePath(Engine& engine) { return Profile::Folder(engine) + "/steering.json"; }
 
-SteeringInputMode SteeringSettings::mode() { return Loaded().mode; }
+SteeringInputMode SteeringSettings::mode(Engine& engine) { return Loaded(engine).mode; }
 
-void SteeringSettings::SetMode(SteeringInputMode mode) {
-    State& s = Loaded();
+void SteeringSettings::SetMode(Engine& engine, SteeringInputMode mode) {
+    State& s = Loaded(engine);
     s.mode = mode;
     Save(s);
 }
 
-float SteeringSettings::tiltSensitivity() { return Loaded().tiltSensitivity; }
+float SteeringSettings::tiltSensitivity(Engine& engine) { return Loaded(engine).tiltSensitivity; }
 
-void SteeringSettings::SetTiltSensitivity(float sensitivity) {
+void SteeringSettings::SetTiltSensitivity(Engine& engine, float sensitivity) {
     if (!std::isfinite(sensitivity) || sensitivity < 0.0f) {
         DevLog::Error("Steering settings: tilt sensitivity {} refused; it is a factor of 0 or more", sensitivity);
         return;
     }
-    State& s = Loaded();
+    State& s = Loaded(engine);
     s.tiltSensitivity = sensitivity;
     Save(s);
 }

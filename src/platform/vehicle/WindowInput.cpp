@@ -28,8 +28,9 @@ float Strongest(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
 }  // namespace
 
 struct WindowInput::State : InputSource {
+    explicit State(Engine& engine) : engine(&engine), bindings(InputBindings::Load(engine)) {}
     Engine* engine = nullptr;
-    InputBindings bindings = InputBindings::Load();
+    InputBindings bindings;
     int bindingsVersion = 0;
     SDL_GameController* pad = nullptr;
     // The on-screen controls: where the pointer holds them.
@@ -76,12 +77,12 @@ struct WindowInput::State : InputSource {
     }
 
     void UpdateTouch() {
-        const SteeringInputMode mode = SteeringSettings::mode();
+        const SteeringInputMode mode = SteeringSettings::mode(*engine);
         const Layout layout(screen);
         touch = {};
         if (mode == SteeringInputMode::Gyro) {
             const float tilt = (pointer.x - screen.x * 0.5f) / (screen.x * 0.5f);
-            touch.steer = std::clamp(tilt * SteeringSettings::tiltSensitivity(), -1.0f, 1.0f);
+            touch.steer = std::clamp(tilt * SteeringSettings::tiltSensitivity(*engine), -1.0f, 1.0f);
         }
         if (!pointerOnControls) {
             if (mode == SteeringInputMode::SteeringWheel) wheelAngle *= 0.8f;  // springs back
@@ -103,7 +104,7 @@ struct WindowInput::State : InputSource {
 
     bool OnControls(glm::vec2 at) const {
         const Layout layout(screen);
-        const SteeringInputMode mode = SteeringSettings::mode();
+        const SteeringInputMode mode = SteeringSettings::mode(*engine);
         if (layout.gas.Contains(at) || layout.brake.Contains(at)) return true;
         if (mode == SteeringInputMode::TouchScreen) return layout.left.Contains(at) || layout.right.Contains(at);
         if (mode == SteeringInputMode::Gyro) return false;
@@ -118,8 +119,7 @@ struct WindowInput::State : InputSource {
     }
 };
 
-WindowInput::WindowInput(Engine& engine) : engine(engine), state(std::make_shared<State>()) {
-    state->engine = &engine;
+WindowInput::WindowInput(Engine& engine) : engine(engine), state(std::make_shared<State>(engine)) {
     source = state;
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -139,11 +139,11 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
     }
     PointerInput& ui = engine.Service<PointerInput>();
     auto pressAction = [&](Action action, bool down) {
-        if (action == InputBindings::Pause && down) GameButtons::PressPauseKey();
-        if (action == InputBindings::Camera && down) GameButtons::Press(GameButtons::camera);
-        if (action == InputBindings::Reset && down) GameButtons::Press(GameButtons::reset);
+        if (action == InputBindings::Pause && down) GameButtons::PressPauseKey(engine);
+        if (action == InputBindings::Camera && down) GameButtons::Press(engine, GameButtons::camera);
+        if (action == InputBindings::Reset && down) GameButtons::Press(engine, GameButtons::reset);
         if (action == InputBindings::Horn && GameButtons::horn) {
-            if (GameObject* horn = GameButtons::horn()) down ? ui.HoldOn(*horn) : ui.ReleaseFrom(*horn);
+            if (GameObject* horn = GameButtons::horn(engine)) down ? ui.HoldOn(*horn) : ui.ReleaseFrom(*horn);
         }
     };
     auto matches = [](const std::vector<std::string>& names, const char* name) {
@@ -172,7 +172,7 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
         if (!s.pointerOnControls) ui.Down(at);
     } else if (event.type == SDL_MOUSEMOTION) {
         const glm::vec2 at(event.motion.x, event.motion.y);
-        if (s.pointerOnControls && SteeringSettings::mode() == SteeringInputMode::SteeringWheel)
+        if (s.pointerOnControls && SteeringSettings::mode(engine) == SteeringInputMode::SteeringWheel)
             s.DragWheel(s.pointer, at);
         s.pointer = at;
         if (!s.pointerOnControls) ui.Move(at);
@@ -213,7 +213,7 @@ void WindowInput::DrawControls(Renderer& renderer, glm::ivec2 screen) {
     UiRenderer& ui = renderer.overlay();
     ui.Begin(screen.x, screen.y);
     const Layout layout(screen);
-    const SteeringInputMode mode = SteeringSettings::mode();
+    const SteeringInputMode mode = SteeringSettings::mode(engine);
     auto faded = [](glm::vec4 c, bool held) { return glm::vec4(glm::vec3(c), held ? 0.9f : 0.45f); };
     const DriveInput& t = state->touch;
     // The gas pedal is tall and the brake wide, so they differ by shape as well.

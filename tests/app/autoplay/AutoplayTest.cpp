@@ -12,11 +12,11 @@ namespace {
 class AutoplayTest : public ::testing::Test {
 protected:
     AutoplayTest() {
-        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::UseMemoryStore(engine);
         std::string error;
         EXPECT_TRUE(engine.scenes.SetContentDir("content", &error)) << error;
     }
-    ~AutoplayTest() override { PlayerPrefs::UseProfileStore(); }
+    ~AutoplayTest() override { PlayerPrefs::UseProfileStore(engine); }
 
     // Runs the bot to its end; its exit code, the report in `out`.
     int Run(Autoplay& bot, std::string& out) {

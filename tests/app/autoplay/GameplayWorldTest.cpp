@@ -22,14 +22,14 @@ constexpr float halfRoad = 7.0f;  // metres from a centre line to the road's edg
 class GameplayWorldTest : public ::testing::Test {
 protected:
     GameplayWorldTest() {
-        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::UseMemoryStore(engine);
         std::string error;
         EXPECT_TRUE(roads.Load("content/maps/roads.json", error)) << error;
         EXPECT_TRUE(engine.scenes.SetContentDir("content", &error)) << error;
-        GameController::Instance().levelNum = 2;
+        GameController::Instance(engine).levelNum = 2;
         EXPECT_TRUE(engine.scenes.LoadSceneNow("Gameplay", &error)) << error;
     }
-    ~GameplayWorldTest() override { PlayerPrefs::UseProfileStore(); }
+    ~GameplayWorldTest() override { PlayerPrefs::UseProfileStore(engine); }
 
     float OffRoad(const glm::vec3& p) const {
         float nearest = std::numeric_limits<float>::max();

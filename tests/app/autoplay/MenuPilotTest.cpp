@@ -13,11 +13,11 @@ namespace {
 class MenuPilotTest : public ::testing::Test {
 protected:
     MenuPilotTest() {
-        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::UseMemoryStore(engine);
         std::string error;
         EXPECT_TRUE(engine.scenes.SetContentDir("content", &error)) << error;
     }
-    ~MenuPilotTest() override { PlayerPrefs::UseProfileStore(); }
+    ~MenuPilotTest() override { PlayerPrefs::UseProfileStore(engine); }
 
     // From the consent scene, a look after every frame, until the gameplay scene loads
     // (at most `seconds`); false if it never does.
@@ -32,7 +32,7 @@ protected:
         return false;
     }
     std::string Scene() const { return engine.scenes.activeScene() ? engine.scenes.activeScene()->name : ""; }
-    static int Stored(const char* key) { return PlayerPrefs::GetInt(key); }
+    int Stored(const char* key) { return PlayerPrefs::GetInt(engine, key); }
 
     Engine engine;
     MenuPilot pilot{engine};
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(MenuPilotTest, AFreshProfileAnswersClaimsSelectsAndStartsTheFirstMission) {
     ASSERT_TRUE(PlayToMission(1)) << "stuck in " << Scene() << " after " << pilot.lastPress();
-    EXPECT_EQ(GameController::Instance().levelNum, 0);
+    EXPECT_EQ(GameController::Instance(engine).levelNum, 0);
     EXPECT_EQ(Stored(StoreKeys::userConsent), 1);
     EXPECT_TRUE(pilot.rewardClaimed());
     EXPECT_EQ(pilot.rewardGold(), 100);  // day 1
@@ -51,7 +51,7 @@ TEST_F(MenuPilotTest, AFreshProfileAnswersClaimsSelectsAndStartsTheFirstMission)
 }
 
 TEST_F(MenuPilotTest, GoldThatCoversTheNextTruckBuysAndSelectsIt) {
-    PlayerPrefs::SetInt(StoreKeys::Gold, 1200);
+    PlayerPrefs::SetInt(engine, StoreKeys::Gold, 1200);
     ASSERT_TRUE(PlayToMission(1)) << "stuck in " << Scene() << " after " << pilot.lastPress();
     EXPECT_EQ(pilot.trucksBought(), 1);
     EXPECT_EQ(pilot.spentGold(), 1000);
@@ -60,8 +60,8 @@ TEST_F(MenuPilotTest, GoldThatCoversTheNextTruckBuysAndSelectsIt) {
 }
 
 TEST_F(MenuPilotTest, PicksTheTileOfTheMissionItIsAskedFor) {
-    PlayerPrefs::SetInt(StoreKeys::UnlockedMissions, 4);
+    PlayerPrefs::SetInt(engine, StoreKeys::UnlockedMissions, 4);
     ASSERT_TRUE(PlayToMission(4)) << "stuck in " << Scene() << " after " << pilot.lastPress();
-    EXPECT_EQ(GameController::Instance().levelNum, 3);
+    EXPECT_EQ(GameController::Instance(engine).levelNum, 3);
 }
 }  // namespace

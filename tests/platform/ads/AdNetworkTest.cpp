@@ -32,7 +32,7 @@ protected:
     }
 
     Engine engine;
-    AdNetwork& network = AdNetwork::Get();
+    AdNetwork& network = AdNetwork::Get(engine);
     std::string heard;
 };
 }  // namespace

@@ -84,7 +84,7 @@ class SelfDestroyer : public Recorder {
 public:
     void Awake() override {
         Recorder::Awake();
-        Engine::Current().Destroy(&gameObject());
+        engine().Destroy(&gameObject());
     }
 };
 }  // namespace

@@ -20,13 +20,13 @@ public:
     int perFrame = 0;
     void Start() override {
         StartRoutine(Idle());
-        for (int i = 0; i < copies; ++i) copy.Instantiate();
+        for (int i = 0; i < copies; ++i) copy.Instantiate(engine());
     }
     Routine Idle() {
         for (;;) co_await NextFrame();
     }
     void Update() override {
-        for (int i = 0; i < perFrame; ++i) copy.Instantiate();
+        for (int i = 0; i < perFrame; ++i) copy.Instantiate(engine());
     }
 };
 

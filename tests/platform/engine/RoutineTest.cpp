@@ -8,7 +8,7 @@ namespace {
 class Runner : public Component {
 public:
     std::vector<std::string> steps;
-    long FrameNow() const { return Engine::Current().clock.frameCount; }
+    long FrameNow() const { return engine().clock.frameCount; }
     void Mark(const std::string& what) { steps.push_back(what + "@" + std::to_string(FrameNow())); }
 
     Routine WaitSteps(float seconds, bool real) {

@@ -51,7 +51,7 @@ TEST_F(SceneTest, FieldsOfEveryKindAreSetBeforeAwake) {
 TEST_F(SceneTest, TemplatesInstantiateWithFieldsSetAndRelativeReferences) {
     ASSERT_TRUE(engine.scenes.LoadSceneNow("First"));
     auto* p = engine.FindByPath("/Probe")->GetComponent<Probe>();
-    GameObject* crate = p->spawn.Instantiate();
+    GameObject* crate = p->spawn.Instantiate(engine);
     ASSERT_NE(crate, nullptr);
     auto* copy = crate->GetComponent<Probe>();
     EXPECT_EQ(copy->countAtAwake, 9);

@@ -8,14 +8,14 @@ class AppServicesTest : public EngineFixture {
 protected:
     int Run(const std::string& text) { return runner.RunText("app.scenario", text); }
     ScenarioRunner runner{engine};
-    AppServices& app = AppServices::Get();
+    AppServices& app = AppServices::Get(engine);
 };
 }  // namespace
 
 TEST_F(AppServicesTest, OpenedAddressesAreRecordedAndBadOnesRefused) {
-    App::OpenURL("https://example.org/store");
-    App::OpenURL("-x");
-    App::OpenURL("https://example.org/dev");
+    App::OpenURL(engine, "https://example.org/store");
+    App::OpenURL(engine, "-x");
+    App::OpenURL(engine, "https://example.org/dev");
     EXPECT_EQ(app.openedUrls(), (std::vector<std::string>{"https://example.org/store", "https://example.org/dev"}));
     EXPECT_NE(std::find(DevLog::Lines().begin(), DevLog::Lines().end(),
                         "OpenURL: not a web address (it needs a scheme such as https:): -x"),
@@ -23,11 +23,11 @@ TEST_F(AppServicesTest, OpenedAddressesAreRecordedAndBadOnesRefused) {
 }
 
 TEST_F(AppServicesTest, SettingsAndFlags) {
-    EXPECT_EQ(App::PackageIdentifier(), "com.tanker.game");
+    EXPECT_EQ(App::PackageIdentifier(engine), "com.tanker.game");
     EXPECT_FALSE(App::IsEditor());
     EXPECT_FALSE(app.quitRequested());
-    App::Quit();
-    App::SetKeepScreenAwake(true);
+    App::Quit(engine);
+    App::SetKeepScreenAwake(engine, true);
     EXPECT_TRUE(app.quitRequested());
     EXPECT_TRUE(app.keepAwake);
 }

@@ -104,10 +104,10 @@ TEST_F(NavAgentTest, UnreachableDestinationIsApproachedButNeverReached) {
 TEST_F(NavAgentTest, SurfacesSwitchedOffRebuildTheMeshAndBlockedAgentsSayWhy) {
     police->SetDestination({5, 0, 0});
     engine.Frame();
-    const int builds = NavWorld::Get().buildCount();
+    const int builds = NavWorld::Get(engine).buildCount();
     engine.FindByPath("/Wall")->SetActive(false);
     engine.Frame();
-    EXPECT_EQ(NavWorld::Get().buildCount(), builds + 1);
+    EXPECT_EQ(NavWorld::Get(engine).buildCount(), builds + 1);
     EXPECT_NEAR(police->remainingDistance(), 10.0f - 4.0f / 60.0f * 2, 0.2f);  // straight through now
 
     engine.FindByPath("/Ground")->SetActive(false);
@@ -124,12 +124,12 @@ TEST_F(NavAgentTest, SurfacesSwitchedOffRebuildTheMeshAndBlockedAgentsSayWhy) {
 }
 
 TEST_F(NavAgentTest, TheMeshIsBuiltInTheScenesFirstFrameOnce) {
-    EXPECT_EQ(NavWorld::Get().buildCount(), 0);
+    EXPECT_EQ(NavWorld::Get(engine).buildCount(), 0);
     engine.Frame();
-    EXPECT_EQ(NavWorld::Get().buildCount(), 1);
+    EXPECT_EQ(NavWorld::Get(engine).buildCount(), 1);
     police->SetDestination({5, 0, 0});
     engine.RunFrames(10);
-    EXPECT_EQ(NavWorld::Get().buildCount(), 1);
+    EXPECT_EQ(NavWorld::Get(engine).buildCount(), 1);
 }
 
 TEST(NavSurfaceTest, MarkedBoxCollidersAreTheGroundAndTheObstacles) {
@@ -149,7 +149,7 @@ TEST(NavSurfaceTest, MarkedBoxCollidersAreTheGroundAndTheObstacles) {
 TEST_F(NavAgentTest, APushedAgentGoesOnAlongItsWayWithoutANewSearch) {
     police->SetDestination({5, 0, 0});
     engine.Frame();
-    const long searches = NavWorld::Get().pathSearches();
+    const long searches = NavWorld::Get(engine).pathSearches();
     std::vector<glm::vec3> trail;
     for (int i = 0; i < 60 * 8 && !police->hasArrived(); ++i) {
         if (i % 10 == 5) {  // jostled: 10 cm to one side or the other
@@ -161,7 +161,7 @@ TEST_F(NavAgentTest, APushedAgentGoesOnAlongItsWayWithoutANewSearch) {
     }
     ASSERT_TRUE(police->hasArrived());
     EXPECT_LT(Flat(Where(), glm::vec3(5, 0, 0)), 0.05f);
-    EXPECT_EQ(NavWorld::Get().pathSearches(), searches);
+    EXPECT_EQ(NavWorld::Get(engine).pathSearches(), searches);
     for (const glm::vec3& p : trail) ASSERT_FALSE(InsideWall(p)) << p.x << ", " << p.z;
 }
 
@@ -171,24 +171,24 @@ TEST_F(NavAgentTest, AnObstacleMovedOntoTheWayIsWalkedAround) {
     police->SetDestination({5, 0, 0});
     engine.RunFrames(30);
     ASSERT_LT(police->remainingDistance(), 10.0f) << "straight across";
-    const long searches = NavWorld::Get().pathSearches();
+    const long searches = NavWorld::Get(engine).pathSearches();
     wall->transform.SetLocalPosition({0, 1, 0});
     const auto trail = WalkFor(60 * 8);
     ASSERT_TRUE(police->hasArrived());
-    EXPECT_EQ(NavWorld::Get().pathSearches(), searches + 1) << "one search, once the way was blocked";
+    EXPECT_EQ(NavWorld::Get(engine).pathSearches(), searches + 1) << "one search, once the way was blocked";
     for (const glm::vec3& p : trail) ASSERT_FALSE(InsideWall(p)) << p.x << ", " << p.z;
 }
 
 TEST_F(NavAgentTest, ASurfaceMovedFarFromTheWayLeavesTheAgentOnIt) {
     police->SetDestination({5, 0, 0});
     engine.RunFrames(10);
-    const long searches = NavWorld::Get().pathSearches();
-    const int builds = NavWorld::Get().buildCount();
+    const long searches = NavWorld::Get(engine).pathSearches();
+    const int builds = NavWorld::Get(engine).buildCount();
     engine.FindByPath("/Island")->transform.SetLocalPosition({3, 0, 26});
     WalkFor(60 * 8);
     EXPECT_TRUE(police->hasArrived());
-    EXPECT_EQ(NavWorld::Get().buildCount(), builds + 1);
-    EXPECT_EQ(NavWorld::Get().pathSearches(), searches);
+    EXPECT_EQ(NavWorld::Get(engine).buildCount(), builds + 1);
+    EXPECT_EQ(NavWorld::Get(engine).pathSearches(), searches);
 }
 
 TEST_F(NavAgentTest, TwoAgentsSentToOnePointBothGetThereAndKeepItWhenStopped) {

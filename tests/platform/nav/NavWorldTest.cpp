@@ -31,7 +31,7 @@ protected:
         engine.Frame();
     }
     Engine engine;
-    NavWorld& world = NavWorld::Get();
+    NavWorld& world = NavWorld::Get(engine);
     glm::vec3 found{0.0f};
 };
 }  // namespace

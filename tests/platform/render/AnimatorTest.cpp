@@ -108,12 +108,12 @@ TEST_F(AnimatorTest, AnimationTimeRunsOnGameTimeAndStopsAtTheEndUnlessLooping) {
 }
 
 TEST_F(AnimatorTest, MainCameraIsTheTaggedOneElseTheDeepest) {
-    EXPECT_EQ(&Camera::Main()->gameObject(), engine.FindByPath("/TruckCam"));
+    EXPECT_EQ(&Camera::Main(engine)->gameObject(), engine.FindByPath("/TruckCam"));
     engine.FindByPath("/TruckCam")->SetActive(false);
-    EXPECT_EQ(&Camera::Main()->gameObject(), engine.FindByPath("/CutCam"));
-    EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, 40.0f);
+    EXPECT_EQ(&Camera::Main(engine)->gameObject(), engine.FindByPath("/CutCam"));
+    EXPECT_FLOAT_EQ(Camera::Main(engine)->fieldOfView, 40.0f);
     engine.FindByPath("/CutCam")->GetComponent<Camera>()->SetEnabled(false);
-    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main(engine), nullptr);
 }
 
 TEST_F(AnimatorTest, MeshRendererKeepsItsSceneState) {

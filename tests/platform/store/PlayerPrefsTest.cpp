@@ -22,37 +22,38 @@ class PlayerPrefsTest : public ::testing::Test {
 protected:
     PlayerPrefsTest() {
         DevLog::ClearLines();
-        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::UseMemoryStore(engine);
     }
     ~PlayerPrefsTest() override {
-        Profile::UseTemporaryFolder();
-        PlayerPrefs::UseMemoryStore();
+        Profile::UseTemporaryFolder(engine);
+        PlayerPrefs::UseMemoryStore(engine);
     }
     // Puts the store in a profile folder of this test.
     void UseFolder(const StoreFolder& f) {
-        ASSERT_TRUE(Profile::SetFolder(f.Path().string()));
-        PlayerPrefs::UseProfileStore();
+        ASSERT_TRUE(Profile::SetFolder(engine, f.Path().string()));
+        PlayerPrefs::UseProfileStore(engine);
     }
     StoreFolder folder;
+    Engine engine;  // after the folder: its store closes before the folder goes
 };
 }  // namespace
 
 TEST_F(PlayerPrefsTest, ReadsTakeTheirDefaultWhenTheKeyHoldsNothingOfThatKind) {
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold", 7), 7);
-    EXPECT_EQ(PlayerPrefs::GetString("FutureDate"), "");
-    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString(engine, "FutureDate"), "");
+    EXPECT_FALSE(PlayerPrefs::HasKey(engine, "Gold"));
     EXPECT_FALSE(Logged("Store:"));
 
-    ASSERT_TRUE(PlayerPrefs::SetString("Gold", "lots"));
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold", 3), 3);
+    ASSERT_TRUE(PlayerPrefs::SetString(engine, "Gold", "lots"));
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold", 3), 3);
     EXPECT_TRUE(Logged("\"Gold\" holds a string, not an integer; reading 3"));
-    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 250));
-    EXPECT_EQ(PlayerPrefs::GetString("Gold", "none"), "none");
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 250);
-    EXPECT_TRUE(PlayerPrefs::HasKey("Gold"));
-    ASSERT_TRUE(PlayerPrefs::DeleteKey("Gold"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+    ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", 250));
+    EXPECT_EQ(PlayerPrefs::GetString(engine, "Gold", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 250);
+    EXPECT_TRUE(PlayerPrefs::HasKey(engine, "Gold"));
+    ASSERT_TRUE(PlayerPrefs::DeleteKey(engine, "Gold"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(engine, "Gold"));
 }
 
 TEST_F(PlayerPrefsTest, AddingToABalanceNearTheLimitHoldsItThereInsteadOfWrappingRound) {
@@ -68,24 +69,24 @@ TEST_F(PlayerPrefsTest, AddingToABalanceNearTheLimitHoldsItThereInsteadOfWrappin
         {INT32_MIN + 10, -50, INT32_MIN},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(PlayerPrefs::SetInt("Gold", c.stored));
-        EXPECT_EQ(PlayerPrefs::AddInt("Gold", c.delta), c.expected) << c.stored << " + " << c.delta;
-        EXPECT_EQ(PlayerPrefs::GetInt("Gold"), c.expected);
+        ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", c.stored));
+        EXPECT_EQ(PlayerPrefs::AddInt(engine, "Gold", c.delta), c.expected) << c.stored << " + " << c.delta;
+        EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), c.expected);
     }
-    EXPECT_EQ(PlayerPrefs::AddInt("Fresh", 5, 100), 105) << "an empty key starts from its default";
+    EXPECT_EQ(PlayerPrefs::AddInt(engine, "Fresh", 5, 100), 105) << "an empty key starts from its default";
 }
 
 TEST_F(PlayerPrefsTest, AGroupsWritesAreOnDiskTogetherWhenItEnds) {
     UseFolder(folder);
-    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 500));
+    ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", 500));
     PrefStore disk;  // what another process, or the next launch, would read
     std::string notice, error;
-    ASSERT_TRUE(disk.Open(PlayerPrefs::StorePath(), notice, error)) << error;
+    ASSERT_TRUE(disk.Open(PlayerPrefs::StorePath(engine), notice, error)) << error;
     {
-        PlayerPrefs::Group purchase;
-        ASSERT_TRUE(PlayerPrefs::SetString("SaveSelectorData", "<SelectorSave />"));
-        ASSERT_EQ(PlayerPrefs::AddInt("Gold", -300), 200);
-        EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 200) << "the game reads its own writes at once";
+        PlayerPrefs::Group purchase(engine);
+        ASSERT_TRUE(PlayerPrefs::SetString(engine, "SaveSelectorData", "<SelectorSave />"));
+        ASSERT_EQ(PlayerPrefs::AddInt(engine, "Gold", -300), 200);
+        EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 200) << "the game reads its own writes at once";
         EXPECT_EQ(disk.Read("Gold").integer, 500);
         EXPECT_EQ(disk.Read("SaveSelectorData").kind, PrefStore::Entry::Kind::Missing);
     }
@@ -95,9 +96,9 @@ TEST_F(PlayerPrefsTest, AGroupsWritesAreOnDiskTogetherWhenItEnds) {
 
     StoreFolder other;
     {
-        PlayerPrefs::Group cutShort;
-        ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 1));
-        ASSERT_TRUE(Profile::SetFolder(other.Path().string()));  // the store closes under the group
+        PlayerPrefs::Group cutShort(engine);
+        ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", 1));
+        ASSERT_TRUE(Profile::SetFolder(engine, other.Path().string()));  // the store closes under the group
     }
     EXPECT_TRUE(Logged("Store: the store closed inside a group of writes; none of them were kept"));
     EXPECT_EQ(disk.Read("Gold").integer, 200);
@@ -106,25 +107,25 @@ TEST_F(PlayerPrefsTest, AGroupsWritesAreOnDiskTogetherWhenItEnds) {
 TEST_F(PlayerPrefsTest, TheStoreLivesInTheProfileFolderAndFollowsIt) {
     StoreFolder other;
     UseFolder(folder);
-    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 250));
-    EXPECT_EQ(PlayerPrefs::StorePath(), folder.File("prefs.sqlite3"));
+    ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", 250));
+    EXPECT_EQ(PlayerPrefs::StorePath(engine), folder.File("prefs.sqlite3"));
 
-    ASSERT_TRUE(Profile::SetFolder(other.Path().string()));
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 0);
-    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 1));
+    ASSERT_TRUE(Profile::SetFolder(engine, other.Path().string()));
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 0);
+    ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", 1));
 
-    ASSERT_TRUE(Profile::SetFolder(folder.Path().string()));
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 250);
-    Profile::Reset();
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 0);
-    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 9));
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 9);
+    ASSERT_TRUE(Profile::SetFolder(engine, folder.Path().string()));
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 250);
+    Profile::Reset(engine);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 0);
+    ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", 9));
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 9);
 }
 
 TEST_F(PlayerPrefsTest, AnUnreadableStoreFileIsKeptAsideAndTheLogSaysSo) {
     std::ofstream(folder.File("prefs.sqlite3")) << "not a database";
     UseFolder(folder);
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold", 5), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold", 5), 5);
     EXPECT_TRUE(Logged("is not a readable store"));
     const auto files = folder.Files();
     EXPECT_EQ(
@@ -134,19 +135,18 @@ TEST_F(PlayerPrefsTest, AnUnreadableStoreFileIsKeptAsideAndTheLogSaysSo) {
 
 TEST_F(PlayerPrefsTest, AProfileTheStoreCannotUseStillPlaysTheSessionAndSaysItKeepsNothing) {
     std::ofstream(folder.File("prefs.sqlite3")) << "";
-    ASSERT_TRUE(Profile::SetFolder(folder.Path().string()));
+    ASSERT_TRUE(Profile::SetFolder(engine, folder.Path().string()));
     std::filesystem::remove(folder.File("prefs.sqlite3"));
     std::filesystem::create_directory(folder.File("prefs.sqlite3"));  // a folder where the file belongs
-    PlayerPrefs::UseProfileStore();
-    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 4));
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 4);
+    PlayerPrefs::UseProfileStore(engine);
+    ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", 4));
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 4);
     EXPECT_TRUE(Logged("this session's progress will not be kept"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("prefs.sqlite3")));
 }
 
 TEST_F(PlayerPrefsTest, ScenarioCommandsSetAndCheckBothKinds) {
     UseFolder(folder);
-    Engine engine;
     ScenarioRunner runner(engine);
     struct Case {
         const char* script;
@@ -170,7 +170,7 @@ TEST_F(PlayerPrefsTest, ScenarioCommandsSetAndCheckBothKinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        Profile::Reset();
+        Profile::Reset(engine);
         EXPECT_EQ(runner.RunText("t", c.script), c.code) << runner.LastMessage();
         EXPECT_NE(runner.LastMessage().find(c.message), std::string::npos) << runner.LastMessage();
     }
@@ -185,9 +185,8 @@ TEST_F(PlayerPrefsTest, FreshRemovesOnlyTheFilesTheGameOwns) {
     std::filesystem::create_directory(folder.File("photos"));
     std::ofstream(folder.File("photos/prefs.sqlite3")) << "the player's";
     UseFolder(folder);
-    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 250));
+    ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", 250));
 
-    Engine engine;
     ScenarioRunner runner(engine);
     ASSERT_EQ(runner.RunText("t.scenario", "fresh\npref expect Gold 0\npref set Gold 3\n"), ScenarioRunner::passed)
         << runner.LastMessage();
@@ -199,5 +198,5 @@ TEST_F(PlayerPrefsTest, FreshRemovesOnlyTheFilesTheGameOwns) {
         EXPECT_EQ(std::count(files.begin(), files.end(), kept), 1) << kept;
     }
     EXPECT_TRUE(std::filesystem::exists(folder.File("photos/prefs.sqlite3")));
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 3);
 }

@@ -2,6 +2,7 @@
 // the moment of writing, so neither loses the other's payouts.
 #include "StoreFolder.h"
 #include "engine/DevLog.h"
+#include "engine/Engine.h"
 #include "engine/Profile.h"
 #include "store/PlayerPrefs.h"
 
@@ -23,14 +24,15 @@ pid_t Payer(const std::string& folder, const int start[2], const int result[2]) 
     if (child != 0) return child;
     close(start[1]);
     close(result[0]);
-    if (!Profile::SetFolder(folder)) _exit(4);
-    PlayerPrefs::UseProfileStore();
-    if (PlayerPrefs::GetInt("Gold") != 0 || PlayerPrefs::StorePath().empty()) _exit(5);
+    Engine engine;  // this process's own
+    if (!Profile::SetFolder(engine, folder)) _exit(4);
+    PlayerPrefs::UseProfileStore(engine);
+    if (PlayerPrefs::GetInt(engine, "Gold") != 0 || PlayerPrefs::StorePath(engine).empty()) _exit(5);
     DevLog::ClearLines();
     // Ready: the parent starts both at once (closing its end) when both said so.
     char go = 1;
     if (write(result[1], &go, 1) != 1 || read(start[0], &go, 1) != 0) _exit(3);
-    for (int i = 0; i < payouts; ++i) PlayerPrefs::AddInt("Gold", 1);
+    for (int i = 0; i < payouts; ++i) PlayerPrefs::AddInt(engine, "Gold", 1);
     const auto& lines = DevLog::Lines();
     const int refused = static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("Store: could not add to \"Gold\"") != std::string::npos;
@@ -42,10 +44,11 @@ pid_t Payer(const std::string& folder, const int start[2], const int result[2]) 
 
 TEST(TwoProcessesTest, GoldAddedByTwoProcessesAtOnceIsAllThere) {
     StoreFolder folder;
-    ASSERT_TRUE(Profile::SetFolder(folder.Path().string()));
-    PlayerPrefs::UseProfileStore();
-    ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 0));  // the store exists before both open it
-    PlayerPrefs::UseMemoryStore();                // nothing of this process's store is open across the forks
+    Engine engine;
+    ASSERT_TRUE(Profile::SetFolder(engine, folder.Path().string()));
+    PlayerPrefs::UseProfileStore(engine);
+    ASSERT_TRUE(PlayerPrefs::SetInt(engine, "Gold", 0));  // the store exists before both open it
+    PlayerPrefs::UseMemoryStore(engine);                  // nothing of this process's store is open across the forks
     int start[2], result[2];
     ASSERT_EQ(pipe(start), 0);
     ASSERT_EQ(pipe(result), 0);
@@ -63,9 +66,9 @@ TEST(TwoProcessesTest, GoldAddedByTwoProcessesAtOnceIsAllThere) {
     int taken = 0, total = 0;
     while (read(result[0], &taken, sizeof taken) == sizeof taken) total += taken;
     close(result[0]);
-    PlayerPrefs::UseProfileStore();
+    PlayerPrefs::UseProfileStore(engine);
     EXPECT_GT(total, payouts) << "both processes were paying";
-    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), total) << "every payout the store took is in the balance";
-    Profile::UseTemporaryFolder();
-    PlayerPrefs::UseMemoryStore();
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), total) << "every payout the store took is in the balance";
+    Profile::UseTemporaryFolder(engine);
+    PlayerPrefs::UseMemoryStore(engine);
 }

@@ -51,7 +51,7 @@ protected:
     Engine engine;
     PointerInput& pointer = engine.Service<PointerInput>();
     ScenarioRunner runner{engine};
-    std::function<Button*()> savedPause = GameButtons::pause;
+    GameButtons::ButtonHook savedPause = GameButtons::pause;
 };
 
 TEST_F(PointerTest, ATapAtAButtonsScreenPositionClicksItInTheNextFrame) {
@@ -178,7 +178,7 @@ TEST_F(PointerTest, ScenariosSendTheSamePointerEventsByPath) {
 
 TEST_F(PointerTest, LosingTheFocusPressesThePauseButtonTheGameNames) {
     Button* play = &Get<Button>("/UI/Play");
-    GameButtons::pause = [play] { return play; };
+    GameButtons::pause = [play](Engine&) { return play; };
     EXPECT_EQ(Run("focus lost\nframes 1\nexpect /UI/Log Text.text \"played\"\n"), ScenarioRunner::passed)
         << runner.LastMessage();
     EXPECT_FALSE(engine.Service<AppFocus>().focused());

@@ -14,14 +14,14 @@ protected:
     KeyRebinderTest() {
         std::string pattern = (fs::temp_directory_path() / "tanker-rebind-XXXXXX").string();
         folder = mkdtemp(pattern.data());
-        EXPECT_TRUE(Profile::SetFolder(folder));
+        EXPECT_TRUE(Profile::SetFolder(engine, folder));
     }
     ~KeyRebinderTest() override {
-        Profile::UseTemporaryFolder();
+        Profile::UseTemporaryFolder(engine);
         fs::remove_all(folder);
     }
-    std::string folder;
     Engine engine;
+    std::string folder;
 };
 }  // namespace
 
@@ -36,7 +36,7 @@ TEST_F(KeyRebinderTest, ThePressAfterACaptureBindsItsActionAloneAndIsSaved) {
     EXPECT_EQ(rebinder.bindings()[InputBindings::Horn].keys, std::vector<std::string>{"W"});
     EXPECT_EQ(rebinder.bindings()[InputBindings::Accelerate].keys, std::vector<std::string>{"Up"});
     EXPECT_EQ(rebinder.version(), 1);
-    EXPECT_EQ(InputBindings::Load(), rebinder.bindings()) << "saved to input.json at once";
+    EXPECT_EQ(InputBindings::Load(engine), rebinder.bindings()) << "saved to input.json at once";
 
     rebinder.Capture(InputBindings::Brake);
     EXPECT_TRUE(rebinder.Take("x", true));  // a pad button: Reset's x moves to Brake

@@ -21,35 +21,36 @@ protected:
         root = mkdtemp(pattern.data());
         first = root + "/first";
         second = root + "/second";
-        EXPECT_TRUE(Profile::SetFolder(first));
+        EXPECT_TRUE(Profile::SetFolder(engine, first));
     }
     ~SteeringSettingsTest() override {
-        Profile::UseTemporaryFolder();
+        Profile::UseTemporaryFolder(engine);
         fs::remove_all(root);
     }
     std::string root, first, second;
+    Engine engine;
 };
 }  // namespace
 
 TEST_F(SteeringSettingsTest, TheModeAndSensitivityAreKeptInTheProfileFolder) {
-    EXPECT_EQ(SteeringSettings::mode(), SteeringSettings::defaultMode);
-    EXPECT_EQ(SteeringSettings::tiltSensitivity(), SteeringSettings::defaultTiltSensitivity);
-    SteeringSettings::SetMode(SteeringInputMode::Gyro);
-    SteeringSettings::SetTiltSensitivity(2.5f);
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringSettings::defaultMode);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(engine), SteeringSettings::defaultTiltSensitivity);
+    SteeringSettings::SetMode(engine, SteeringInputMode::Gyro);
+    SteeringSettings::SetTiltSensitivity(engine, 2.5f);
     EXPECT_TRUE(fs::exists(first + "/steering.json"));
 
-    ASSERT_TRUE(Profile::SetFolder(second));  // another player's profile
-    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::TouchScreen);
-    EXPECT_EQ(SteeringSettings::tiltSensitivity(), 1.0f);
-    SteeringSettings::SetMode(SteeringInputMode::Joystick);
+    ASSERT_TRUE(Profile::SetFolder(engine, second));  // another player's profile
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::TouchScreen);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(engine), 1.0f);
+    SteeringSettings::SetMode(engine, SteeringInputMode::Joystick);
 
-    ASSERT_TRUE(Profile::SetFolder(first));  // as at the next launch
-    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
-    EXPECT_EQ(SteeringSettings::tiltSensitivity(), 2.5f);
+    ASSERT_TRUE(Profile::SetFolder(engine, first));  // as at the next launch
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::Gyro);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(engine), 2.5f);
 
-    Profile::Reset();
-    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::TouchScreen);
-    EXPECT_EQ(SteeringSettings::tiltSensitivity(), 1.0f);
+    Profile::Reset(engine);
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::TouchScreen);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(engine), 1.0f);
 }
 
 TEST_F(SteeringSettingsTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
@@ -62,9 +63,9 @@ TEST_F(SteeringSettingsTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
                           {R"({"steeringInputMode": 1})"}};
     for (const Case& c : cases) {
         std::ofstream(first + "/steering.json") << c.text;
-        ASSERT_TRUE(Profile::SetFolder(first));  // read again
+        ASSERT_TRUE(Profile::SetFolder(engine, first));  // read again
         DevLog::ClearLines();
-        EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::TouchScreen) << c.text;
+        EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::TouchScreen) << c.text;
         ASSERT_EQ(DevLog::Lines().size(), 1u) << c.text;
         EXPECT_NE(DevLog::Lines()[0].find("using the defaults"), std::string::npos) << c.text;
         std::ifstream in(first + "/steering.json");
@@ -82,18 +83,18 @@ TEST_F(SteeringSettingsTest, AProblemIsNamedByFileAndFieldInTheWordsOfEveryJsonR
     };
     for (const std::pair<std::string, std::string>& c : cases) {
         std::ofstream(path) << c.first;
-        ASSERT_TRUE(Profile::SetFolder(first));  // read again
+        ASSERT_TRUE(Profile::SetFolder(engine, first));  // read again
         DevLog::ClearLines();
-        EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::TouchScreen) << c.first;
+        EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::TouchScreen) << c.first;
         ASSERT_EQ(DevLog::Lines().size(), 1u) << c.first;
         EXPECT_NE(DevLog::Lines()[0].find("Steering settings: " + path + ": " + c.second), std::string::npos)
             << DevLog::Lines()[0];
     }
     for (const HostileJson& file : HostileJsonFiles()) {
         file.make(path);
-        ASSERT_TRUE(Profile::SetFolder(first));
+        ASSERT_TRUE(Profile::SetFolder(engine, first));
         DevLog::ClearLines();
-        EXPECT_EQ(SteeringSettings::tiltSensitivity(), SteeringSettings::defaultTiltSensitivity) << file.what;
+        EXPECT_EQ(SteeringSettings::tiltSensitivity(engine), SteeringSettings::defaultTiltSensitivity) << file.what;
         ASSERT_EQ(DevLog::Lines().size(), 1u) << file.what;
         EXPECT_NE(DevLog::Lines()[0].find("Steering settings: " + path + ": " + file.expected + " (it holds"),
                   std::string::npos)
@@ -103,7 +104,6 @@ TEST_F(SteeringSettingsTest, AProblemIsNamedByFileAndFieldInTheWordsOfEveryJsonR
 }
 
 TEST_F(SteeringSettingsTest, ScenariosSetTheModeByNumberOrNameAndBadValuesAreRefused) {
-    Engine engine;
     ScenarioRunner runner(engine);
     EXPECT_EQ(runner.RunText("t.scenario", R"(
 set @SteeringSettings SteeringSettings.steeringInputMode "SteeringWheel"
@@ -113,13 +113,13 @@ set @SteeringSettings SteeringSettings.tiltSensitivity 3
 expect @SteeringSettings SteeringSettings.tiltSensitivity 3
 )"),
               ScenarioRunner::passed);
-    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::Gyro);
     EXPECT_EQ(runner.RunText("t.scenario", "set @SteeringSettings SteeringSettings.steeringInputMode 4\n"),
               ScenarioRunner::badInput);
-    EXPECT_EQ(SteeringSettings::mode(), SteeringInputMode::Gyro);
+    EXPECT_EQ(SteeringSettings::mode(engine), SteeringInputMode::Gyro);
     EXPECT_EQ(runner.RunText("t.scenario", "set @SteeringSettings SteeringSettings.tiltSensitivity -1\n"),
               ScenarioRunner::badInput);
     EXPECT_NE(runner.LastMessage().find("a factor of 0 or more"), std::string::npos) << runner.LastMessage();
-    SteeringSettings::SetTiltSensitivity(-1.0f);
-    EXPECT_EQ(SteeringSettings::tiltSensitivity(), 3.0f);
+    SteeringSettings::SetTiltSensitivity(engine, -1.0f);
+    EXPECT_EQ(SteeringSettings::tiltSensitivity(engine), 3.0f);
 }
