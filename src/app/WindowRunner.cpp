@@ -141,6 +141,22 @@ int WindowRunner::Screenshot(const std::string& scene, double seconds, const std
     return 0;
 }
 
+int WindowRunner::ScreenshotAfter(const std::function<int()>& run, const std::string& png) {
+    if (!Open("", false)) return 2;
+    const int code = run();
+    if (code != 0) return code;
+    PumpEvents();
+    engine.drawHook = [this] { Draw(); };
+    engine.Frame();
+    const glm::ivec2 size = window->DrawableSize();
+    if (!Renderer::WritePng(png, Renderer::ReadPixels(size.x, size.y), size.x, size.y)) {
+        DevLog::Error("Screenshot: cannot write {}", png);
+        return 2;
+    }
+    DevLog::Info("Screenshot after the scenario written to {}", png);
+    return 0;
+}
+
 int WindowRunner::Bench(const std::string& scene, int frames) {
     if (!Open(scene, false)) return 2;
     engine.drawHook = [this] { Draw(); };

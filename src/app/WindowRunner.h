@@ -26,6 +26,9 @@ public:
     // Plays `scene` in real time until the window is closed or the game quits.
     int Play(const std::string& scene);
     // Runs `seconds` of game time in fixed 1/60 s frames, then writes the frame to `png`.
+    // Runs `run` (a scenario) in the window without drawing, then writes the next frame
+    // to `png`; `run`'s exit code when it fails.
+    int ScreenshotAfter(const std::function<int()>& run, const std::string& png);
     int Screenshot(const std::string& scene, double seconds, const std::string& png);
     // Draws `frames` frames as fast as it can (no vsync) and prints the frame-time
     // percentiles.

@@ -126,6 +126,10 @@ int Play(const Options& o) {
                                                : Profile::SetFolder(engine, Profile::DefaultFolder());
     if (!profileSet) return 2;
 
+    if (!o.scenario.empty() && !o.screenshot.empty() && Window::DisplayAvailable()) {
+        WindowRunner window(engine);
+        return window.ScreenshotAfter([&] { return ScenarioRunner(engine).RunFile(o.scenario); }, o.screenshot);
+    }
     if (!o.scenario.empty()) {
         ScenarioRunner runner(engine);
         const int code = runner.RunFile(o.scenario);

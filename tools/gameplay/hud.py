@@ -13,10 +13,12 @@ BUTTON = [0.16, 0.45, 0.78, 1]
 CUE = [1.0, 0.78, 0.10, 1]  # the route's amber, as on the minimap
 
 
-def text(name, anchor, size, offset, value="", extra=None, active=True, pivot=None, font=None):
+def text(name, anchor, size, offset, value="", extra=None, active=True, pivot=None, font=None, align=None):
     font = font or max(14, min(40, int(size[1] * 0.6)))
-    return obj(name, [at(*offset, *size, anchor, pivot), comp("Text", text=value, fontSize=font, color=WHITE)]
-               + (extra or []), active=active)
+    words = comp("Text", text=value, fontSize=font, color=WHITE)
+    if align:
+        words["alignment"] = align
+    return obj(name, [at(*offset, *size, anchor, pivot), words] + (extra or []), active=active)
 
 
 def image(name, anchor, size, offset, color, extra=None, children=None, active=True, pivot=None, fill=None):
@@ -102,10 +104,14 @@ def win_screen():
 def over_screen():
     return full("Over", PANEL, [
         text("Title", (0.5, 1), (600, 70), (0, -60), "Mission failed", pivot=(0.5, 1)),
+        text("Reason", (0.5, 1), (900, 44), (0, -140), "", pivot=(0.5, 1), font=30),
+        text("CoinsLabel", (0.5, 0.5), (200, 40), (-110, 80), "Gold", font=26, align="MiddleRight"),
         obj("GoldImg", [at(-200, 80, 40, 40)]),
-        text("Coins", (0.5, 0.5), (240, 40), (160, 80), "0"),
-        text("Minutes", (0.5, 0.5), (80, 40), (-40, 20), "0"),
-        text("Seconds", (0.5, 0.5), (80, 40), (40, 20), "0"),
+        text("Coins", (0.5, 0.5), (200, 40), (110, 80), "0", align="MiddleLeft"),
+        text("Cost", (0.5, 0.5), (700, 36), (0, 36), "A lost mission costs 100 gold.", font=22),
+        text("TimeLabel", (0.5, 0.5), (200, 40), (-190, -20), "Time taken", font=26, align="MiddleRight"),
+        text("Minutes", (0.5, 0.5), (80, 40), (-40, -20), "0", align="MiddleRight"),
+        text("Seconds", (0.5, 0.5), (80, 40), (40, -20), "0", align="MiddleLeft"),
         obj("Buttons", [at(0, 40, 420, 80, (0.5, 0))], [
             screen_button("Home", (0, 0.5), (180, 64), (10, 0), "Home", "Home"),
             screen_button("Restart", (1, 0.5), (180, 64), (-10, 0), "Restart", "Restart")], active=False),

@@ -38,7 +38,8 @@ def core():
                            minutes_txt="/Canvas/Win/Minutes", second_txt="/Canvas/Win/Seconds",
                            minutes_txt2="/Canvas/Over/Minutes", second_txt2="/Canvas/Over/Seconds")]),
         obj("Screens", [comp("GameScreen", coinValue="/Canvas/Driving/Coins", pauseScreen="/Canvas/Pause",
-                             gameWinScreen="/Canvas/Win", gameOverScreen="/Canvas/Over", rateUs_Screen="/Canvas/Rate")]),
+                             gameWinScreen="/Canvas/Win", gameOverScreen="/Canvas/Over", rateUs_Screen="/Canvas/Rate",
+                             failReason="/Canvas/Over/Reason")]),
     ]
 
 
