@@ -31,8 +31,8 @@ platform/ads: platform/engine platform/scenario platform/ui
 platform/nav: platform/engine platform/physics
 platform/minimap: platform/engine platform/nav
 platform/vehicle: platform/engine platform/scenario platform/physics platform/render platform/ui
-platform/render: platform/engine platform/ui platform/minimap platform/physics
-platform/audio: platform/engine platform/vehicle
+platform/render: platform/engine platform/ui platform/minimap
+platform/audio: platform/engine
 demo: platform
 core: platform
 services: core platform
@@ -55,8 +55,8 @@ EOF
 #   vehicle -> render, ui   the window's input source draws its on-screen controls and
 #                       presses the game's UI buttons
 #   render -> ui, minimap   the renderer draws the UI and the minimap's state
-#   render -> physics, audio -> vehicle   pending (see below): the wheel poses and the
-#                       engine sound level are to come from the vehicle's published state
+# Render and audio read what the simulation publishes through engine types (a wheel's
+# DrawnPoseSource, the truck's SoundLevelSource), not physics or vehicle headers.
 
 # Libraries only the platform (and the app's window) may include: game code talks to
 # the platform's own interfaces.
@@ -157,14 +157,6 @@ check_acyclic() {
 table_pairs=$(echo "$table" | awk -F: '{ n = split($2, to, " "); for (i = 1; i <= n; i++) if (to[i] != "platform") print $1, to[i] }')
 check_acyclic "layer table" "$table_pairs"
 check_acyclic "include graph of src/" "$edges"
-
-# Edges the table allows for now; once no include uses one it should leave the table.
-pending=("platform/render platform/physics" "platform/audio platform/vehicle")
-for edge in "${pending[@]}"; do
-    if ! grep -qxF "$edge" <<<"$edges"; then
-        echo "Note: no include uses ${edge/ / -> } any more; drop it from the table"
-    fi
-done
 
 if [[ $show_graph == --graph ]]; then
     echo "Folder include edges found ($(echo "$edges" | grep -c .)):"

@@ -3,6 +3,7 @@
 #include "ES_Assign_Path.h"
 #include "OwnComponent.h"
 #include "TrafficAssets.h"
+#include "engine/Engine.h"
 #include "engine/TypeTable.h"
 #include "render/MeshRenderer.h"
 
@@ -21,7 +22,22 @@ void SetSharedMaterial(MeshRenderer& renderer, const Material& material) {
 }
 }  // namespace
 
+void ESExtrudePath::Awake() { running = &engine(); }
+
 void ESExtrudePath::Update() {
+    // The marker's look and the spawn node's path follow the hierarchy and the branch
+    // list: a frame in which neither changed leaves them as they are.
+    const uint64_t version = running->structureVersion();
+    const bool branching = !Extrudedpath.empty();
+    if (version == structureSeen && branching == branchingSeen) return;
+    ShowKind();
+    GameObject* parent = gameObject().parent();
+    if (ES_Assign_Path* assign = spawn.Get(); assign && assign->Path.Get() != parent) assign->Path = parent;
+    structureSeen = version;
+    branchingSeen = branching;
+}
+
+void ESExtrudePath::ShowKind() {
     if (!assetsLooked) {
         if (ExtrudeTex.empty()) ExtrudeTex = TrafficAssets::LoadTexture("Texture/Extrude");
         branchingMaterial = TrafficAssets::LoadMaterial("Material/ExtrudedMesh");
@@ -37,6 +53,4 @@ void ESExtrudePath::Update() {
     if (MeshRenderer* renderer = marker.Get()) {
         SetSharedMaterial(*renderer, Extrudedpath.empty() ? ordinaryMaterial : branchingMaterial);
     }
-    if (ES_Assign_Path* assign = spawn.Get(); assign && assign->Path.Get() != node.parent())
-        assign->Path = node.parent();
 }

@@ -2,11 +2,21 @@
 
 #include "ES_AI_Traffic_Controller.h"
 #include "ES_Assign_Path.h"
+#include "LaneGap.h"
+#include "LeftTurn.h"
+#include "OwnComponent.h"
+#include "TrafficUnits.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/TypeTable.h"
+#include "physics/BoxCollider.h"
+#include "physics/RigidBody.h"
+#include "vehicle/VehicleController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 const auto table = TypeTable<ES_AI_Speed_regulator>("ES_AI_Speed_regulator")
@@ -17,6 +27,11 @@ const auto table = TypeTable<ES_AI_Speed_regulator>("ES_AI_Speed_regulator")
                        .Field("SpawnPoints", &ES_AI_Speed_regulator::SpawnPoints)
                        .Field("spawndelay", &ES_AI_Speed_regulator::spawndelay)
                        .Field("stop", &ES_AI_Speed_regulator::stop)
+                       .Field("farRadius", &ES_AI_Speed_regulator::farRadius)
+                       .Field("farHysteresis", &ES_AI_Speed_regulator::farHysteresis)
+                       .Reading("nearCars", &ES_AI_Speed_regulator::nearCars)
+                       .Reading("farCars", &ES_AI_Speed_regulator::farCars)
+                       .Reading("handovers", &ES_AI_Speed_regulator::handovers)
                        .Operation("SpawnVehicles", &ES_AI_Speed_regulator::SpawnVehicles)
                        .Order(-100);  // its step comes before the vehicles' that read its table
 
@@ -30,6 +45,21 @@ int64_t Cell(int x, int y, int z) {
 }
 
 int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / cellSize)); }
+
+constexpr float laneCell = 30.0f;     // metres: the lane index's cells
+constexpr float sameWayAhead = 0.5f;  // cosine between headings of a car and the one it follows
+int LaneCell(float coordinate) { return static_cast<int>(std::floor(coordinate / laneCell)); }
+
+constexpr int stepsBetweenVehicleSearches = 50;
+constexpr float laneMargin = 0.5f;  // metres beside a car's own width that still count as its lane
+
+void CollectDrivable(GameObject& object, std::vector<Ref<BoxCollider>>& found) {
+    if (object.tag == "TrafficAIVehicle") return;
+    if (object.GetComponent<VehicleController>()) {
+        if (auto* box = OwnComponent<BoxCollider>(object)) found.emplace_back(box);
+    }
+    for (auto& child : object.children()) CollectDrivable(*child, found);
+}
 }  // namespace
 
 void ES_AI_Speed_regulator::Awake() { Resize(); }
@@ -38,7 +68,128 @@ void ES_AI_Speed_regulator::Start() {
     InvokeRepeating([this] { SpawnVehicles(); }, 0.5f, spawndelay);
 }
 
-void ES_AI_Speed_regulator::FixedUpdate() { gridStale = true; }
+void ES_AI_Speed_regulator::FixedUpdate() {
+    gridStale = true;
+    if (--stepsToOtherVehicles <= 0) {
+        stepsToOtherVehicles = stepsBetweenVehicleSearches;
+        FindOtherVehicles();
+    }
+    IndexLanes();
+    AssignTiers();
+}
+
+void ES_AI_Speed_regulator::IndexLanes() {
+    laneBoxes.assign(m_trafficcontroller.size(), Footprint{});
+    laneGrid.clear();
+    for (size_t i = 0; i < m_trafficcontroller.size(); ++i) {
+        const ES_AI_Traffic_Controller* car = m_trafficcontroller[i].Get();
+        const BoxCollider* box = car ? car->Body() : nullptr;
+        if (!box) continue;
+        laneBoxes[i] = FootprintOf(*box);
+        const glm::vec3 c = laneBoxes[i].centre;
+        laneGrid.emplace(Cell(LaneCell(c.x), 0, LaneCell(c.z)), static_cast<int>(i));
+    }
+}
+
+int ES_AI_Speed_regulator::CarAhead(const Footprint& car, const ES_AI_Traffic_Controller* self, float reach,
+                                    float& gap) const {
+    int found = -1;
+    gap = std::numeric_limits<float>::infinity();
+    // The cells under the road ahead: from the car's centre to `reach` beyond its front,
+    // widened by the longest box there is on either side.
+    constexpr float widest = 8.0f;
+    const glm::vec3 end = car.centre + car.forward * (car.halfLength + reach);
+    const int x0 = LaneCell(std::min(car.centre.x, end.x) - widest);
+    const int x1 = LaneCell(std::max(car.centre.x, end.x) + widest);
+    const int z0 = LaneCell(std::min(car.centre.z, end.z) - widest);
+    const int z1 = LaneCell(std::max(car.centre.z, end.z) + widest);
+    for (int x = x0; x <= x1; ++x) {
+        for (int z = z0; z <= z1; ++z) {
+            auto [from, to] = laneGrid.equal_range(Cell(x, 0, z));
+            for (auto it = from; it != to; ++it) {
+                const ES_AI_Traffic_Controller* other = Entry(it->second);
+                if (!other || other == self) continue;
+                const Footprint& box = laneBoxes[static_cast<size_t>(it->second)];
+                // Only a car going its way leads it: two crossing or meeting in a junction
+                // would each wait for the other for good.
+                if (glm::dot(box.forward, car.forward) < sameWayAhead) continue;
+                const float g = LaneGap(car, box, reach, laneMargin);
+                if (g < gap) {
+                    gap = g;
+                    found = it->second;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+void ES_AI_Speed_regulator::AssignTiers() {
+    nearCars = farCars = 0;
+    std::vector<glm::vec3> viewers;
+    for (const auto& ref : otherVehicles) {
+        const BoxCollider* box = ref.Get();
+        if (box && box->gameObject().activeInHierarchy()) viewers.push_back(box->transform().position());
+    }
+    for (auto& ref : m_trafficcontroller) {
+        ES_AI_Traffic_Controller* car = ref.Get();
+        if (!car) continue;
+        const glm::vec3 p = car->transform().position();
+        // Without a drivable vehicle every car is near; with none active (between two
+        // trucks) each keeps its tier.
+        float nearest = otherVehicles.empty() ? 0.0f : std::numeric_limits<float>::infinity();
+        for (const glm::vec3& v : viewers) nearest = std::min(nearest, glm::distance(p, v));
+        if (!otherVehicles.empty() && viewers.empty()) nearest = farRadius;  // within the band: no change
+        if (!car->farTier && nearest > farRadius + farHysteresis && car->GoFar()) ++handovers;
+        if (car->farTier && nearest < farRadius - farHysteresis && RoomFor(*car) && car->GoNear()) ++handovers;
+        ++(car->farTier ? farCars : nearCars);
+    }
+}
+
+bool ES_AI_Speed_regulator::RoomFor(const ES_AI_Traffic_Controller& car) const {
+    const BoxCollider* box = car.Body();
+    if (!box) return false;
+    const Footprint mine = FootprintOf(*box);
+    // A box overlapping this one lies at a gap of 0 ahead or behind it, or beside it.
+    Footprint back = mine;
+    back.forward = -mine.forward;
+    back.right = -mine.right;
+    float gap = 0.0f;
+    const float margin = 0.5f;
+    if (CarAhead(mine, &car, margin, gap) >= 0 || CarAhead(back, &car, margin, gap) >= 0) return false;
+    return GapToOtherVehicles(mine, margin) > margin && GapToOtherVehicles(back, margin) > margin;
+}
+
+void ES_AI_Speed_regulator::FindOtherVehicles() {
+    otherVehicles.clear();
+    for (auto& root : gameObject().scene().roots()) CollectDrivable(*root, otherVehicles);
+}
+
+Footprint ES_AI_Speed_regulator::FootprintOf(const BoxCollider& collider) {
+    const Transform& t = collider.transform();
+    const glm::quat rotation = t.rotation();
+    Footprint f;
+    f.centre = t.TransformPoint(collider.center);
+    f.forward = rotation * glm::vec3(0, 0, 1);
+    f.right = rotation * glm::vec3(1, 0, 0);
+    f.halfLength = collider.size.z * 0.5f;
+    f.halfWidth = collider.size.x * 0.5f;
+    return f;
+}
+
+float ES_AI_Speed_regulator::GapToOtherVehicles(const Footprint& car, float reach) const {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& ref : otherVehicles) {
+        const BoxCollider* box = ref.Get();
+        if (!box || !box->gameObject().activeInHierarchy()) continue;
+        const Footprint other = FootprintOf(*box);
+        // Where each stands in the other's way (crossing in a junction), the vehicle waits
+        // for the car, which drives on out of its way.
+        if (std::isfinite(LaneGap(other, car, reach, laneMargin))) continue;
+        nearest = std::min(nearest, LaneGap(car, other, reach, laneMargin));
+    }
+    return nearest;
+}
 
 void ES_AI_Speed_regulator::Update() {
     Resize();
@@ -61,7 +212,7 @@ void ES_AI_Speed_regulator::DropMissingSpawnPoints() {
 
 void ES_AI_Speed_regulator::SpawnVehicles() {
     stop = false;
-    Random& random = Engine::Current().random;
+    Random& random = engine().random;
     const int prefab = random.Range(0, static_cast<int>(SpwanVehiclePrefab.size()));
     const int point = random.Range(0, static_cast<int>(SpawnPoints.size()));
     if (SpwanVehiclePrefab.empty() || SpawnPoints.empty()) return;
@@ -138,4 +289,21 @@ void ES_AI_Speed_regulator::IndexPositions() const {
         positionGrid.emplace(Cell(CellOf(p.x), CellOf(p.y), CellOf(p.z)), static_cast<int>(i));
     }
     gridStale = false;
+}
+
+bool ES_AI_Speed_regulator::AnyInTheWay(const LeftTurn& turn, const ES_AI_Traffic_Controller* self) const {
+    for (const auto& ref : m_trafficcontroller) {
+        const ES_AI_Traffic_Controller* car = ref.Get();
+        if (!car || car == self) continue;
+        const Transform& t = car->transform();
+        if (turn.GivesWayTo(t.position(), t.forward(), car->currentspeed / speedUnitsPerMetrePerSecond)) return true;
+    }
+    for (const auto& ref : otherVehicles) {
+        const BoxCollider* box = ref.Get();
+        if (!box || !box->gameObject().activeInHierarchy()) continue;
+        const RigidBody* body = box->gameObject().GetComponent<RigidBody>();
+        const float speed = body ? glm::length(body->velocity()) : 0.0f;
+        if (turn.GivesWayTo(box->transform().position(), box->transform().forward(), speed)) return true;
+    }
+    return false;
 }

@@ -6,11 +6,15 @@
 
 #include <glm/glm.hpp>
 
+#include "LaneGap.h"
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+class BoxCollider;
 class ES_AI_Traffic_Controller;
+struct LeftTurn;
 
 // The traffic spawner, on the object named "SpawnPoint". Slot i of the vehicle table
 // `m_trafficcontroller` and of `Spawnvehicle` holds the i-th live traffic vehicle;
@@ -29,6 +33,15 @@ public:
     float spawndelay = 10.0f;
     bool stop = false;
 
+    // The tiers: cars farther than `farRadius` metres (+ `farHysteresis` to leave, − it to
+    // come back) from every drivable vehicle (the player's truck) drive the far tier: they
+    // follow their path kinematically, without the wheel model or sensor rays. Without a
+    // drivable vehicle in the scene every car drives under physics.
+    float farRadius = 120.0f;
+    float farHysteresis = 10.0f;
+    int nearCars = 0, farCars = 0;  // this step
+    long handovers = 0;             // both ways, since the spawner started
+
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
@@ -42,15 +55,43 @@ public:
     // The last index of a present table entry other than `self` standing at `position`
     // (squared distance below 1e-10), or -1.
     int VehicleAt(const glm::vec3& position, const ES_AI_Traffic_Controller* self) const;
+    // The free road (metres) from `car`'s front to the nearest vehicle ahead in its lane
+    // that is no traffic car: a drivable vehicle (the player's truck) with a box collider,
+    // active in its scene, unless the car stands in that vehicle's way as well (then the
+    // vehicle waits for the car). Infinity when there is none within `reach`.
+    float GapToOtherVehicles(const Footprint& car, float reach) const;
+    // The traffic car nearest ahead of `car` in its lane within `reach` and heading its way
+    // (within 60 degrees): its table index, or -1, and the free road to it, from the lane
+    // index made at the start of the step.
+    int CarAhead(const Footprint& car, const ES_AI_Traffic_Controller* self, float reach, float& gap) const;
+
+    // Whether any vehicle but `self` (traffic cars and drivable vehicles) is in the way
+    // of `turn`.
+    bool AnyInTheWay(const LeftTurn& turn, const ES_AI_Traffic_Controller* self) const;
+
+    // The box of `collider` on the ground, in its object's pose.
+    static Footprint FootprintOf(const BoxCollider& collider);
 
 private:
     void Resize();
     void DropMissingSpawnPoints();
     GameObject* Spawn(const Template& prefab, GameObject& node, int slot);
     void IndexPositions() const;
+    void FindOtherVehicles();
+    void IndexLanes();
+    void AssignTiers();
+    // Whether `car` may come back under physics here: nothing overlaps its box.
+    bool RoomFor(const ES_AI_Traffic_Controller& car) const;
 
     // Vehicles do not move between this component's fixed step and the physics step
     // that follows the vehicles' own: their positions are put in a grid once per step.
     mutable std::unordered_multimap<int64_t, int> positionGrid;
     mutable bool gridStale = true;
+    // Drivable vehicles of the spawner's scene, looked for again every second: trucks come
+    // and go with the missions, but not within a second.
+    std::vector<Ref<BoxCollider>> otherVehicles;
+    int stepsToOtherVehicles = 0;
+    // The lane index: every car's box at the start of the step, binned by cell.
+    std::vector<Footprint> laneBoxes;
+    std::unordered_multimap<int64_t, int> laneGrid;
 };

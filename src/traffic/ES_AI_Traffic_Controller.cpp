@@ -5,12 +5,15 @@
 #include "ES_Path_Type.h"
 #include "ES_SetSpeedLimit.h"
 #include "ES_TrafficLight_Controller.h"
+#include "LaneGap.h"
+#include "LeftTurn.h"
 #include "NodeList.h"
 #include "OwnComponent.h"
 #include "TrafficUnits.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/TypeTable.h"
+#include "physics/BoxCollider.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWheel.h"
 #include "physics/PhysicsWorld.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 using C = ES_AI_Traffic_Controller;
@@ -57,7 +61,7 @@ const auto table = TypeTable<C>("ES_AI_Traffic_Controller")
                        .Reading("Isbraking", &C::Isbraking)
                        .Reading("ReturnTorque", &C::ReturnTorque)
                        .Reading("nodes", &C::nodes)
-                       .Reading("currentnode", &C::currentnode)
+                       .Field("currentnode", &C::currentnode)  // a car placed part way along its path
                        .Reading("CheckFowardDir", &C::CheckFowardDir)
                        .Reading("angle", &C::angle)
                        .Reading("targetangle", &C::targetangle)
@@ -82,8 +86,24 @@ const auto table = TypeTable<C>("ES_AI_Traffic_Controller")
                        .Reading("R_brake_closeimpact", &C::R_brake_closeimpact)
                        .Reading("R_brake_lowang", &C::R_brake_lowang)
                        .Reading("R_brake_sharpang", &C::R_brake_sharpang)
+                       .Reading("R_brake_body", &C::R_brake_body)
+                       .Reading("R_brake_yield", &C::R_brake_yield)
+                       .Reading("farTier", &C::farTier)
+                       .Reading("farSpeed", &C::farSpeed)
                        .Operation("ReleaseBrake", &C::ReleaseBrake)
                        .Operation("ShuffleOverTakeIndex", &C::ShuffleOverTakeIndex);
+
+constexpr float vehicleAheadReach = 40.0f;  // metres of road ahead a car watches for other vehicles
+
+// The far tier's following model (m, s, m/s²) and the wheelbase its turns assume.
+constexpr float farLookAhead = 60.0f;
+constexpr float farAcceleration = 2.0f;
+constexpr float farComfortBraking = 3.0f;
+constexpr float farRuleBraking = 4.0f;
+constexpr float farHardestBraking = 8.0f;
+constexpr float farMinimumGap = 3.0f;
+constexpr float farHeadway = 1.2f;
+constexpr float farWheelbase = 2.6f;
 
 // The unsigned angle between two vectors in degrees; 0 when either is zero.
 float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
@@ -153,15 +173,24 @@ bool AlignMeshes(const std::vector<Ref<PhysicsWheel>>& wheels, const std::vector
 
 void ES_AI_Traffic_Controller::Start() {
     CarRb = gameObject().GetComponent<RigidBody>();
+    body = gameObject().GetComponent<BoxCollider>();
     if (!CarRb) DevLog::Error("ES_AI_Traffic_Controller: {}: CarRb is absent (no RigidBody)", gameObject().Path());
     ReturnTorque = m_MotorTorque;
-    DecisionIndex = static_cast<float>(Engine::Current().random.Range(0, 4));
+    DecisionIndex = static_cast<float>(engine().random.Range(0, 4));
     topspeed = startspeed;
     nodes = NodeListOf(path.Get());
     if (!path) DevLog::Error("ES_AI_Traffic_Controller: {}: path is absent", gameObject().Path());
 }
 
 void ES_AI_Traffic_Controller::FixedUpdate() {
+    if (farTier) {
+        FarStep();
+        return;
+    }
+    if (promoted) {
+        promoted = false;
+        if (RigidBody* rb = CarRb.Get()) rb->SetVelocity(transform().forward() * farSpeed);
+    }
     ApplyMotor();
     ApplySteer();
     Ai_Behaviour();
@@ -226,7 +255,7 @@ void ES_AI_Traffic_Controller::CarSpeed() {
 }
 
 void ES_AI_Traffic_Controller::ApplySteer() {
-    GameObject* target = nullptr;
+    const GameObject* target = nullptr;
     if (!IsOverTaking) {
         target = CurrentNode();
     } else if (HasOverTakeSide()) {
@@ -237,9 +266,9 @@ void ES_AI_Traffic_Controller::ApplySteer() {
         }
     }
     if (!target) return;
-    const glm::vec3 local = transform().InverseTransformPoint(target->transform.position());
-    const float length = glm::length(local);
-    if (length > 0.0f) targetangle = local.x / length * m_maxsteerangle;
+    TrafficSituation situation;
+    situation.steerTarget = transform().InverseTransformPoint(target->transform.position());
+    targetangle = TrafficRules::Steer(situation, *this, targetangle);
 }
 
 void ES_AI_Traffic_Controller::Ai_Behaviour() {
@@ -250,20 +279,23 @@ void ES_AI_Traffic_Controller::Ai_Behaviour() {
     if (currentnode >= 0 && next < nodes.size()) {
         if (GameObject* after = nodes[next].Get()) CheckFowardDir = after->transform.position() - position;
     }
-    if (angle > smoothtargetangle && currentspeed > smoothtargetspeed && !IsOverTaking) {
+    TrafficSituation situation;
+    situation.speed = currentspeed;
+    situation.overtaking = IsOverTaking;
+    situation.angleToNode = angle;
+    situation.angleToNextNode = AngleBetween(heading, CheckFowardDir);
+    Hold(TrafficRules::CornerCap(situation, *this), R_brake_lowang, false);
+    Hold(TrafficRules::SharpBrake(situation, *this), R_brake_sharpang, true);
+}
+
+void ES_AI_Traffic_Controller::Hold(bool holds, bool& rule, bool brakes) {
+    if (holds) {
+        if (brakes) Isbraking = true;
         capespeed = true;
-        R_brake_lowang = true;
-    } else if (R_brake_lowang) {
+        rule = true;
+    } else if (rule) {
         ReleaseBrake();
-        R_brake_lowang = false;
-    }
-    if (AngleBetween(heading, CheckFowardDir) > sharpangle && currentspeed > sharpanglespeed && !IsOverTaking) {
-        Isbraking = true;
-        capespeed = true;
-        R_brake_sharpang = true;
-    } else if (R_brake_sharpang) {
-        ReleaseBrake();
-        R_brake_sharpang = false;
+        rule = false;
     }
 }
 
@@ -299,7 +331,7 @@ void ES_AI_Traffic_Controller::SpecifyOverTakePath() {
             S_OvertakePath = "Left";
             break;
         case PathType::Center:
-            if (!IsOverTaking) OverTakeIndex = Engine::Current().random.Range(0, 2);
+            if (!IsOverTaking) OverTakeIndex = engine().random.Range(0, 2);
             S_OvertakePath = OverTakeIndex == 1 ? "Right" : "Left";
             break;
         case PathType::NotSpecified:
@@ -338,7 +370,7 @@ void ES_AI_Traffic_Controller::ShufflePath() {
 void ES_AI_Traffic_Controller::ReleaseBrake() { StartRoutine(ReleaseAfterHalfASecond(*this)); }
 
 void ES_AI_Traffic_Controller::ShuffleOverTakeIndex() {
-    if (!IsOverTaking) OverTakeIndex = Engine::Current().random.Range(0, 2);
+    if (!IsOverTaking) OverTakeIndex = engine().random.Range(0, 2);
 }
 
 GameObject* ES_AI_Traffic_Controller::CurrentNode() const {
@@ -355,19 +387,23 @@ void ES_AI_Traffic_Controller::ReportOnce(bool& reported, const std::string& fie
 void ES_AI_Traffic_Controller::FollowTrafficRules() {
     TrafficLightStage();
     SensorStage();
+    VehicleAheadStage();
+    JunctionStage();
     TrackedVehicleStage();
 }
 
 void ES_AI_Traffic_Controller::TrafficLightStage() {
     const ES_TrafficLight_Controller* light = m_currenttrafficlight.Get();
     if (!light) return;
-    if (light->mincounter == 0.0f) {
-        if (glm::distance(transform().position(), light->transform().position()) < stoppingdist) {
-            R_brake_traffic = true;
-            Isbraking = true;
-            capespeed = true;
-        }
-    } else if (light->mincounter == 1.0f || light->mincounter == 2.0f) {
+    TrafficSituation situation;
+    situation.inLightZone = true;
+    situation.lightPhase = light->mincounter;
+    situation.lightDistance = glm::distance(transform().position(), light->transform().position());
+    if (TrafficRules::RedBrake(situation, *this)) {
+        R_brake_traffic = true;
+        Isbraking = true;
+        capespeed = true;
+    } else if (TrafficRules::LightGo(situation)) {
         capespeed = false;
         if (R_brake_traffic) {
             ReleaseBrake();
@@ -386,7 +422,7 @@ void ES_AI_Traffic_Controller::SensorStage() {
     const glm::vec3 origins[] = {origin, origin + right * skinwidth, origin - right * skinwidth};
     RaycastHit hits[3];
     bool found[3];
-    Engine::Current().Service<PhysicsWorld>().RaycastParallel(origins, 3, heading, smoothtargetdist, hits, found, mask);
+    engine().Service<PhysicsWorld>().RaycastParallel(origins, 3, heading, smoothtargetdist, hits, found, mask);
     ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
     for (int ray = 0; ray < 3; ++ray) {
         iscollide = found[ray];
@@ -395,6 +431,41 @@ void ES_AI_Traffic_Controller::SensorStage() {
         const int vehicle = body ? spawner->VehicleAt(body->transform.position(), this) : -1;
         if (vehicle >= 0) currentvehicle = vehicle;
     }
+}
+
+void ES_AI_Traffic_Controller::VehicleAheadStage() {
+    const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
+    const BoxCollider* box = body.Get();
+    TrafficSituation situation;
+    situation.speed = currentspeed;
+    if (spawner && box) {
+        const float gap = spawner->GapToOtherVehicles(ES_AI_Speed_regulator::FootprintOf(*box), vehicleAheadReach);
+        situation.hasBodyAhead = std::isfinite(gap);
+        situation.bodyGap = gap;
+    }
+    Hold(TrafficRules::BodyBrake(situation), R_brake_body, true);
+}
+
+void ES_AI_Traffic_Controller::JunctionStage() {
+    const ES_TrafficLight_Controller* light = m_currenttrafficlight.Get();
+    const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
+    const GameObject* end = nodes.empty() ? nullptr : nodes.back().Get();
+    TrafficSituation situation;
+    situation.speed = currentspeed;
+    if (light && spawner && end) {
+        situation.inLightZone = true;
+        situation.lightPhase = light->mincounter;
+        const Transform& t = transform();
+        const glm::vec3 position = t.position();
+        if (TrafficRules::LightGo(situation) && LeftTurn::TurnsLeft(position, t.right(), end->transform.position())) {
+            const LeftTurn turn{light->transform().position(), t.forward(), t.right()};
+            situation.junctionAhead = true;
+            situation.junctionDistance = glm::distance(position, turn.stopLine);
+            // Farther out it would not wait yet: the traffic is looked at only near the line.
+            situation.junctionConflict = situation.junctionDistance < stoppingdist && spawner->AnyInTheWay(turn, this);
+        }
+    }
+    Hold(TrafficRules::YieldBrake(situation, *this), R_brake_yield, true);
 }
 
 void ES_AI_Traffic_Controller::TrackedVehicleStage() {
@@ -407,7 +478,9 @@ void ES_AI_Traffic_Controller::TrackedVehicleStage() {
     dot = glm::dot(offset, rotation * glm::vec3(0, 0, 1));
     sidedot = glm::dot(offset, rotation * glm::vec3(1, 0, 0));
     if (!IsOverTaking) FollowingRule(*tracked);
-    topspeed = IsOverTaking ? overTakeSpeed : startspeed;
+    TrafficSituation situation;
+    situation.overtaking = IsOverTaking;
+    topspeed = TrafficRules::CruiseLimit(situation, *this);
     m_MotorTorque = IsOverTaking ? overtaketorque : ReturnTorque;
     if (do_not_overtake) {
         IsOverTaking = false;
@@ -416,19 +489,30 @@ void ES_AI_Traffic_Controller::TrackedVehicleStage() {
     }
 }
 
-void ES_AI_Traffic_Controller::FollowingRule(const ES_AI_Traffic_Controller& tracked) {
+TrafficSituation ES_AI_Traffic_Controller::TrackedSituation(const ES_AI_Traffic_Controller& tracked) const {
+    TrafficSituation situation;
+    situation.overtaking = IsOverTaking;
+    situation.hasLeader = true;
+    situation.leaderDot = dot;
+    situation.leaderSideDot = sidedot;
+    situation.leaderFollowDistance = tracked.distnaceapartAI;
+    situation.leaderOvertakingDistance = tracked.overtakingdist;
+    situation.leaderInLightZone = do_not_overtake;
+    situation.roadFreeAheadOfLeader = Inrange;
+    situation.inOvertakeZone = doOvertake;
+    situation.sensorHit = iscollide;
     const auto& front = m_wheelsettings.m_frontwheel.m_frontwheelcollider;
     const PhysicsWheel* firstWheel = front.empty() ? nullptr : front.front().Get();
-    const bool steeringStraight = firstWheel && firstWheel->steerAngle < followSteerLimit;
-    const bool sameLaneBehind = dot < 0.1f && std::abs(sidedot) < maxsidedot;
-    if (std::abs(dot) < tracked.distnaceapartAI && (sameLaneBehind || (iscollide && steeringStraight))) {
-        R_brake_closeimpact = true;
-        Isbraking = true;
-        capespeed = true;
-    } else if (R_brake_closeimpact) {
-        ReleaseBrake();
-        R_brake_closeimpact = false;
-    }
+    // Without a front wheel it cannot be steering straight; in the far tier the wheels stand
+    // still and the car steers at its target angle.
+    situation.steerAngle = farTier      ? targetangle
+                           : firstWheel ? firstWheel->steerAngle
+                                        : std::numeric_limits<float>::infinity();
+    return situation;
+}
+
+void ES_AI_Traffic_Controller::FollowingRule(const ES_AI_Traffic_Controller& tracked) {
+    Hold(TrafficRules::FollowBrake(TrackedSituation(tracked), *this), R_brake_closeimpact, true);
 }
 
 void ES_AI_Traffic_Controller::OverTake(int index) {
@@ -439,8 +523,7 @@ void ES_AI_Traffic_Controller::OverTake(int index) {
     const glm::vec3 aheadPosition = ahead ? ahead->transform().position() : glm::vec3(0.0f);
     Inrange = index == 0 || glm::distance(tracked->transform().position(), aheadPosition) > tracked->overtakingdist;
 
-    if (doOvertake && Inrange && dot < 0.0f && std::abs(sidedot) < overtakeSideReach &&
-        std::abs(dot) < tracked->overtakingdist) {
+    if (TrafficRules::StartOvertake(TrackedSituation(*tracked))) {
         if (R_brake_closeimpact) {
             ReleaseBrake();
             R_brake_closeimpact = false;
@@ -480,4 +563,81 @@ void ES_AI_Traffic_Controller::EndOverTake() {
 ES_AI_Traffic_Controller* ES_AI_Traffic_Controller::TableEntry(int index) const {
     const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
     return spawner ? spawner->Entry(index) : nullptr;
+}
+
+bool ES_AI_Traffic_Controller::GoFar() {
+    RigidBody* rb = CarRb.Get();
+    if (!rb || !body) return false;
+    const glm::vec3 v = rb->velocity();
+    farSpeed = std::max(0.0f, glm::dot(v, transform().forward()));
+    rb->isKinematic = true;
+    farTier = true;
+    return true;
+}
+
+bool ES_AI_Traffic_Controller::GoNear() {
+    RigidBody* rb = CarRb.Get();
+    if (!rb) return false;
+    rb->isKinematic = false;
+    farTier = false;
+    promoted = true;
+    return true;
+}
+
+void ES_AI_Traffic_Controller::FarStep() {
+    currentspeed = farSpeed * speedUnitsPerMetrePerSecond;
+    ApplySteer();
+    Ai_Behaviour();
+    CheckRangePointDist();
+    TrafficLightStage();
+    LaneLeaderStage();
+    VehicleAheadStage();
+    JunctionStage();
+    TrackedVehicleStage();
+    SpecifyOverTakePath();
+    ShufflePath();
+    FarMove();
+}
+
+void ES_AI_Traffic_Controller::LaneLeaderStage() {
+    const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
+    const BoxCollider* box = body.Get();
+    leaderGap = std::numeric_limits<float>::infinity();
+    leaderSpeed = 0.0f;
+    iscollide = false;
+    if (!spawner || !box) return;
+    const int ahead = spawner->CarAhead(ES_AI_Speed_regulator::FootprintOf(*box), this, farLookAhead, leaderGap);
+    const ES_AI_Traffic_Controller* leader = spawner->Entry(ahead);
+    if (!leader) return;
+    leaderSpeed = leader->currentspeed / speedUnitsPerMetrePerSecond;
+    // What the rays would have seen: the car ahead within their reach becomes the tracked one.
+    iscollide = leaderGap < frontsensorstartpoint.z + smoothtargetdist;
+    if (iscollide) currentvehicle = ahead;
+}
+
+void ES_AI_Traffic_Controller::FarMove() {
+    const float dt = Clock::fixedStep;
+    const float limit = (capespeed ? smoothtargetspeed : topspeed) / speedUnitsPerMetrePerSecond;
+    const float v = farSpeed;
+    // Intelligent-driver following: free-road acceleration toward the limit, less the
+    // interaction with the car ahead; braking rules brake at least as hard as the wheels do.
+    float a = farAcceleration * (1.0f - std::pow(v / std::max(limit, 0.1f), 4.0f));
+    if (std::isfinite(leaderGap)) {
+        const float closing = v - leaderSpeed;
+        const float wanted =
+            farMinimumGap + v * farHeadway + v * closing / (2.0f * std::sqrt(farAcceleration * farComfortBraking));
+        const float ratio = std::max(wanted, 0.0f) / std::max(leaderGap, 0.1f);
+        a -= farAcceleration * ratio * ratio;
+    }
+    if (Isbraking) a = std::min(a, -farRuleBraking);
+    if (v > limit) a = std::min(a, (limit - v) / dt);
+    farSpeed = std::clamp(v + std::max(a, -farHardestBraking) * dt, 0.0f, std::max(limit, v));
+    // The heading turns as a car's would with its front wheels at the steered angle (a
+    // bicycle's turn), level on the road.
+    Transform& t = transform();
+    const glm::vec3 was = t.forward();
+    const float yaw = std::atan2(was.x, was.z) + farSpeed * std::tan(glm::radians(targetangle)) / farWheelbase * dt;
+    const glm::vec3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
+    t.SetPosition(t.position() + forward * farSpeed * dt);
+    t.SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
 }

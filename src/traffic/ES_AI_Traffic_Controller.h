@@ -1,4 +1,7 @@
 #pragma once
+#include "TrafficDecision.h"
+#include "TrafficSettings.h"
+#include "TrafficState.h"
 #include "WheelSettings.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -13,6 +16,7 @@ class ES_AI_Speed_regulator;
 class ES_TrafficLight_Controller;
 class ESExtrudePath;
 class ES_Path_Type;
+class BoxCollider;
 class RigidBody;
 
 // The driver of one AI traffic vehicle (root object tagged "TrafficAIVehicle" with a
@@ -26,6 +30,9 @@ class RigidBody;
 // branch paths by `DecisionIndex`. Trigger volumes act by tag: "TrafficLight",
 // "SpeedLimit", "OverTake", "DoNotOverTake".
 //
+// The rules themselves are TrafficRules (pure functions of the car's situation); this
+// component gathers the situation from the scene and applies the decisions to its wheels.
+//
 // Units: speeds in speed units (m/s × 3.6128316), distances in metres, angles in
 // degrees (unsigned, 0 to 180, between vectors), torques in N·m.
 //
@@ -37,70 +44,21 @@ class RigidBody;
 // (0.5 s later, as when the light turns), so that it cannot stand braking for good.
 // An overtaking node that is missing (its vehicle was removed, or the list is shorter
 // than the kept node index) ends the overtake and the vehicle steers back to its path.
-class ES_AI_Traffic_Controller : public Component {
+class ES_AI_Traffic_Controller : public Component, public TrafficSettings, public TrafficState {
 public:
-    // Settings, from the vehicle template.
+    // Settings from the vehicle template besides the tuning of TrafficSettings.
     WheelSettings m_wheelsettings;
     DriveType m_drivetype = DriveType::four;
-    float m_MotorTorque = 0.0f;
-    float m_BrakeTorque = 0.0f;
-    float m_turnspeed = 0.0f;
-    float m_maxsteerangle = 0.0f;
-    float overTakeSpeed = 0.0f;
-    float overtakingdist = 15.0f;
-    float distapartovertakenodes = 3.0f;
-    float overtaketorque = 0.0f;
-    float smoothtargetspeed = 25.0f;
-    int mask = 0;  // layer mask of what the front sensors hit
-    float smoothtargetangle = 10.0f;
-    float maxsidedot = 5.0f;
-    float sharpangle = 25.0f;
-    float sharpanglespeed = 10.0f;
-    float distnaceapartAI = 20.0f;
-    float stoppingdist = 15.0f;
-    float smoothtargetdist = 10.0f;
-    float startspeed = 0.0f;
-    float skinwidth = 3.0f;
-    glm::vec3 frontsensorstartpoint{0.0f, 0.0f, 3.5f};  // z ahead, y up; x unused
-    float distanceapart = 0.0f;
     Ref<GameObject> path;
     Ref<ES_AI_Speed_regulator> m_speedregulator;
     Ref<GameObject> OverPathParent_Left, OverPathParent_Right;
 
-    // Run-time state.
+    // Run-time state besides the values of TrafficState: what it refers to.
     Ref<RigidBody> CarRb;
-    float currentspeed = 0.0f;
-    float topspeed = 0.0f;
-    bool capespeed = false;
-    bool Isbraking = false;
-    float ReturnTorque = 0.0f;
     std::vector<Ref<GameObject>> nodes;
-    int currentnode = 0;
-    glm::vec3 CheckFowardDir{0.0f};
-    float angle = 0.0f;
-    float targetangle = 0.0f;
-    float DecisionIndex = 0.0f;
-    int currentvehicle = 0;
-    bool iscollide = false;
-    float dot = 0.0f;
-    float sidedot = 0.0f;
     Ref<ES_TrafficLight_Controller> m_currenttrafficlight;
-    bool doOvertake = false;
-    bool do_not_overtake = false;
-    bool IsOverTaking = false;
-    bool Inrange = false;
-    int OverTakeIndex = 0;
-    std::string S_OvertakePath;
     Ref<GameObject> OverPathParentTemp_Left, OverPathParentTemp_Right;
     std::vector<Ref<GameObject>> OverTakeNodes_Path_Left, OverTakeNodes_Path_Right;
-    int currrentovertakenode = 0;
-    bool R_brake_traffic = false;
-    bool R_brake_closeimpact = false;
-    bool R_brake_lowang = false;
-    bool R_brake_sharpang = false;
-
-    static constexpr float overtakeSideReach = 10.0f;  // |sidedot| within which an overtake may start
-    static constexpr float followSteerLimit = 15.0f;   // degrees
 
     void Start() override;
     void FixedUpdate() override;
@@ -123,11 +81,36 @@ public:
     // Draws a new overtaking side (0 or 1) unless an overtake is in progress.
     void ShuffleOverTakeIndex();
 
+    // The far tier (the spawner moves cars between the tiers): its body turns kinematic,
+    // so that trigger volumes still report it and the same rules decide, and the car moves
+    // itself along its path by the decided speed, following the car ahead (found in the
+    // spawner's lane index, not by rays) with a smooth car-following model. Each returns
+    // false when the car cannot change tier (no body).
+    bool farTier = false;
+    float farSpeed = 0.0f;  // m/s along the heading, in the far tier
+    bool GoFar();
+    bool GoNear();
+    const BoxCollider* Body() const { return body.Get(); }
+
 private:
     void TrafficLightStage();
     void SensorStage();
+    // Brakes for the nearest vehicle ahead in the lane that is no traffic car (the
+    // player's truck): those are found by the spawner, not by the sensor rays.
+    void VehicleAheadStage();
+    void FarStep();
+    // In place of the sensor rays: the car ahead in the lane index becomes the tracked one.
+    void LaneLeaderStage();
+    void FarMove();
+    // Turning left on a yellow or green light, gives way to oncoming traffic and to
+    // traffic still crossing the junction.
+    void JunctionStage();
     void TrackedVehicleStage();
     void FollowingRule(const ES_AI_Traffic_Controller& tracked);
+    TrafficSituation TrackedSituation(const ES_AI_Traffic_Controller& tracked) const;
+    // A rule's effect while it holds (cap, and brake when `brakes`); when it stops
+    // holding with its flag set, the flag drops and ReleaseBrake starts.
+    void Hold(bool holds, bool& rule, bool brakes);
     // The overtaking node being driven to, or null when there is none on that side.
     GameObject* OverTakeTarget() const;
     bool HasOverTakeSide() const { return S_OvertakePath == "Left" || S_OvertakePath == "Right"; }
@@ -141,5 +124,8 @@ private:
     Ref<ES_Path_Type> pathType;
     Ref<GameObject> extrudedNode;
     Ref<ESExtrudePath> nodeBranches;
+    Ref<BoxCollider> body;
+    bool promoted = false;                       // back under physics since this step: its speed is given to the body
+    float leaderGap = 0.0f, leaderSpeed = 0.0f;  // m, m/s, in the far tier
     bool pathTypeReported = false, branchesReported = false, branchReported = false;
 };

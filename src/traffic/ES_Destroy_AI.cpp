@@ -30,7 +30,7 @@ void ES_Destroy_AI::Update() {
         destroy = true;
     }
     if (destroy && !requested) {
-        Engine::Current().Destroy(&gameObject(), DelayTime);
+        engine().Destroy(&gameObject(), DelayTime);
         requested = true;
     }
 }

@@ -69,7 +69,7 @@ void ES_TrafficLight_Controller::Shuffle() {
 }
 
 void ES_TrafficLight_Controller::LightController() {
-    seccounter += Engine::Current().clock.frameTime * CycleSpeed;
+    seccounter += engine().clock.frameTime * CycleSpeed;
     if (seccounter >= (mincounter == 1.0f ? yellowLength : phaseLength)) {
         mincounter += 1.0f;
         seccounter = 0.0f;

@@ -14,7 +14,7 @@ const auto table = TypeTable<ES_TrafficLight_Manager>("ES_TrafficLight_Manager")
 
 void ES_TrafficLight_Manager::Start() {
     if (!m_randomstart) return;
-    m_startint = current = Engine::Current().random.Range(0, static_cast<int>(m_trafficlightcontroller.size()));
+    m_startint = current = engine().random.Range(0, static_cast<int>(m_trafficlightcontroller.size()));
 }
 
 void ES_TrafficLight_Manager::Update() {

@@ -43,22 +43,31 @@ void LoadIcon(std::string& field, std::string_view asset) {
     if (field.empty()) field = TrafficAssets::LoadTexture(asset);
 }
 
-// The spawner object as the last path found it. Every path of a level looks for the
-// same object every frame; while the one found stays alive, active and so named it is
-// taken again without a walk over the whole scene.
-GameObject* CachedSpawner() {
-    static Engine* owner = nullptr;
-    static Ref<GameObject> found;
-    Engine& engine = Engine::Current();
-    GameObject* last = owner == &engine ? found.Get() : nullptr;
-    if (last && last->activeInHierarchy() && last->name == spawnerName) return last;
-    owner = &engine;
-    found = engine.Find(spawnerName);
-    return found.Get();
-}
 }  // namespace
 
+void ES_Traffic_Node_Placer::Awake() { running = &engine(); }
+
 void ES_Traffic_Node_Placer::Update() {
+    const Upkept now = Now();
+    if (now == upkept) return;
+    Upkeep();
+    upkept = Now();
+}
+
+// What the upkeep depends on: when none of it changed since the last upkeep, there is
+// nothing to do (the markers are set, the spawn node assigned, found and registered). Only
+// this path's own fields, the spawner and a counter are read: 140 paths ask every frame.
+ES_Traffic_Node_Placer::Upkept ES_Traffic_Node_Placer::Now() const {
+    const GameObject* spawner = SpawnPoint.Get();
+    Upkept now;
+    now.structure = running->structureVersion();
+    now.spawner = spawner && spawner->activeInHierarchy() && spawner->name == spawnerName;
+    now.flags =
+        (ExtrudedPath ? 1 : 0) | (NotSpawnPoint ? 2 : 0) | (DebugMode ? 4 : 0) | (Align ? 8 : 0) | (LastNode ? 16 : 0);
+    return now;
+}
+
+void ES_Traffic_Node_Placer::Upkeep() {
     LoadAssets();
     ShowMarkers();
     const auto& children = gameObject().children();
@@ -111,7 +120,11 @@ void ES_Traffic_Node_Placer::AssignSpawnNode(GameObject& first) const {
 }
 
 void ES_Traffic_Node_Placer::FindSpawner() {
-    SpawnPoint = CachedSpawner();
+    // Every path of a level looks for the same object every frame: the one found last is
+    // taken again while it stays alive, active and so named, without a walk over the scene.
+    GameObject* last = SpawnPoint.Get();
+    if (last && last->activeInHierarchy() && last->name == spawnerName) return;
+    SpawnPoint = engine().Find(spawnerName);
     if (SpawnPoint) return;
     // Found by every path from the next frame on.
     GameObject* created = gameObject().scene().CreateObject(spawnerName);

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct EnumRange<AlignAxis> {
 // in `DebugMode` (set again whenever the mode or the path's nodes change), gives the first node of a path that is no branch path an
 // `ES_Assign_Path`, finds the spawner object "SpawnPoint" (creating one with an
 // `ES_AI_Speed_regulator` when the level has none) and registers the first node there
-// once as a spawn node, unless `NotSpawnPoint` is set.
+// once as a spawn node, unless `NotSpawnPoint` is set. A frame in which nothing of that
+// changed (the hierarchy, the flags, the spawner) does nothing.
+class ESExtrudePath;
+class Engine;
+
 class ES_Traffic_Node_Placer : public Component {
 public:
     std::vector<Ref<GameObject>> nodes;
@@ -51,9 +56,19 @@ public:
     bool done = false;
     bool IsSelected = false;
 
+    void Awake() override;
     void Update() override;
 
 private:
+    // What the upkeep last saw; the same again means nothing to do.
+    struct Upkept {
+        uint64_t structure = static_cast<uint64_t>(-1);
+        bool spawner = false;
+        int flags = -1;
+        bool operator==(const Upkept&) const = default;
+    };
+    Upkept Now() const;
+    void Upkeep();
     void LoadAssets();
     void ShowMarkers();
     void SetMarkers(GameObject& object) const;
@@ -66,4 +81,6 @@ private:
     int markersShown = -1;
     size_t markedNodes = 0;
     mutable bool missingMarkerReported = false;
+    Upkept upkept;
+    Engine* running = nullptr;  // this path's engine, looked up once
 };

@@ -16,6 +16,7 @@ JUNCTION_HALF = 10.0     # junction centre to stop line (the road is 14 m wide)
 TURN_RADIUS = JUNCTION_HALF - LANE
 LANE_STOPS = [10.0, 110.0]  # lane nodes, metres from the junction a segment leaves: start and stop line
 VEHICLES = 14            # the most traffic vehicles alive at once
+STARTS = [JUNCTION_HALF, 35.0, 60.0, 85.0]  # where cars may stand along a lane when the scene loads
 VEHICLE_LAYER = 8
 KEEP_CLEAR = 22.0        # no vehicle starts or spawns this near a mission stop or truck pose
 APPROACH_CYCLE = 10.0    # light clock rate: 3 s yellow, 6 s green
@@ -64,13 +65,10 @@ def exits(seg, turn=0):
     """The ways on at the far end of a segment (left, straight, right, those inside the
     grid), cycled to four entries so that every drawn decision leaves; `turn` varies which
     decision goes where from junction to junction. Oncoming traffic has green at the same
-    time and the cars do not give way, so there is no left turn where it comes the other
-    way: three rights round a block make one."""
+    time: a car turning left gives way to it."""
     x, z, d = seg
     bx, bz = ahead(x, z, d)
-    oncoming = inside(*ahead(bx, bz, d))
-    ways = [w for w in ((d + 1) % 4, d, (d + 3) % 4)
-            if inside(*ahead(bx, bz, w)) and not (w == (d + 1) % 4 and oncoming)]
+    ways = [w for w in ((d + 1) % 4, d, (d + 3) % 4) if inside(*ahead(bx, bz, w))]
     return [ways[(i + turn) % len(ways)] for i in range(4)]
 
 
@@ -241,7 +239,7 @@ def overtaking_nodes(side, half):
     return obj("OverTake" + side, children=[obj(f"Node{i}", position=[x, 0, z]) for i, (x, z) in enumerate(pts)])
 
 
-def vehicle(kind, name=None, position=None, heading=0.0, path=None):
+def vehicle(kind, name=None, position=None, heading=0.0, path=None, node=0):
     """A vehicle template, or with a name and a path one standing in the scene (whose
     references name it by its full path, where a template's start with "./")."""
     label, colour, mass, size, track, base, radius, torque, brake, speed, apart, reach = kind
@@ -271,6 +269,8 @@ def vehicle(kind, name=None, position=None, heading=0.0, path=None):
     if path:
         ai["path"] = path
         ai["m_speedregulator"] = f"{ROOT}/SpawnPoint"
+        if node:
+            ai["currentnode"] = node
     return obj(name or label.capitalize(), [
         comp("RigidBody", mass=mass),
         comp("BoxCollider", size=list(size), center=[0, h / 2 - 0.2, 0]),
@@ -281,15 +281,19 @@ def vehicle(kind, name=None, position=None, heading=0.0, path=None):
 
 
 def starting_vehicles(keep_clear):
-    """One car at the start of a lane segment that lies clear of the missions (every
-    other one first), each on one of that segment's paths, until the table is full."""
-    starts = [seg for seg in segments() if clear_of(lane_point(seg, JUNCTION_HALF), keep_clear)]
-    chosen = (starts[::2] + starts[1::2])[:VEHICLES]
+    """Cars standing along the lane segments, clear of the missions: first one at the start
+    of every other segment, then of the others, then farther along each, each on one of
+    its segment's paths (driving to its second node when it stands past the first), until
+    the table is full."""
+    starts = []
+    for along in STARTS:
+        lanes = [seg for seg in segments() if clear_of(lane_point(seg, along), keep_clear)]
+        starts += [(seg, along) for seg in lanes[::2] + lanes[1::2]]
     out = []
-    for k, seg in enumerate(chosen):
+    for k, (seg, along) in enumerate(starts[:VEHICLES]):
         ways = list(dict.fromkeys(exits(seg)))
-        out.append(vehicle(KINDS[k % len(KINDS)], f"Car{k}", lane_point(seg, JUNCTION_HALF), yaw(seg[2]),
-                           path_ref(seg, ways[k % len(ways)])))
+        out.append(vehicle(KINDS[k % len(KINDS)], f"Car{k}", lane_point(seg, along), yaw(seg[2]),
+                           path_ref(seg, ways[k % len(ways)]), 0 if along <= JUNCTION_HALF else 1))
     return obj("Vehicles", children=out)
 
 

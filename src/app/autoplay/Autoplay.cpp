@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "store/PlayerPrefs.h"
+#include "traffic/TrafficCensus.h"
 #include "ui/Button.h"
 #include "vehicle/VehicleInput.h"
 
@@ -53,7 +54,10 @@ bool Autoplay::Begin(std::string& error) {
 bool Autoplay::Step() {
     if (done) return false;
     const Scene* scene = engine.scenes.activeScene();
-    if (scene && scene->name == gameplayScene) return InMission();
+    if (scene && scene->name == gameplayScene) {
+        traffic.Observe(*scene);
+        return InMission();
+    }
     return InMenus();
 }
 
@@ -210,5 +214,6 @@ int Autoplay::Report(std::ostream& out) const {
         failed.empty() && (options.mission > 0 ? played.size() == 1 && played.front().won : !stored.empty());
     if (!stored.empty()) out << stored << "\n";
     if (!failed.empty()) out << "Autoplay failed: " << failed << "\n";
+    out << traffic.Line() << "\n";
     return allWon ? 0 : 1;
 }

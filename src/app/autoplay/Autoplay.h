@@ -3,6 +3,7 @@
 #include "MissionPilot.h"
 #include "RouteFollower.h"
 #include "nav/RoadMap.h"
+#include "traffic/TrafficCensus.h"
 
 #include <chrono>
 #include <iosfwd>
@@ -77,4 +78,5 @@ private:
     std::string failed;
     std::string stored;  // what the store held at the end
     bool done = false;
+    TrafficCensus traffic;  // the AI traffic over the whole run
 };

@@ -90,7 +90,8 @@ DriveInput RouteFollower::Read(const GameObject& controlled) {
         return stop;
     }
     gap = ClearAhead(controlled);
-    wanted = PlannedSpeed(at);
+    rules.Observe(controlled.scene());
+    wanted = rules.LimitKmh(controlled, deceleration, PlannedSpeed(at));
     if (gap < lookAhead) wanted = std::min(wanted, std::max(0.0f, (gap - followGap) * 2.0f));
     autopilot.cruiseSpeedKmh = wanted;
     autopilot.arriveDistance = 0.0f;

@@ -1,4 +1,5 @@
 #pragma once
+#include "traffic/RoadRules.h"
 #include "vehicle/AutopilotInput.h"
 #include "vehicle/InputSource.h"
 
@@ -10,8 +11,8 @@ class Engine;
 
 // The bot's hands on the wheel: an input source that drives the controlled truck (or
 // walks the driver) through a route of ground points with the autopilot, slows for
-// corners and for the end of the route, and brakes for whatever moves in the lane
-// ahead (traffic, a walking character). Everything it does goes through the same
+// corners and for the end of the route, brakes for whatever moves in the lane ahead
+// (traffic, a walking character), stops at red lights and keeps to the speed zones' limits. Everything it does goes through the same
 // input the player's controls use. Speeds in km/h, distances in metres.
 class RouteFollower : public InputSource {
 public:
@@ -46,6 +47,7 @@ private:
 
     Engine& engine;
     AutopilotInput autopilot;
+    RoadRules rules;  // the lights and speed zones it obeys
     std::vector<glm::vec2> route;
     float wanted = 0.0f;
     float gap = 0.0f;

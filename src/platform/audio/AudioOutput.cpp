@@ -4,7 +4,7 @@
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "vehicle/VehicleController.h"
+#include "engine/SoundLevelSource.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -75,8 +75,8 @@ void AudioOutput::Follow() {
 }
 
 void AudioOutput::Follow(AudioPlayer& player, Voice& voice) {
-    const VehicleController* truck = player.gameObject().GetComponent<VehicleController>();
-    const float volume = truck ? truck->engineVolume() : player.volume();
+    const SoundLevelSource* source = player.gameObject().GetComponent<SoundLevelSource>();
+    const float volume = source ? source->SoundLevel() : player.volume();
     const bool sounding = player.isPlaying();
     const bool restarted = voice.clip != player.clip || player.time() + 0.05f < voice.lastTime;
     const bool ours =

@@ -11,9 +11,8 @@ class Engine;
 
 // Makes the window heard: once a frame it plays through SDL2_mixer what every
 // AudioPlayer of the loaded scenes says (clip started, looping, paused, stopped,
-// volume, one-shots over it). A player on a truck's object (one with a
-// VehicleController) is the engine sound: it plays at the truck's `engineVolume`,
-// which follows the speed and never passes `engineVolumeCap`. Clips written in
+// volume, one-shots over it). A player whose object has a SoundLevelSource (the
+// truck's engine) plays its clip at the level that source sets. Clips written in
 // place ({"length": 2}) are silent. Without a sound device everything stays silent
 // and the game plays on.
 class AudioOutput {

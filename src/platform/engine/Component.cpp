@@ -3,6 +3,7 @@
 #include "DevLog.h"
 #include "Engine.h"
 #include "GameObject.h"
+#include "LifecycleKey.h"
 #include "Scene.h"
 #include "TypeInfo.h"
 
@@ -15,9 +16,9 @@ void Component::SetEnabled(bool value) {
     enabledSelf = value;
     if (!owner->scene().IsLive()) return;
     if (!value) {
-        Quiet();
-    } else if (Wake()) {
-        engine().StartDue();
+        QuietNow();
+    } else if (WakeNow()) {
+        engine().StartDue(LifecycleKey{});
     }
 }
 
@@ -33,8 +34,14 @@ bool Component::Doomed() const {
     return false;
 }
 
-bool Component::Wake() {
-    if (!owner->activeInHierarchy()) return false;
+void Component::AttachTo(GameObject& object, const LifecycleKey&) {
+    owner = &object;
+    if (!type) type = TypeInfo::ForComponent(typeid(*this));
+    kind = &ComponentClass::Of(typeid(*this));
+}
+
+bool Component::WakeNow() {
+    if (lifeStage == Stage::Gone || !owner->activeInHierarchy()) return false;
     if (lifeStage == Stage::New) {
         lifeStage = Stage::Awake;
         Awake();
@@ -47,20 +54,23 @@ bool Component::Wake() {
     return startDue;
 }
 
-void Component::Quiet() {
+void Component::QuietNow() {
     if (!live()) return;
     lifeStage = lifeStage == Stage::Starting ? Stage::Awake : Stage::Stopped;
     OnDisable();
 }
 
-void Component::RunStart() {
+void Component::RunStart(const LifecycleKey&) {
     if (lifeStage != Stage::Starting || Doomed()) return;
     lifeStage = Stage::Running;
     Start();
 }
 
-void Component::RunOnDestroy() {
-    if (lifeStage != Stage::New) OnDestroy();
+void Component::RunOnDestroy(const LifecycleKey&) {
+    if (lifeStage == Stage::Gone) return;
+    const bool awoken = lifeStage != Stage::New;
+    lifeStage = Stage::Gone;
+    if (awoken) OnDestroy();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

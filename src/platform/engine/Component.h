@@ -9,6 +9,7 @@
 class Collider;
 class Engine;
 class GameObject;
+class LifecycleKey;
 class Transform;
 class TypeInfo;
 
@@ -76,25 +77,28 @@ public:
         Starting,  // enabled and active (OnEnable ran); Start is due
         Running,   // enabled, active and started: the frame's hooks run
         Stopped,   // started, then disabled or made inactive
+        Gone,      // OnDestroy ran (or was due and skipped): no hook runs again
     };
     Stage stage() const { return lifeStage; }
     // Enabled and active: OnEnable ran and OnDisable has not.
     bool live() const { return lifeStage == Stage::Starting || lifeStage == Stage::Running; }
 
-private:
-    friend class GameObject;
-    friend class Engine;
-
-    // The moves of the life, for the engine. Each does nothing where it does not apply.
+    // The moves of the life, made by the engine. Each does nothing where it does not apply.
+    // Joins `object` (once, when added to it).
+    void AttachTo(GameObject& object, const LifecycleKey&);
     // Runs Awake once, then OnEnable when enabled and its object is active; true when
     // this made a Start due.
-    bool Wake();
+    bool Wake(const LifecycleKey&) { return WakeNow(); }
     // Runs OnDisable when live.
-    void Quiet();
+    void Quiet(const LifecycleKey&) { QuietNow(); }
     // Runs Start when due, unless the component is on its way out.
-    void RunStart();
-    // Runs OnDestroy when Awake ever ran.
-    void RunOnDestroy();
+    void RunStart(const LifecycleKey&);
+    // Ends the life: runs OnDestroy when Awake ever ran (after OnDisable, see Quiet).
+    void RunOnDestroy(const LifecycleKey&);
+
+private:
+    bool WakeNow();
+    void QuietNow();
     // Destroyed, or on an object being destroyed: no more OnEnable or Start.
     bool Doomed() const;
 

@@ -2,6 +2,7 @@
 
 #include "DevLog.h"
 #include "GameObject.h"
+#include "LifecycleKey.h"
 #include "Scene.h"
 #include "TypeInfo.h"
 
@@ -86,14 +87,37 @@ const std::vector<Component*>& Engine::Ordered() {
             for (auto& root : scene->roots()) CollectDepthFirst(*root, order, false);
         }
         SortByExecutionOrder(order);
+        updateOrder.clear();
+        fixedUpdateOrder.clear();
+        lateUpdateOrder.clear();
+        for (Component* c : order) {
+            const TypeInfo* type = c->typeInfo();
+            if (!type || type->hasUpdate) updateOrder.push_back(c);
+            if (!type || type->hasFixedUpdate) fixedUpdateOrder.push_back(c);
+            if (!type || type->hasLateUpdate) lateUpdateOrder.push_back(c);
+        }
         orderDirty = false;
     }
     return order;
 }
 
+const std::vector<Component*>& Engine::OrderedWithUpdate() {
+    Ordered();
+    return updateOrder;
+}
+
+const std::vector<Component*>& Engine::OrderedWithFixedUpdate() {
+    Ordered();
+    return fixedUpdateOrder;
+}
+
+const std::vector<Component*>& Engine::OrderedWithLateUpdate() {
+    Ordered();
+    return lateUpdateOrder;
+}
+
 template <class Hook>
-void Engine::RunPhase(Hook hook) {
-    const auto& ordered = Ordered();
+void Engine::RunPhase(const std::vector<Component*>& ordered, Hook hook) {
     for (size_t i = 0; i < ordered.size(); ++i) {
         if (ordered[i]->stage() == Component::Stage::Running) hook(*ordered[i]);
     }
@@ -120,10 +144,10 @@ void Engine::RunFrame() {
     for (auto& event : events) event();
 
     RunPendingStarts();
-    RunPhase([](Component& c) { c.Update(); });
+    RunPhase(OrderedWithUpdate(), [](Component& c) { c.Update(); });
     routines.ResumeDue();
     delayedCalls.RunDue();
-    RunPhase([](Component& c) { c.LateUpdate(); });
+    RunPhase(OrderedWithLateUpdate(), [](Component& c) { c.LateUpdate(); });
     if (drawHook) drawHook();
     EndOfFrame();
 }
@@ -139,7 +163,7 @@ void Engine::RunSeconds(double seconds) {
 
 void Engine::RunFixedSteps(int steps) {
     for (int step = 0; step < steps; ++step) {
-        RunPhase([](Component& c) { c.FixedUpdate(); });
+        RunPhase(OrderedWithFixedUpdate(), [](Component& c) { c.FixedUpdate(); });
         for (auto& hook : fixedStepHooks) hook();
     }
 }
@@ -149,39 +173,39 @@ void Engine::RunPendingStarts() {
     for (int round = 0; pendingStarts && round < 16; ++round) {
         pendingStarts = false;
         const auto& ordered = Ordered();
-        for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->RunStart();
+        for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->RunStart(LifecycleKey{});
     }
 }
 
-void Engine::Wake(Component& c) {
-    if (c.Wake()) StartDue();
+void Engine::Wake(Component& c, const LifecycleKey& key) {
+    if (c.Wake(key)) pendingStarts = true;
 }
 
 void Engine::WakeAll(std::vector<Component*> components) {
     SortByExecutionOrder(components);
     std::vector<Ref<Component>> refs(components.begin(), components.end());
     for (auto& ref : refs) {
-        if (Component* c = ref.Get()) Wake(*c);
+        if (Component* c = ref.Get()) Wake(*c, LifecycleKey{});
     }
 }
 
-void Engine::OnActivated(GameObject& root) {
+void Engine::OnActivated(GameObject& root, const LifecycleKey&) {
     std::vector<Component*> components;
     CollectDepthFirst(root, components, true);
     WakeAll(std::move(components));
 }
 
-void Engine::ActivateScene(Scene& scene) {
+void Engine::ActivateScene(Scene& scene, const LifecycleKey&) {
     std::vector<Component*> components;
     for (auto& root : scene.roots()) CollectDepthFirst(*root, components, true);
     WakeAll(std::move(components));
 }
 
-void Engine::OnDeactivated(GameObject& root) {
+void Engine::OnDeactivated(GameObject& root, const LifecycleKey&) {
     routines.StopUnder(root);
     std::vector<Component*> components;
     CollectDepthFirst(root, components, false);
-    for (Component* c : components) c->Quiet();
+    for (Component* c : components) c->Quiet(LifecycleKey{});
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
@@ -190,14 +214,13 @@ void Engine::Destroy(GameObject* object, float delay) {
         timedDestroys.push_back({object, clock.time + delay});
         return;
     }
-    object->destroying = true;
+    object->MarkDestroying(LifecycleKey{});
     destroyQueue.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {
     if (!component || component->IsDestroying()) return;
-    component->destroying = true;
-    ++component->owner->componentsChanged;
+    component->gameObject().MarkComponentDestroying(*component, LifecycleKey{});
     componentDestroyQueue.emplace_back(component);
 }
 
@@ -208,25 +231,23 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::CallOnDestroy(GameObject& object) {
-    for (auto& c : object.components()) c->RunOnDestroy();
+    for (auto& c : object.components()) c->RunOnDestroy(LifecycleKey{});
     for (auto& child : object.children()) CallOnDestroy(*child);
 }
 
 void Engine::FinalizeDestroy(GameObject& object) {
-    if (object.activeInHierarchy()) {
-        object.activeInTree = false;
-        for (auto& child : object.childObjects) child->RefreshActiveInTree(false);
-        OnDeactivated(object);
-    }
+    const bool wasActive = object.activeInHierarchy();
+    object.Leave(LifecycleKey{});
+    if (wasActive) OnDeactivated(object, LifecycleKey{});
     CallOnDestroy(object);
-    std::unique_ptr<GameObject> owned = object.DetachFromOwner();
-    StructureChanged();
+    std::unique_ptr<GameObject> owned = object.DetachFromOwner(LifecycleKey{});
+    StructureChanged(LifecycleKey{});
 }
 
-void Engine::UnloadScene(Scene& scene) {
+void Engine::UnloadScene(Scene& scene, const LifecycleKey&) {
     // Stopped here in one pass: object by object, every root would walk every routine.
     routines.StopInScene(scene);
-    while (!scene.rootObjects.empty()) FinalizeDestroy(*scene.rootObjects.back());
+    while (!scene.roots().empty()) FinalizeDestroy(*scene.roots().back());
 }
 
 void Engine::EndOfFrame() {
@@ -245,13 +266,12 @@ void Engine::EndOfFrame() {
         for (auto& ref : components) {
             Component* c = ref.Get();
             if (!c) continue;
-            c->Quiet();
+            const LifecycleKey key{};
+            c->Quiet(key);
             routines.StopOwnedBy(*c);
-            c->RunOnDestroy();
-            GameObject& object = c->gameObject();
-            std::erase_if(object.componentList, [c](auto& p) { return p.get() == c; });
-            ++object.componentsChanged;
-            StructureChanged();
+            c->RunOnDestroy(key);
+            c->gameObject().RemoveComponent(*c, key);
+            StructureChanged(LifecycleKey{});
         }
         auto objects = std::move(destroyQueue);
         destroyQueue.clear();

@@ -1,7 +1,6 @@
 #pragma once
 #include "Clock.h"
 #include "DelayedCalls.h"
-#include "GameObject.h"
 #include "Random.h"
 #include "Ref.h"
 #include "RoutineScheduler.h"
@@ -15,6 +14,7 @@
 
 class Component;
 class GameObject;
+class LifecycleKey;
 
 // The engine: owns the clock, the scenes, the routines, the delayed calls and its
 // services (the store, the profile, ...), and runs the frame. Nothing in it is
@@ -62,8 +62,9 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         T* found = nullptr;
-        VisitActive([&found](GameObject& o) {
-            found = o.GetComponent<T>();
+        // `o` is a GameObject: this reads it where T's header brought its definition.
+        VisitActive([&found](auto& o) {
+            found = o.template GetComponent<T>();
             return !found;
         });
         return found;
@@ -93,22 +94,31 @@ public:
     void Post(std::function<void()> event) { postedEvents.push_back(std::move(event)); }
     std::function<void()> drawHook;
 
-    // Lifecycle plumbing used by GameObject, Component and SceneManager.
-    void OnActivated(GameObject& root);
-    void OnDeactivated(GameObject& root);
-    void Wake(Component& component);
+    // The lifecycle's plumbing, for GameObject, Component, Scene and SceneManager (see
+    // LifecycleKey). `root` just became active / inactive in the hierarchy: hooks run for
+    // it and everything below it.
+    void OnActivated(GameObject& root, const LifecycleKey&);
+    void OnDeactivated(GameObject& root, const LifecycleKey&);
+    void Wake(Component& component, const LifecycleKey&);
     // A component's Start became due (it is enabled and active and has not started).
-    void StartDue() { pendingStarts = true; }
-    void StructureChanged() { orderDirty = true; }
+    void StartDue(const LifecycleKey&) { pendingStarts = true; }
+    // Objects or components were made, moved or removed: the phases' order is rebuilt.
+    void StructureChanged(const LifecycleKey&) {
+        orderDirty = true;
+        ++structureChanges;
+    }
+    // Counts objects and components made, moved and destroyed: upkeep that depends only
+    // on the hierarchy can skip a frame in which it did not change.
+    uint64_t structureVersion() const { return structureChanges; }
     // Runs Awake/OnEnable for every active object of a scene that just went live.
-    void ActivateScene(Scene& scene);
+    void ActivateScene(Scene& scene, const LifecycleKey&);
     // Destroys every object of `scene` at once (scene unload).
-    void UnloadScene(Scene& scene);
+    void UnloadScene(Scene& scene, const LifecycleKey&);
 
 private:
     // Calls `hook(component)` for every running component, in order.
     template <class Hook>
-    void RunPhase(Hook hook);
+    void RunPhase(const std::vector<Component*>& components, Hook hook);
     void RunFrame();
     void RunFixedSteps(int steps);
     void RunPendingStarts();
@@ -120,6 +130,10 @@ private:
     // Rebuilt only between phases: a phase walks the list as it was when it began
     // (objects destroyed meanwhile are deleted at the end of the frame, after every phase).
     const std::vector<Component*>& Ordered();
+    // The same, only those whose type has the hook.
+    const std::vector<Component*>& OrderedWithUpdate();
+    const std::vector<Component*>& OrderedWithFixedUpdate();
+    const std::vector<Component*>& OrderedWithLateUpdate();
     // Depth-first over active objects, current scene first; stops when `visit` returns false.
     void VisitActive(const std::function<bool(GameObject&)>& visit) const;
 
@@ -141,8 +155,9 @@ private:
         double due;
     };
     std::vector<TimedDestroy> timedDestroys;
-    std::vector<Component*> order;
+    std::vector<Component*> order, updateOrder, fixedUpdateOrder, lateUpdateOrder;
     bool orderDirty = true;
+    uint64_t structureChanges = 0;
     bool pendingStarts = false;
     bool fixedStepsDropReported = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
-#include "GameObject.h"
 #include "Ref.h"
 #include "ResolveContext.h"
+#include "Transform.h"
 #include "TypeInfo.h"
 #include "Value.h"
 
@@ -13,6 +13,9 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+class Component;
+class GameObject;
 
 // How each field type reads from and writes to a Value. Specialise `FieldTraits<T>`
 // to make a new type usable in type tables:
@@ -152,17 +155,27 @@ struct FieldTraits<glm::quat> {
 // The path of a referenced object or of a component's object; null for none.
 Value ReferencePath(const Object* target);
 
+// The reference traits below reach objects through `Deferred<T>::Object` (GameObject,
+// named through T) so that this header needs only GameObject's declaration; its
+// definition is needed where a reference field is read or written (TypeTable.h has it).
+namespace FieldDetail {
+template <class T>
+struct Deferred {
+    using Object = GameObject;
+};
+}  // namespace FieldDetail
+
 // An object reference: the object's absolute path, or null / "" for none.
-template <>
-struct FieldTraits<Ref<GameObject>> {
+template <class G>
+struct FieldTraits<Ref<G>, std::enable_if_t<std::is_same_v<G, GameObject>>> {
     static std::string Name() { return "object path"; }
-    static bool Read(const Value& v, Ref<GameObject>& out, const ResolveContext& ctx, std::string& error) {
+    static bool Read(const Value& v, Ref<G>& out, const ResolveContext& ctx, std::string& error) {
         if (v.IsNull() || (v.IsString() && v.AsString().empty())) {
             out = nullptr;
             return true;
         }
         if (!v.IsString()) return FieldDetail::Mismatch(v, Name(), error);
-        GameObject* found = ctx.ResolveObject(v.AsString());
+        G* found = ctx.ResolveObject(v.AsString());
         if (!found) {
             error = "dangling reference: no object at " + v.AsString();
             return false;
@@ -170,7 +183,7 @@ struct FieldTraits<Ref<GameObject>> {
         out = found;
         return true;
     }
-    static Value Write(const Ref<GameObject>& in) { return in ? Value(in->Path()) : Value(); }
+    static Value Write(const Ref<G>& in) { return in ? Value(in->Path()) : Value(); }
 };
 
 // A component reference: the path of its object, optionally with "#Type" to pick
@@ -189,11 +202,11 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         if (!v.IsString()) return FieldDetail::Mismatch(v, Name(), error);
         std::string typeName;
         const std::string path = FieldDetail::SplitTypeSuffix(v.AsString(), typeName);
-        GameObject* object = ctx.ResolveObject(path);
+        typename FieldDetail::Deferred<T>::Object* object = ctx.ResolveObject(path);
         T* found = nullptr;
         if (object) {
-            found =
-                typeName.empty() ? object->GetComponent<T>() : dynamic_cast<T*>(object->GetComponentByType(typeName));
+            found = typeName.empty() ? object->template GetComponent<T>()
+                                     : dynamic_cast<T*>(object->GetComponentByType(typeName));
         }
         if (!found) {
             error = "dangling reference: no " + Name() + " at " + v.AsString();

@@ -1,6 +1,7 @@
 #include "GameObject.h"
 
 #include "Engine.h"
+#include "LifecycleKey.h"
 #include "Scene.h"
 #include "TypeInfo.h"
 
@@ -8,10 +9,10 @@
 #include <cassert>
 
 GameObject::GameObject(std::string name, Scene& scene) : name(std::move(name)), ownerScene(&scene) {
-    ++scene.objectCount;
+    scene.CountObject(LifecycleKey{});
 }
 
-GameObject::~GameObject() { --ownerScene->objectCount; }
+GameObject::~GameObject() { ownerScene->UncountObject(LifecycleKey{}); }
 
 void GameObject::JoinScene(Scene& target) {
     if (ownerScene == &target) return;  // descendants always share their root's scene
@@ -19,9 +20,9 @@ void GameObject::JoinScene(Scene& target) {
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        --o->ownerScene->objectCount;
+        o->ownerScene->UncountObject(LifecycleKey{});
         o->ownerScene = &target;
-        ++target.objectCount;
+        target.CountObject(LifecycleKey{});
         for (auto& child : o->childObjects) stack.push_back(child.get());
     }
 }
@@ -31,18 +32,44 @@ Engine& GameObject::engine() const { return ownerScene->engine(); }
 void GameObject::SetActive(bool active) {
     if (activeFlag == active) return;
     activeFlag = active;
-    const bool was = activeInTree;
-    RefreshActiveInTree(parentObject ? parentObject->activeInTree : ownerScene->IsLive());
-    if (!was && activeInTree) {
-        engine().OnActivated(*this);
-    } else if (was && !activeInTree) {
-        engine().OnDeactivated(*this);
+    ResettleWithHooks();
+}
+
+GameObject::State GameObject::StateAbove() const {
+    if (parentObject) return parentObject->lifeState;
+    return ownerScene->IsLive() ? State::Active : State::Aside;
+}
+
+void GameObject::Settle(State above) {
+    if (lifeState == State::Leaving) return;  // and so is everything below it
+    if (above == State::Leaving || above == State::Aside) {
+        lifeState = above;
+    } else {
+        lifeState = above == State::Active && activeFlag ? State::Active : State::Inactive;
+    }
+    for (auto& child : childObjects) child->Settle(lifeState);
+}
+
+void GameObject::ResettleWithHooks() {
+    const bool was = activeInHierarchy();
+    Settle(StateAbove());
+    if (!was && activeInHierarchy()) {
+        engine().OnActivated(*this, LifecycleKey{});
+    } else if (was && !activeInHierarchy()) {
+        engine().OnDeactivated(*this, LifecycleKey{});
     }
 }
 
-void GameObject::RefreshActiveInTree(bool parentActive) {
-    activeInTree = parentActive && activeFlag;
-    for (auto& child : childObjects) child->RefreshActiveInTree(activeInTree);
+void GameObject::RefreshState(const LifecycleKey&) { Settle(StateAbove()); }
+
+void GameObject::Leave(const LifecycleKey&) {
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->lifeState = State::Leaving;
+        for (auto& child : o->childObjects) stack.push_back(child.get());
+    }
 }
 
 GameObject* GameObject::CreateChild(std::string childName) {
@@ -50,18 +77,19 @@ GameObject* GameObject::CreateChild(std::string childName) {
     GameObject* raw = child.get();
     raw->parentObject = this;
     childObjects.push_back(std::move(child));
-    raw->RefreshActiveInTree(activeInTree);
+    raw->Settle(lifeState);
     if (ownerScene->IsLive()) {
-        engine().StructureChanged();
-        if (raw->activeInTree) engine().OnActivated(*raw);
+        engine().StructureChanged(LifecycleKey{});
+        if (raw->activeInHierarchy()) engine().OnActivated(*raw, LifecycleKey{});
     }
     return raw;
 }
 
-std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
-    auto& siblings = parentObject ? parentObject->childObjects : ownerScene->rootObjects;
+std::unique_ptr<GameObject> GameObject::DetachFromOwner(const LifecycleKey& key) {
+    if (!parentObject) return ownerScene->ReleaseRoot(*this, key);
+    auto& siblings = parentObject->childObjects;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
-    assert(it != siblings.end() && "an object is always listed by its owner");
+    assert(it != siblings.end() && "an object is always listed by its parent");
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     return self;
@@ -71,39 +99,43 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
     if (newParent == parentObject || (newParent && newParent->IsSelfOrDescendantOf(*this))) return;
     const glm::vec3 worldPosition = transform.position();
     const glm::quat worldRotation = transform.rotation();
-    std::unique_ptr<GameObject> self = DetachFromOwner();
+    std::unique_ptr<GameObject> self = DetachFromOwner(LifecycleKey{});
     parentObject = newParent;
     if (newParent) {
         JoinScene(*newParent->ownerScene);
         newParent->childObjects.push_back(std::move(self));
     } else {
-        ownerScene->rootObjects.push_back(std::move(self));
+        ownerScene->AdoptRoot(std::move(self), LifecycleKey{});
     }
     transform.ParentChanged();
     if (keepWorldPose) {
         transform.SetPosition(worldPosition);
         transform.SetRotation(worldRotation);
     }
-    const bool was = activeInTree;
-    RefreshActiveInTree(newParent ? newParent->activeInTree : ownerScene->IsLive());
+    const bool was = activeInHierarchy();
+    Settle(StateAbove());
     Engine& running = engine();
-    running.StructureChanged();
-    if (!was && activeInTree) running.OnActivated(*this);
-    if (was && !activeInTree) running.OnDeactivated(*this);
+    running.StructureChanged(LifecycleKey{});
+    if (!was && activeInHierarchy()) running.OnActivated(*this, LifecycleKey{});
+    if (was && !activeInHierarchy()) running.OnDeactivated(*this, LifecycleKey{});
 }
 
 void GameObject::MoveTo(Scene& target, GameObject* newParent) {
-    const bool was = activeInTree;
-    std::unique_ptr<GameObject> self = DetachFromOwner();
+    const bool was = activeInHierarchy();
+    std::unique_ptr<GameObject> self = DetachFromOwner(LifecycleKey{});
     JoinScene(target);
     parentObject = newParent;
-    (newParent ? newParent->childObjects : target.rootObjects).push_back(std::move(self));
+    if (newParent) {
+        newParent->childObjects.push_back(std::move(self));
+    } else {
+        target.AdoptRoot(std::move(self), LifecycleKey{});
+    }
     transform.ParentChanged();
-    RefreshActiveInTree(newParent ? newParent->activeInTree : target.IsLive());
+    Settle(StateAbove());
     Engine& running = engine();
-    running.StructureChanged();
-    if (!was && activeInTree) running.OnActivated(*this);
-    if (was && !activeInTree) running.OnDeactivated(*this);
+    running.StructureChanged(LifecycleKey{});
+    if (!was && activeInHierarchy()) running.OnActivated(*this, LifecycleKey{});
+    if (was && !activeInHierarchy()) running.OnDeactivated(*this, LifecycleKey{});
 }
 
 bool GameObject::IsSelfOrDescendantOf(const GameObject& ancestor) const {
@@ -131,16 +163,25 @@ std::string GameObject::Path() const {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
-    raw->owner = this;
-    if (!raw->type) raw->type = TypeInfo::ForComponent(typeid(*raw));
-    raw->kind = &ComponentClass::Of(typeid(*raw));
+    raw->AttachTo(*this, LifecycleKey{});
     componentList.push_back(std::move(component));
     ++componentsChanged;
     if (ownerScene->IsLive()) {
-        engine().StructureChanged();
-        if (activeInTree) engine().Wake(*raw);
+        engine().StructureChanged(LifecycleKey{});
+        if (activeInHierarchy()) engine().Wake(*raw, LifecycleKey{});
     }
     return raw;
+}
+
+void GameObject::MarkComponentDestroying(Component& component, const LifecycleKey& key) {
+    assert(&component.gameObject() == this && "a component is marked by its own object");
+    component.MarkDestroying(key);
+    ++componentsChanged;
+}
+
+void GameObject::RemoveComponent(const Component& component, const LifecycleKey&) {
+    std::erase_if(componentList, [&component](auto& p) { return p.get() == &component; });
+    ++componentsChanged;
 }
 
 Component* GameObject::GetComponentByType(std::string_view typeName) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Engine;
+class LifecycleKey;
 class Scene;
 
 // A node of a scene: name, tag, layer, active flag, parent, ordered children, a
@@ -26,9 +27,21 @@ public:
     int layer = 0;
     Transform transform{*this};
 
+    // The object's own switch; it is active in the hierarchy when its scene is live and
+    // it and every object above it are switched on.
     bool activeSelf() const { return activeFlag; }
-    bool activeInHierarchy() const { return activeInTree; }
     void SetActive(bool active);
+
+    // Where the object is in its life. The engine moves it on as its scene goes live,
+    // as it or an object above it is switched, moved or torn down.
+    enum class State : unsigned char {
+        Aside,     // its scene is not live (built or loading aside): no hooks
+        Inactive,  // in a live scene; it or an object above it is switched off
+        Active,    // active in the hierarchy: its enabled components get hooks
+        Leaving,   // being torn down (destroyed, or its scene unloaded): never active again
+    };
+    State state() const { return lifeState; }
+    bool activeInHierarchy() const { return lifeState == State::Active; }
 
     GameObject* parent() const { return parentObject; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return childObjects; }
@@ -65,7 +78,7 @@ public:
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInTree) return nullptr;
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* own = GetComponent<T>()) return own;
         for (auto& child : childObjects) {
             if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
@@ -86,11 +99,19 @@ public:
     // Goes up each time a component is added, marked for destruction or removed.
     unsigned long componentsVersion() const { return componentsChanged; }
 
-private:
-    friend class Engine;
-    friend class Scene;
-    friend class SceneManager;
+    // The moves of the life, made by the engine (see LifecycleKey).
+    // Brings the state up to date with the parent's (a root's: its scene's), for it and below.
+    void RefreshState(const LifecycleKey&);
+    // It and everything below it are being torn down: never active again.
+    void Leave(const LifecycleKey&);
+    // Takes the object out of its parent's children (a root: its scene's roots).
+    std::unique_ptr<GameObject> DetachFromOwner(const LifecycleKey&);
+    // Marks `component` (one of this object's) for destruction at the end of the frame.
+    void MarkComponentDestroying(Component& component, const LifecycleKey&);
+    // Deletes `component` (one of this object's) now.
+    void RemoveComponent(const Component& component, const LifecycleKey&);
 
+private:
     template <class T>
     static T* As(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
@@ -99,10 +120,13 @@ private:
             return dynamic_cast<T*>(c);
         }
     }
-    void RefreshActiveInTree(bool parentActive);
+    // The state below a parent in state `above`, for it and its descendants.
+    void Settle(State above);
+    State StateAbove() const;
+    // Switches between active and not, running the hooks of what changed.
+    void ResettleWithHooks();
     // This object and its descendants now belong to `target` (and count there).
     void JoinScene(Scene& target);
-    std::unique_ptr<GameObject> DetachFromOwner();
 
     std::vector<std::unique_ptr<Component>> componentList;
     std::vector<std::unique_ptr<GameObject>> childObjects;
@@ -110,5 +134,5 @@ private:
     Scene* ownerScene;
     unsigned long componentsChanged = 1;
     bool activeFlag = true;
-    bool activeInTree = false;  // set when it joins a live scene
+    State lifeState = State::Aside;
 };

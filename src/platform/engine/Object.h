@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+class LifecycleKey;
+
 // Base of everything a scene holds (game objects and components). It carries the
 // lifetime token that `Ref<T>` watches: the token dies when the object is deleted,
 // and from then on every `Ref` to it reads as empty.
@@ -16,9 +18,11 @@ public:
 
     std::weak_ptr<void> LifeToken() const { return alive; }
 
+    // The engine's mark on what it queued for destruction (`Engine::Destroy`). Stays
+    // until the object is deleted.
+    void MarkDestroying(const LifecycleKey&) { destroying = true; }
+
 private:
-    friend class Engine;
-    friend class GameObject;
     std::shared_ptr<char> alive;
     bool destroying = false;
 };

@@ -1,6 +1,10 @@
 #include "Scene.h"
 
 #include "Engine.h"
+#include "LifecycleKey.h"
+
+#include <algorithm>
+#include <cassert>
 
 Scene::~Scene() = default;
 
@@ -9,9 +13,9 @@ GameObject* Scene::CreateObject(std::string objectName) {
     GameObject* raw = object.get();
     rootObjects.push_back(std::move(object));
     if (live) {
-        raw->RefreshActiveInTree(true);
-        owningEngine.StructureChanged();
-        if (raw->activeInHierarchy()) owningEngine.OnActivated(*raw);
+        raw->RefreshState(LifecycleKey{});
+        owningEngine.StructureChanged(LifecycleKey{});
+        if (raw->activeInHierarchy()) owningEngine.OnActivated(*raw, LifecycleKey{});
     }
     return raw;
 }
@@ -27,4 +31,19 @@ GameObject* Scene::FindByPath(std::string_view path) const {
         if (GameObject* found = root->FindChild(path.substr(slash + 1))) return found;
     }
     return nullptr;
+}
+
+void Scene::GoLive(const LifecycleKey& key) {
+    live = true;
+    for (auto& root : rootObjects) root->RefreshState(key);
+}
+
+void Scene::AdoptRoot(std::unique_ptr<GameObject> root, const LifecycleKey&) { rootObjects.push_back(std::move(root)); }
+
+std::unique_ptr<GameObject> Scene::ReleaseRoot(const GameObject& root, const LifecycleKey&) {
+    auto it = std::find_if(rootObjects.begin(), rootObjects.end(), [&root](auto& p) { return p.get() == &root; });
+    assert(it != rootObjects.end() && "a root is always listed by its scene");
+    std::unique_ptr<GameObject> released = std::move(*it);
+    rootObjects.erase(it);
+    return released;
 }

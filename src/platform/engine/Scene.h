@@ -7,6 +7,7 @@
 #include <vector>
 
 class Engine;
+class LifecycleKey;
 struct ObjectDef;
 
 // A loaded (or still loading) set of root objects, with the templates its file
@@ -44,11 +45,18 @@ public:
     };
     InstantiatedInFrame instantiated;
 
-private:
-    friend class GameObject;
-    friend class Engine;
-    friend class SceneManager;
+    // The moves of the life, made by the engine (see LifecycleKey).
+    // The scene becomes the current or the surviving one: its objects go active.
+    // Hooks are the engine's to run (`Engine::ActivateScene`).
+    void GoLive(const LifecycleKey&);
+    // An object came to belong to this scene, or stopped belonging to it.
+    void CountObject(const LifecycleKey&) { ++objectCount; }
+    void UncountObject(const LifecycleKey&) { --objectCount; }
+    // Adds `root` after the last root / takes `root` out of the roots.
+    void AdoptRoot(std::unique_ptr<GameObject> root, const LifecycleKey&);
+    std::unique_ptr<GameObject> ReleaseRoot(const GameObject& root, const LifecycleKey&);
 
+private:
     size_t objectCount = 0;  // before the objects: they count themselves out as they go
     std::vector<std::unique_ptr<GameObject>> rootObjects;
     Engine& owningEngine;

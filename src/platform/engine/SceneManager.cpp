@@ -3,15 +3,32 @@
 #include "DevLog.h"
 #include "Engine.h"
 #include "JsonFile.h"
+#include "LifecycleKey.h"
 #include "Scene.h"
 #include "SceneBuilder.h"
 #include "SceneFile.h"
 
 #include <filesystem>
 
+AsyncLoad::AsyncLoad(std::string target) : target(std::move(target)) {}
+
+AsyncLoad::~AsyncLoad() = default;
+
+void AsyncLoad::Stage(std::unique_ptr<Scene> built, const LifecycleKey&) {
+    staged = std::move(built);
+    progressValue = 0.9f;
+    loadState = State::Staged;
+}
+
+std::unique_ptr<Scene> AsyncLoad::Finish(const LifecycleKey&) {
+    progressValue = 1.0f;
+    loadState = State::Done;
+    return std::move(staged);
+}
+
 SceneManager::SceneManager(Engine& engine)
     : engine(engine), persistent(std::make_unique<Scene>(engine, "DontDestroyOnLoad", -1)) {
-    persistent->live = true;
+    persistent->GoLive(LifecycleKey{});
 }
 
 SceneManager::~SceneManager() = default;
@@ -19,8 +36,8 @@ SceneManager::~SceneManager() = default;
 void SceneManager::Shutdown() {
     requested.reset();
     asyncLoads.clear();
-    if (current) engine.UnloadScene(*current);
-    engine.UnloadScene(*persistent);
+    if (current) engine.UnloadScene(*current, LifecycleKey{});
+    engine.UnloadScene(*persistent, LifecycleKey{});
     current.reset();
 }
 
@@ -119,8 +136,7 @@ bool SceneManager::LoadScene(int buildIndex) {
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(std::string_view nameOrPath) {
-    auto load = std::make_shared<AsyncLoad>();
-    load->target = std::string(nameOrPath);
+    auto load = std::make_shared<AsyncLoad>(std::string(nameOrPath));
     asyncLoads.push_back(load);
     return load;
 }
@@ -138,12 +154,11 @@ bool SceneManager::LoadSceneNow(std::string_view nameOrPath, std::string* error)
 }
 
 Scene& SceneManager::Install(std::unique_ptr<Scene> scene) {
-    if (current) engine.UnloadScene(*current);
+    if (current) engine.UnloadScene(*current, LifecycleKey{});
     current = std::move(scene);
-    current->live = true;
-    for (auto& root : current->rootObjects) root->RefreshActiveInTree(true);
-    engine.StructureChanged();
-    engine.ActivateScene(*current);
+    current->GoLive(LifecycleKey{});
+    engine.StructureChanged(LifecycleKey{});
+    engine.ActivateScene(*current, LifecycleKey{});
     return *current;
 }
 
@@ -154,23 +169,20 @@ Scene& SceneManager::CreateScene(std::string name) {
 void SceneManager::EndOfFrame() {
     // An asynchronous load spans two frame ends: the first reads and builds the
     // scene (progress 0 -> 0.9), the second activates it (-> 1) in place of the current one.
+    const LifecycleKey key{};
     for (auto& load : asyncLoads) {
-        if (load->done || load->failedFlag) continue;
-        if (!load->staged) {
+        if (load->state() == AsyncLoad::State::Reading) {
             std::string error;
-            load->staged = Build(load->target, error);
-            if (!load->staged) {
-                load->failedFlag = true;
+            if (std::unique_ptr<Scene> built = Build(load->targetScene(), error)) {
+                load->Stage(std::move(built), key);
+            } else {
+                load->Fail(key);
                 DevLog::Error("Scene not loaded: " + error);
-                continue;
             }
-            load->progressValue = 0.9f;
-        } else {
-            load->progressValue = 1.0f;
-            load->done = true;
-            requested = std::move(load->staged);
+        } else if (load->state() == AsyncLoad::State::Staged) {
+            requested = load->Finish(key);
         }
     }
-    std::erase_if(asyncLoads, [](auto& load) { return load->done || load->failedFlag; });
+    std::erase_if(asyncLoads, [](auto& load) { return load->isDone() || load->failed(); });
     if (requested) Install(std::move(requested));
 }

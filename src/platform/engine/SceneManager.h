@@ -5,23 +5,38 @@
 #include <vector>
 
 class Engine;
+class LifecycleKey;
 class Scene;
 
 // A running asynchronous scene load. `progress` goes from 0 to 1; the scene replaces
 // the current one at the end of the frame in which it reaches 1.
 class AsyncLoad {
 public:
+    enum class State : unsigned char {
+        Reading,  // the file is read and the scene built at the next frame's end
+        Staged,   // built; it replaces the current scene at the next frame's end
+        Done,     // it replaced the current scene
+        Failed,   // it could not be loaded (the developer log says why); nothing changed
+    };
+    explicit AsyncLoad(std::string target);
+    ~AsyncLoad();
+
     float progress() const { return progressValue; }
-    bool isDone() const { return done; }
-    bool failed() const { return failedFlag; }
+    bool isDone() const { return loadState == State::Done; }
+    bool failed() const { return loadState == State::Failed; }
+    State state() const { return loadState; }
+    const std::string& targetScene() const { return target; }
+
+    // The moves of the load, made by the scene manager (see LifecycleKey).
+    void Stage(std::unique_ptr<Scene> built, const LifecycleKey&);
+    std::unique_ptr<Scene> Finish(const LifecycleKey&);
+    void Fail(const LifecycleKey&) { loadState = State::Failed; }
 
 private:
-    friend class SceneManager;
     std::string target;
     std::unique_ptr<Scene> staged;
     float progressValue = 0.0f;
-    bool done = false;
-    bool failedFlag = false;
+    State loadState = State::Reading;
 };
 
 // Loads scenes from content files, by name (as listed in build.json), by build

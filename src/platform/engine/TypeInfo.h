@@ -43,6 +43,9 @@ public:
     std::type_index type{typeid(void)};
     std::type_index baseType{typeid(void)};
     std::function<std::unique_ptr<Component>()> create;  // null for types scenes cannot create
+    // Whether the type has its own Update, FixedUpdate and LateUpdate: the engine calls
+    // each hook only on components whose type has it (true for types it cannot tell).
+    bool hasUpdate = true, hasFixedUpdate = true, hasLateUpdate = true;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Component.h"
 #include "FieldTraits.h"
+#include "GameObject.h"
 #include "TypeInfo.h"
 
 #include <tuple>
@@ -20,6 +21,12 @@ public:
     explicit TypeTable(std::string name) : info(TypeInfo::Register(std::move(name), typeid(T))) {
         if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        }
+        if constexpr (std::is_base_of_v<Component, T>) {
+            // A hook T does not declare (nor a base between) names Component's own empty one.
+            info.hasUpdate = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
+            info.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>;
+            info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
         }
     }
 

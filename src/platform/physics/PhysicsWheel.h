@@ -1,6 +1,6 @@
 #pragma once
 #include "WheelPose.h"
-#include "engine/Component.h"
+#include "engine/DrawnPoseSource.h"
 
 class WheelRig;
 
@@ -17,7 +17,7 @@ class WheelRig;
 // rollingResistance (share of the wheel's load that holds back a free-rolling wheel).
 // Readings: worldPosition [x, y, z], worldRotation (Euler degrees; spins with the
 // wheel and turns with the steering), isGrounded.
-class PhysicsWheel : public Component {
+class PhysicsWheel : public DrawnPoseSource {
 public:
     float radius = 0.5f;
     float motorTorque = 0.0f;
@@ -37,6 +37,8 @@ public:
     glm::quat worldRotation() const;
     void GetWorldPose(glm::vec3& position, glm::quat& rotation) const;
     bool isGrounded() const;
+    // Meshes on the wheel's object and below it are drawn at the wheel's world pose.
+    void GetDrawnPose(glm::vec3& position, glm::quat& rotation) const override { GetWorldPose(position, rotation); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -9,6 +9,7 @@
 #include "TriggerVolume.h"
 #include "WheelRig.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 #include <cmath>
 

@@ -8,10 +8,10 @@
 #include "Shaders.h"
 #include "TextureCache.h"
 #include "engine/DevLog.h"
+#include "engine/DrawnPoseSource.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "physics/PhysicsWheel.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,24 +20,26 @@ namespace {
 constexpr int shadowSize = 2048;
 constexpr float shadowExtent = 45.0f;  // metres from the shadowed area's centre to its edge
 
-// The wheel a mesh hangs on: its own object's or an ancestor's, else null.
-const PhysicsWheel* WheelAbove(const GameObject& object) {
+// The drawn pose a mesh hangs on (a wheel's): its own object's or an ancestor's, else null.
+const DrawnPoseSource* PoseAbove(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
-        if (const auto* wheel = o->GetComponent<PhysicsWheel>(); wheel && wheel->isActiveAndEnabled()) return wheel;
+        if (const auto* source = o->GetComponent<DrawnPoseSource>(); source && source->isActiveAndEnabled()) {
+            return source;
+        }
     }
     return nullptr;
 }
 
 glm::mat4 WorldOf(const GameObject& object) {
     const glm::mat4 world = object.transform.LocalToWorld();
-    const PhysicsWheel* wheel = WheelAbove(object);
-    if (!wheel) return world;
+    const DrawnPoseSource* source = PoseAbove(object);
+    if (!source) return world;
     glm::vec3 position;
     glm::quat rotation;
-    wheel->GetWorldPose(position, rotation);
-    const GameObject& wheelObject = wheel->gameObject();
-    const glm::mat4 wheelPose = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
-    return wheelPose * glm::inverse(wheelObject.transform.LocalToWorld()) * world;
+    source->GetDrawnPose(position, rotation);
+    const GameObject& sourceObject = source->gameObject();
+    const glm::mat4 drawnPose = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+    return drawnPose * glm::inverse(sourceObject.transform.LocalToWorld()) * world;
 }
 
 void CollectUnder(const GameObject& object, std::vector<const MeshRenderer*>& out) {

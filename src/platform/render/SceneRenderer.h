@@ -17,7 +17,7 @@ class TextureCache;
 // Draws the 3D part of a frame: the sky, then every enabled MeshRenderer on an
 // active object of the loaded scenes through the main camera, lit by the scene's
 // Light (shadows from a depth map of the sun) over its ambient light and fogged by
-// its Atmosphere. Meshes on a PhysicsWheel's object or below it follow the wheel's
+// its Atmosphere. Meshes on the object of a DrawnPoseSource (a wheel) or below it follow its drawn
 // pose. Nothing but the sky is drawn when there is no main camera.
 class SceneRenderer {
 public:

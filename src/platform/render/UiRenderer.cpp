@@ -3,6 +3,7 @@
 #include "Shaders.h"
 #include "TextureCache.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"

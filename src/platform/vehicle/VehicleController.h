@@ -1,8 +1,8 @@
 #pragma once
 #include "InputSource.h"
 #include "engine/CachedComponent.h"
-#include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/SoundLevelSource.h"
 
 #include <vector>
 
@@ -24,7 +24,7 @@ class RigidBody;
 // engineOn, fuelLevel (0..100).
 // Readings: speedKmh (the body's speed in km/h), engineVolume, throttle, steer, brake
 // (the input as applied).
-class VehicleController : public Component {
+class VehicleController : public SoundLevelSource {
 public:
     float topSpeedKmh = 80.0f;
     float driveTorque = 12000.0f;
@@ -50,6 +50,8 @@ public:
     void SetFuelLevel(float level);
     // How loud the engine sounds now: 0 when stopped, up to engineVolumeCap.
     float engineVolume() const;
+    // The truck's engine sound (an AudioPlayer on its object) plays at `engineVolume`.
+    float SoundLevel() const override { return engineVolume(); }
 
     void FixedUpdate() override;
 

@@ -1,6 +1,7 @@
 #include "ads/AdNetwork.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "scenario/ScenarioRunner.h"
 #include "ui/Button.h"
 #include "ui/Text.h"

@@ -120,3 +120,71 @@ TEST(EngineOrder, ExecutionOrderComesBeforeHierarchyOrderInEveryPhase) {
                                             "early.LateUpdate", "plain.LateUpdate", "late.LateUpdate"};
     EXPECT_EQ(journal.entries, expected);
 }
+
+namespace {
+// Runs a given action from its OnDisable or OnDestroy, as game code tearing down does.
+class TeardownAction : public Recorder {
+public:
+    std::function<void()> onDisable;
+    std::function<void()> onDestroy;
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (onDestroy) onDestroy();
+    }
+};
+}  // namespace
+
+TEST_F(EngineTest, AnObjectsStateFollowsItsSceneItsSwitchesAndItsTeardown) {
+    using State = GameObject::State;
+    auto built = std::make_unique<Scene>(engine, "aside", -1);
+    GameObject* parent = built->CreateObject("P");
+    GameObject* child = parent->CreateChild("C");
+    EXPECT_EQ(child->state(), State::Aside) << "a scene built aside wakes nothing";
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(parent->state(), State::Aside);
+
+    engine.scenes.Install(std::move(built));
+    EXPECT_EQ(child->state(), State::Active);
+    parent->SetActive(false);
+    EXPECT_EQ(parent->state(), State::Inactive);
+    EXPECT_EQ(child->state(), State::Inactive);
+    parent->SetActive(true);
+
+    std::vector<State> seen;
+    auto* action = new TeardownAction;
+    action->onDisable = [&] { seen.push_back(child->state()); };
+    action->onDestroy = [&] { seen.push_back(child->state()); };
+    child->Attach(std::unique_ptr<Component>(action));
+    engine.Destroy(parent);
+    EXPECT_EQ(child->state(), State::Active) << "destruction waits for the end of the frame";
+    engine.Frame();
+    EXPECT_EQ(seen, (std::vector<State>{State::Leaving, State::Leaving}));
+}
+
+TEST_F(EngineTest, NothingTornDownIsSwitchedBackOn) {
+    // An inactive object whose scene unloads: its OnDestroy switches it back on.
+    GameObject* o = scene.CreateObject("O");
+    auto* action = new TeardownAction;
+    action->label = "action";
+    o->Attach(std::unique_ptr<Component>(action));
+    Record(o, "other");
+    GameObject* dormant = o->CreateChild("Dormant");
+    dormant->SetActive(false);
+    Record(dormant, "dormant");
+    engine.Frame();
+    o->SetActive(false);
+    journal.Clear();
+    action->onDestroy = [&] {
+        o->SetActive(true);
+        dormant->SetActive(true);
+    };
+
+    engine.scenes.CreateScene("next");  // unloads the first scene at once
+    EXPECT_EQ(Hooks(), (Lines{"action.OnDestroy", "other.OnDestroy"}))
+        << "no OnEnable after OnDestroy, no Awake for what never woke";
+}
