@@ -28,9 +28,9 @@ def image(name, anchor, size, offset, color, extra=None, children=None, active=T
     return obj(name, [at(*offset, *size, anchor, pivot), image_comp] + (extra or []), children, active=active)
 
 
-def button(name, anchor, size, offset, label, on_click, color=BUTTON, active=True, extra=None):
+def button(name, anchor, size, offset, label, on_click, color=BUTTON, active=True, extra=None, label_font=None):
     return image(name, anchor, size, offset, color, [comp("Button", onClick=on_click)] + (extra or []),
-                 [text("Label", (0.5, 0.5), size, (0, 0), label)], active=active)
+                 [text("Label", (0.5, 0.5), size, (0, 0), label, font=label_font)], active=active)
 
 
 def screen_button(name, anchor, size, offset, label, screen_arg):
@@ -63,7 +63,8 @@ def driving():
         text("Speed", (1, 0), (200, 50), (-30, 200), "0", pivot=(1, 0)),
         text("Objectives", (0.5, 1), (700, 40), (0, -120), "", active=False, pivot=(0.5, 1)),
         text("LowFuel", (0.5, 0.5), (500, 60), (0, 120), "Low fuel!", active=False),
-        button("Camera", (1, 1), (70, 70), (-20, -100), "Cam", [binding("/Cameras/TruckCam", "CameraSwitch.NextCamera")]),
+        button("Camera", (1, 1), (70, 70), (-20, -100), "Cam", [binding("/Cameras/TruckCam", "CameraSwitch.NextCamera")],
+               label_font=24),
         button("Reset", (0.5, 0.5), (220, 64), (0, 40), "Reset", [binding("/Recovery", "TruckReset.Reset")],
                active=False),
         obj("Horn", [at(-148, 128, 110, 64, (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
@@ -195,8 +196,9 @@ def build():
             active=False),
         obj("TruckFeatures", [at(-20, 0, 90, 200, (1, 0.5))], active=False),
         dialogue(),
-        image("Hint", (0.5, 0), (760, 84), (0, 170), PANEL, pivot=(0.5, 0), active=False,
-              children=[text("Line", (0.5, 0.5), (740, 80), (0, 0), font=26)]),
+        # At the bottom between the steering and the pedals, below the truck.
+        image("Hint", (0.5, 0), (700, 84), (0, 30), PANEL, pivot=(0.5, 0), active=False,
+              children=[text("Line", (0.5, 0.5), (680, 80), (0, 0), font=26)]),
         # The fader covers the world, the HUD and the dialogue; the pause button and the
         # in-level screens lie over it, so they can be seen and pressed in any cut.
         obj("Fader", [fill(), comp("Image", color=[0, 0, 0, 1], enabled=True), comp("UIFader", img="/Canvas/Fader")]),
