@@ -73,7 +73,7 @@ glm::vec3 FollowCamera::Unblocked(const GameObject& target, glm::vec3 look, glm:
         return look + ray / length * kept;
     };
     float kept = 0.0f;
-    const glm::vec3 behind = pulledIn(wanted, kept);
+    const glm::vec3 behind = AwayFromSideWalls(target, look, pulledIn(wanted, kept));
     // Pulled in so close that the target would fill the view (a wall or a truck right
     // behind it): look down from above instead, where the way is usually clear.
     constexpr float tooClose = 2.0f;
@@ -81,4 +81,21 @@ glm::vec3 FollowCamera::Unblocked(const GameObject& target, glm::vec3 look, glm:
     float keptAbove = 0.0f;
     const glm::vec3 above = pulledIn(look + (wanted - look) * 0.35f + glm::vec3(0, distance, 0), keptAbove);
     return keptAbove > kept ? above : behind;
+}
+
+// A wall running beside the line of sight would fill half the view from close by: the
+// camera keeps a metre from anything solid to its left or right.
+glm::vec3 FollowCamera::AwayFromSideWalls(const GameObject& target, glm::vec3 look, glm::vec3 place) const {
+    PhysicsWorld* physics = engine().FindService<PhysicsWorld>();
+    glm::vec3 side = glm::cross(glm::vec3(0, 1, 0), look - place);
+    if (!physics || glm::length(side) < 1e-3f) return place;
+    side = glm::normalize(side);
+    constexpr float room = 1.0f;
+    for (const glm::vec3 way : {side, -side}) {
+        RaycastHit hit;
+        if (physics->Raycast(place, way, room, hit, PhysicsWorld::allLayers, &target)) {
+            place -= way * (room - hit.distance);
+        }
+    }
+    return place;
 }

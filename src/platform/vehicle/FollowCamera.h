@@ -10,7 +10,9 @@
 // still while the game is paused. Something solid between the look point and that
 // place (a wall, a building; not the target itself, nor trigger volumes) pulls the
 // camera in along the line to `clearance` metres in front of it, so it never sits in
-// a wall; it eases back out once the way is clear.
+// a wall, and keeps it a metre from walls beside it; pulled in closer than 2 m, it looks
+// down from above instead when the way there is clearer. It eases back out once the way
+// is clear.
 // Scene fields: target (object), distance, height, lookHeight (metres), followSpeed
 // (per second: how quickly it closes the gap). Operations: SetTarget.
 class FollowCamera : public Component {
@@ -32,5 +34,6 @@ public:
 private:
     void Place(float blend);
     glm::vec3 Unblocked(const GameObject& target, glm::vec3 look, glm::vec3 wanted) const;
+    glm::vec3 AwayFromSideWalls(const GameObject& target, glm::vec3 look, glm::vec3 place) const;
     GameObject* followed = nullptr;  // the target the camera last placed itself for
 };

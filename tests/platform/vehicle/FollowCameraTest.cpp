@@ -82,3 +82,14 @@ TEST_F(FollowCameraTest, ATriggerVolumeDoesNotPullTheCameraIn) {
     engine.Frame();
     EXPECT_NEAR(glm::distance(Where(), glm::vec3(0, 4, -10)), 0.0f, 1e-4f);
 }
+
+TEST_F(FollowCameraTest, AWallRunningBesideTheCameraKeepsItAMetreAway) {
+    engine.Service<PhysicsWorld>();
+    GameObject* wall = engine.scenes.activeScene()->CreateObject("Wall");
+    wall->transform.SetPosition({0.75f, 2, -14});  // its face at x = 0.5, from z = -20 to -8
+    wall->AddComponent<BoxCollider>()->size = {0.5f, 6, 12};
+    camera->SetTarget(truck);
+    engine.Frame();
+    EXPECT_NEAR(Where().x, -0.5f, 0.02f);
+    EXPECT_NEAR(Where().z, -10.0f, 0.02f) << "the way to the target was clear: no pull in";
+}
