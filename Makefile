@@ -13,7 +13,7 @@ PACKAGES := cmake g++ make pkg-config ccache \
 	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev fonts-dejavu-core \
 	xvfb xauth libgl1-mesa-dri \
-	python3 espeak-ng sox clang-format
+	python3 espeak-ng sox clang-format dpkg-dev
 
 # The checked builds live beside the normal one.
 SANITIZE_BUILD ?= build-sanitize
@@ -22,7 +22,8 @@ FUZZ_SECONDS   ?= 60
 SOAK_SEED      ?= 1
 CTEST_ARGS     ?=
 
-.PHONY: deps configure build run test bench screenshots bench-frames clean test-sanitize fuzz soak format format-check
+.PHONY: deps configure build run test bench screenshots bench-frames clean test-sanitize fuzz soak format format-check \
+	deps-web web serve-web test-web package test-package
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -95,3 +96,31 @@ format: deps
 	$(FORMAT_FILES) | xargs clang-format -i
 format-check: deps
 	@$(FORMAT_FILES) | xargs clang-format --dry-run -Werror
+
+# The browser build (build-web/): the libraries compiled to wasm once from Debian's sources
+# (cached in build-web/deps), then the game; `make serve-web` serves it on localhost and
+# `make test-web` plays it in headless Chromium.
+WEB_BUILD    ?= build-web
+WEB_PORT     ?= 8765
+WEB_PACKAGES := emscripten chromium nodejs dpkg-dev tcl python3 curl fonts-dejavu-core
+deps-web:
+	@tools/deps.sh $(WEB_PACKAGES)
+	@command -v npm > /dev/null || tools/deps.sh npm
+web: deps-web
+	NODE_PATH=/usr/share/nodejs tools/web/build_deps.sh $(WEB_BUILD)/deps $(JOBS)
+	@test -f $(WEB_BUILD)/game/CMakeCache.txt || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD)/game \
+	  -DCMAKE_BUILD_TYPE=Release -DTANKER_WEB_DEPS=$(CURDIR)/$(WEB_BUILD)/deps/prefix
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)/game -j $(JOBS)
+	@echo "The page is in $(WEB_BUILD)/game/site"
+serve-web: web
+	@echo "Serving the game at http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server -d $(WEB_BUILD)/game/site $(WEB_PORT) --bind 127.0.0.1
+test-web: web
+	tools/web/test_web.sh $(WEB_BUILD) $(WEB_PORT)
+
+# The desktop package: build/package/tanker_VERSION_ARCH.deb; `make test-package` installs it
+# into a temporary root and plays a mission with the installed binary from another folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
+test-package: package
+	tools/package_test.sh $(BUILD)/package

@@ -22,6 +22,8 @@ std::string LocateContent(const std::string& binaryPath) {
     if (HoldsContent(fs::current_path())) return "content";
     for (fs::path folder = BinaryFolder(binaryPath); !folder.empty(); folder = folder.parent_path()) {
         if (HoldsContent(folder)) return (folder / "content").string();
+        // Installed: the binary in PREFIX/bin, the content in PREFIX/share/tanker.
+        if (HoldsContent(folder / "share" / "tanker")) return (folder / "share" / "tanker" / "content").string();
         if (folder == folder.root_path()) break;
     }
 #ifdef TANKER_SOURCE_DIR

@@ -5,6 +5,9 @@
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneFile.h"
+#include "nav/RoadMap.h"
+#include "services/MediationSettings.h"
+#include "traffic/TrafficAssets.h"
 
 #include <filesystem>
 #include <set>
@@ -40,6 +43,37 @@ void CheckTemplateFile(Engine& engine, const std::string& path, std::vector<std:
     context.root = builder.Create(def, scratch);
     builder.ApplyFields(context);
 }
+// The content files read outside the scene loader, where the folder has them: the ads
+// account's settings, the traffic's assets and the road map.
+void CheckOtherFiles(Engine& engine, const std::string& contentDir, std::vector<std::string>& problems) {
+    std::error_code ec;
+    const std::string settings = contentDir + "/" + MediationSettings::fileName;
+    if (fs::exists(settings, ec)) {
+        std::string text, error;
+        if (!SceneFile::ReadText(settings, text, error)) {
+            problems.push_back(error);
+        } else {
+            for (std::string& problem : MediationSettings::Check(settings, text))
+                problems.push_back(std::move(problem));
+        }
+    }
+    ResolveContext context;
+    context.contentDir = engine.scenes.ContentDir();
+    TrafficAssets::CheckFiles(context, problems);
+    for (auto& file : fs::directory_iterator(fs::path(contentDir) / "Path", ec)) {
+        if (file.path().extension() == ".json") CheckTemplateFile(engine, file.path().string(), problems);
+    }
+    const std::string roads = contentDir + "/maps/roads.json";
+    if (fs::exists(roads, ec)) {
+        std::string text, error;
+        RoadMap map;
+        if (!SceneFile::ReadText(roads, text, error)) {
+            problems.push_back(error);
+        } else {
+            map.Parse(roads, text, problems);
+        }
+    }
+}
 }  // namespace
 
 std::vector<std::string> ContentValidator::Check(const std::string& contentDir) {
@@ -66,5 +100,6 @@ std::vector<std::string> ContentValidator::Check(const std::string& contentDir) 
     for (auto& file : fs::recursive_directory_iterator(fs::path(contentDir) / "templates", ec)) {
         if (file.path().extension() == ".json") CheckTemplateFile(engine, file.path().string(), problems);
     }
+    CheckOtherFiles(engine, contentDir, problems);
     return problems;
 }

@@ -16,6 +16,11 @@
 #include "vehicle/WindowInput.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "PageHooks.h"
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +40,7 @@ WindowRunner::WindowRunner(Engine& engine) : engine(engine) {}
 
 WindowRunner::~WindowRunner() {
     engine.drawHook = nullptr;
+    audio.reset();
     renderer.reset();
     window.reset();
 }
@@ -101,9 +107,8 @@ bool WindowRunner::PumpEvents() {
 
 int WindowRunner::Play(const std::string& scene) {
     if (!Open(scene, true)) return 2;
-    AudioOutput audio(engine);
-    auto last = WallClock::now();
-    engine.frameSource = [&last] {
+    audio = std::make_unique<AudioOutput>(engine);
+    engine.frameSource = [last = WallClock::now()]() mutable {
         const auto now = WallClock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -111,13 +116,32 @@ int WindowRunner::Play(const std::string& scene) {
     };
     engine.drawHook = [this] { Draw(); };
     DevLog::Info("Window play of {}", scene);
-    while (PumpEvents() && !QuitRequested(engine)) {
-        engine.Frame();
-        audio.Follow();
-        window->Swap();
-        if (afterFrame && !afterFrame()) break;
-    }
-    return 0;
+#ifdef __EMSCRIPTEN__
+    PageHooks::Attach(engine);
+    // The page drives the frames. The loop never returns here: main's frame (the engine,
+    // this runner) stays in place while the page lives.
+    emscripten_set_main_loop_arg([](void* self) { static_cast<WindowRunner*>(self)->PlayFrame(); }, this, 0, 1);
+#else
+    while (PlayFrame()) {}
+#endif
+    return exitCode;
+}
+
+bool WindowRunner::PlayFrame() {
+    if (!PumpEvents() || QuitRequested(engine)) return Stop();
+    engine.Frame();
+    audio->Follow();
+    window->Swap();
+    if (afterFrame && !afterFrame()) return Stop();
+    return true;
+}
+
+bool WindowRunner::Stop() {
+    if (onEnd) exitCode = onEnd();
+#ifdef __EMSCRIPTEN__
+    emscripten_cancel_main_loop();
+#endif
+    return false;
 }
 
 int WindowRunner::Screenshot(const std::string& scene, double seconds, const std::string& png) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class AudioOutput;
 class Engine;
 class Renderer;
 class Window;
@@ -20,6 +21,9 @@ public:
 
     // Called after every frame (the autoplay bot); play ends once it returns false.
     std::function<bool()> afterFrame;
+    // Called once when play ends; its result is Play's exit code. (In the browser the page
+    // drives the frames and Play never returns: this is where a run has its last word.)
+    std::function<int()> onEnd;
 
     // Each returns the process exit code: 0 done, 2 when the window or the scene
     // cannot be had. An empty `scene` plays the scene already loaded.
@@ -41,9 +45,15 @@ private:
     bool wasPortrait = false;
     // Hands the window's events to the game; false once the window was closed.
     bool PumpEvents();
+    // One frame of play; false once play ends (the window closed, the game quit, or
+    // `afterFrame` said so).
+    bool PlayFrame();
+    bool Stop();
 
     Engine& engine;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WindowInput> input;
+    std::unique_ptr<AudioOutput> audio;
+    int exitCode = 0;
 };

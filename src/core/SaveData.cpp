@@ -128,13 +128,17 @@ SaveData::Purchase SaveData::purchase(Engine& engine, int32_t car_Current_Id) {
     coinValue = PlayerPrefs::GetInt(engine, StoreKeys::Gold);
     if (!Save.Locked[id] || coinValue < Save.ItemsAmount[id]) return Purchase::Refused;
     Save.Locked[id] = false;
-    coinValue -= Save.ItemsAmount[id];
+    coinValue = PlayerPrefs::Held(int64_t{coinValue} - Save.ItemsAmount[id]);
     if (!usePlayerPref) return Purchase::InMemory;
     // The record goes first: if it cannot be stored, the truck stays locked and unpaid.
     if (!PlayerPrefs::SetString(engine, PlayerPrefKey, ObjectSerializer::Serialize(Save))) {
         Save.Locked[id] = true;
         return Purchase::Unstored;
     }
-    PlayerPrefs::SetInt(engine, StoreKeys::Gold, coinValue);
+    // The record and the balance are kept together or not at all.
+    if (!PlayerPrefs::SetInt(engine, StoreKeys::Gold, coinValue) || !purchaseWrites.Commit()) {
+        Save.Locked[id] = true;
+        return Purchase::Unstored;
+    }
     return Purchase::Stored;
 }

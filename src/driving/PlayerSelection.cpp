@@ -173,9 +173,10 @@ Routine PlayerSelection::Payout(int32_t amount) {
         message->text = congratulation;
     }
     coinValue = PlayerPrefs::GetInt(engine(), StoreKeys::Gold, 0);
-    for (int32_t i = 0; i <= amount; ++i) {
+    // Counted up as the store will hold it: at the 32-bit limit the display stops there.
+    for (int64_t i = 0; i <= amount; ++i) {
         co_await WaitReal(0.1f);
-        WriteCoins(coinValue + i);
+        WriteCoins(PlayerPrefs::Held(coinValue + i));
     }
     coinValue = PlayerPrefs::AddInt(engine(), StoreKeys::Gold, amount);
     WriteCoins(coinValue);

@@ -43,11 +43,6 @@ int32_t Draw(Engine& engine, std::pair<int32_t, int32_t> range) {
     return engine.random.Range(range.first, range.second);
 }
 
-// `gold` + `reward`, held within 32 bits: a balance at the limit stays there.
-int32_t AddHeld(int32_t gold, int32_t reward) {
-    const int64_t sum = static_cast<int64_t>(gold) + reward;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
 }  // namespace
 
 void TotalTime::Start() {
@@ -92,9 +87,9 @@ Routine TotalTime::Tally() {
     const Timer* timer = s.Need<Timer>();
     timeReward = Draw(engine(), TimeRewardRange(timer ? timer->m : 0.0f));
     WriteNumber(&TotalTime::time_txt, timeReward);
-    totalReward = timeReward + speedReward + taskReward;
+    totalReward = PlayerPrefs::Held(int64_t{timeReward} + speedReward + taskReward);
     WriteNumber(&TotalTime::total_txt, totalReward);
-    totalGold = AddHeld(PlayerPrefs::GetInt(engine(), StoreKeys::Gold, 0), totalReward);
+    totalGold = PlayerPrefs::Held(int64_t{PlayerPrefs::GetInt(engine(), StoreKeys::Gold, 0)} + totalReward);
 
     if (AudioPlayer* sound = s.Need(&TotalTime::ac)) {
         sound->clip = rewardSound;

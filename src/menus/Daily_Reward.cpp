@@ -153,6 +153,16 @@ void Daily_Reward::StartCounter(int hours) {
     }
     // The claim's date, the next day offered and the gold are kept together or not at all.
     PlayerPrefs::Group claimWrites(engine());
+    // Checked again inside the group, which holds the store's write lock: a claim made
+    // by another copy of the game since this panel read the date is not paid twice.
+    double claimedUntil = earliest;
+    if (LocalClock::ParseIso(PlayerPrefs::GetString(engine(), StoreKeys::FutureDate), claimedUntil) &&
+        App::Now(engine()) <= claimedUntil) {
+        FutureDate = TempFutureDate = claimedUntil;
+        canClaimReward = false;
+        isrewardClaimed = false;
+        return RewardHandler();
+    }
     PlayerPrefs::SetString(engine(), StoreKeys::FutureDate, "");
     const CivilTime claim = LocalClock::ToCivil(App::Now(engine()) + hours * 3600.0);
     i_Years = claim.year;

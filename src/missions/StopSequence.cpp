@@ -70,7 +70,8 @@ void StopSequence::Boost() const {
 }
 
 void StopSequence::Score() const {
-    if (PlayerSelection* selection = Need<PlayerSelection>()) selection->completedTask += taskPoints;
+    if (PlayerSelection* selection = Need<PlayerSelection>())
+        selection->completedTask = PlayerPrefs::Held(int64_t{selection->completedTask} + taskPoints);
 }
 
 void StopSequence::UnlockNextMission(int32_t& availableMissions) const {

@@ -3,10 +3,9 @@
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "engine/GlobalObjects.h"
+#include "engine/JsonFile.h"
 #include "engine/SceneFile.h"
 #include "engine/TypeTable.h"
-
-#include <nlohmann/json.hpp>
 
 #include <map>
 
@@ -44,20 +43,33 @@ MediationSettings& MediationSettings::Of(Engine& engine) {
     return settings;
 }
 
+std::vector<std::string> MediationSettings::Check(const std::string& file, std::string_view text,
+                                                  std::map<std::string, std::string>* read) {
+    JsonFile json = JsonFile::FromText(file, text);
+    JsonObject top = json.Top();
+    top.OnlyKnown({"appId", "rewardedAdUnitId", "interstitialAdUnitId", "bannerAdUnitId", "testDeviceId"});
+    for (const auto& [key, identifier] : Identifiers()) {
+        std::string value;
+        if (!top.Require(key, value)) continue;
+        if (value.empty()) {
+            top.Fail(key, "empty: it names the account's identifier");
+        } else if (read) {
+            (*read)[key] = value;
+        }
+    }
+    return json.Problems();
+}
+
 bool MediationSettings::Load(const std::string& path, std::string& error) {
     std::string text;
     if (!SceneFile::ReadText(path, text, error)) return false;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return (error = path + ": expected a JSON object of identifiers", false);
-    std::map<std::string*, std::string> read;
-    for (const auto& [key, value] : json.items()) {
-        auto known = Identifiers().find(key);
-        std::string* identifier = known == Identifiers().end() ? nullptr : &(this->*known->second);
-        if (!identifier) return (error = path + ": unknown setting " + key, false);
-        if (!value.is_string()) return (error = path + ": " + key + " must be a string", false);
-        read[identifier] = value.get<std::string>();
+    std::map<std::string, std::string> read;
+    const std::vector<std::string> problems = Check(path, text, &read);
+    if (!problems.empty()) {
+        error = problems.front() + (problems.size() > 1 ? fmt::format(" (and {} more)", problems.size() - 1) : "");
+        return false;
     }
-    for (auto& [identifier, value] : read) *identifier = value;
+    for (auto& [key, value] : read) this->*Identifiers().at(key) = value;
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class Engine;
 
@@ -26,9 +29,13 @@ struct MediationSettings {
     // already. A missing or malformed file is reported in the developer log, and the
     // identifiers are left empty (the ad network then serves an unnamed unit).
     void EnsureLoaded();
-    // Reads the identifiers from `path`; false with `error`, changing nothing, when
-    // the file is not a JSON object of the identifier strings.
+    // Reads the identifiers from `path`; false with `error` (the first problem),
+    // changing nothing, when the file is not a JSON object of the five identifiers.
     bool Load(const std::string& path, std::string& error);
+    // Every problem with `text` as the settings file `file` ("FILE: /: FIELD: why"; the
+    // validator lists them); the identifiers it holds go to `read` when given.
+    static std::vector<std::string> Check(const std::string& file, std::string_view text,
+                                          std::map<std::string, std::string>* read = nullptr);
 
     static constexpr const char* fileName = "settings/MediationSettings.json";
 

@@ -39,9 +39,9 @@ void ESExtrudePath::Update() {
 
 void ESExtrudePath::ShowKind() {
     if (!assetsLooked) {
-        if (ExtrudeTex.empty()) ExtrudeTex = TrafficAssets::LoadTexture("Texture/Extrude");
-        branchingMaterial = TrafficAssets::LoadMaterial("Material/ExtrudedMesh");
-        ordinaryMaterial = TrafficAssets::LoadMaterial("Material/MeshMat");
+        if (ExtrudeTex.empty()) ExtrudeTex = TrafficAssets::LoadTexture(engine(), "Texture/Extrude");
+        branchingMaterial = TrafficAssets::LoadMaterial(engine(), "Material/ExtrudedMesh");
+        ordinaryMaterial = TrafficAssets::LoadMaterial(engine(), "Material/MeshMat");
         assetsLooked = true;
     }
     const GameObject& node = gameObject();

@@ -234,7 +234,7 @@ GameObject* ES_AI_Speed_regulator::Spawn(const Template& prefab, GameObject& nod
         DevLog::Error("ES_AI_Speed_regulator: a SpwanVehiclePrefab entry is absent");
         return nullptr;
     }
-    GameObject* vehicle = prefab.Instantiate();
+    GameObject* vehicle = prefab.Instantiate(engine());
     if (!vehicle) return nullptr;
     vehicle->transform.SetPosition(node.transform.position());
     vehicle->transform.SetRotation(node.transform.rotation());

@@ -39,8 +39,8 @@ const auto table = TypeTable<ES_Traffic_Node_Placer>("ES_Traffic_Node_Placer")
 
 constexpr const char* spawnerName = "SpawnPoint";
 
-void LoadIcon(std::string& field, std::string_view asset) {
-    if (field.empty()) field = TrafficAssets::LoadTexture(asset);
+void LoadIcon(const Engine& engine, std::string& field, std::string_view asset) {
+    if (field.empty()) field = TrafficAssets::LoadTexture(engine, asset);
 }
 
 }  // namespace
@@ -80,15 +80,15 @@ void ES_Traffic_Node_Placer::Upkeep() {
 
 void ES_Traffic_Node_Placer::LoadAssets() {
     if (assetsLooked) return;
-    if (!spawnnode) spawnnode = TrafficAssets::LoadTemplate("Path/node");
-    MeshNode = TrafficAssets::LoadMesh("Mesh/Sphere");
-    MeshMaterial = TrafficAssets::LoadMaterial("Material/MeshMat");
-    LoadIcon(DeleteTex, "Texture/Delete 2");
-    LoadIcon(DeleteLastTex, "Texture/DeleteLast");
-    LoadIcon(DebugTex, "Texture/debug");
-    LoadIcon(AlignTex, "Texture/Align");
-    LoadIcon(RightTex, "Texture/right");
-    LoadIcon(LeftTex, "Texture/left");
+    if (!spawnnode) spawnnode = TrafficAssets::LoadTemplate(engine(), "Path/node");
+    MeshNode = TrafficAssets::LoadMesh(engine(), "Mesh/Sphere");
+    MeshMaterial = TrafficAssets::LoadMaterial(engine(), "Material/MeshMat");
+    LoadIcon(engine(), DeleteTex, "Texture/Delete 2");
+    LoadIcon(engine(), DeleteLastTex, "Texture/DeleteLast");
+    LoadIcon(engine(), DebugTex, "Texture/debug");
+    LoadIcon(engine(), AlignTex, "Texture/Align");
+    LoadIcon(engine(), RightTex, "Texture/right");
+    LoadIcon(engine(), LeftTex, "Texture/left");
     assetsLooked = true;
 }
 

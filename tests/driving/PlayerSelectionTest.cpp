@@ -209,3 +209,27 @@ TEST_F(MissingTruck, WithoutAPlayerTruckTheCameraFollowsWhatItIsHanded) {
     EXPECT_EQ(camera.target.Get(), &Object("/Trucks/Truck0"));
     EXPECT_EQ(LogCount("PlayerFollowCamera: PlayerSelection.activePlayer"), 1);
 }
+
+TEST_F(PlayerSelectionTest, APayoutAtTheGoldLimitCountsUpToItAndStopsThere) {
+    const struct {
+        int32_t stored;
+        const char* shownAfterOneSecond;  // 10 values counted
+        int32_t kept;
+    } cases[] = {
+        {INT32_MAX, "2147483647", INT32_MAX},
+        {INT32_MAX - 5, "2147483647", INT32_MAX},
+        {INT32_MAX - 60, "2147483596", INT32_MAX - 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::SetInt(engine, "Gold", c.stored);
+        player.amountToAdd = 50;
+        player.StartSpeedReward(8);
+        Hold(40.5f, 8.02f);  // the steady speed held: the payout starts
+        Hold(0, 1.0f);
+        EXPECT_EQ(CoinDisplay(), c.shownAfterOneSecond);
+        Hold(0, 5.0f);
+        EXPECT_EQ(Gold(), c.kept);
+        EXPECT_EQ(CoinDisplay(), std::to_string(c.kept));
+    }
+}

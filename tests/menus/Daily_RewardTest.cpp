@@ -1,9 +1,14 @@
+#include "../platform/store/StoreFolder.h"
 #include "GameMenusFixture.h"
 #include "core/StoreKeys.h"
+#include "engine/Profile.h"
 #include "menus/Daily_Reward.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const std::string panel = "/Canvas/DailyReward";
@@ -96,4 +101,52 @@ TEST_F(Daily_RewardTest, MissingCountdownTextsAreReportedOnceNotEveryFrame) {
     reward->Start();
     Run(1.0);
     EXPECT_EQ(LogCount("Daily_Reward: timer_text is absent"), 1);
+}
+
+// Two copies of the game on one profile, without the profile's lock between them: both
+// show the reward as claimable, both claim at once, and it is paid once (the claim is
+// checked again inside its write group, which holds the store's write lock).
+TEST_F(Daily_RewardTest, TwoCopiesClaimingAtOnceArePaidOnce) {
+    StoreFolder folder;
+    int start[2], ready[2];
+    ASSERT_EQ(pipe(start), 0);
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t copies[2];
+    for (pid_t& copy : copies) {
+        copy = fork();
+        if (copy != 0) continue;
+        close(start[1]);
+        close(ready[0]);
+        if (!Profile::SetFolder(engine, folder.Path().string())) _exit(4);
+        PlayerPrefs::UseProfileStore(engine);
+        Open();
+        // Only the menu's very first start opens the panel by itself: the other copy
+        // may come second.
+        if (!Shown(panel)) {
+            Click("/Canvas/TopBar/GiftButton");
+            Run(0.2);
+        }
+        char go = Get<Daily_Reward>(panel).canClaimReward ? 1 : 0;
+        if (write(ready[1], &go, 1) != 1 || read(start[0], &go, 1) != 0) _exit(3);
+        ClaimDay(1);
+        _exit(0);
+    }
+    close(start[0]);
+    close(ready[1]);
+    char claimable[2] = {};
+    ASSERT_EQ(read(ready[0], &claimable[0], 1), 1);
+    ASSERT_EQ(read(ready[0], &claimable[1], 1), 1);
+    EXPECT_EQ(claimable[0] + claimable[1], 2);
+    close(start[1]);  // both claim now
+    for (pid_t copy : copies) {
+        int status = 0;
+        ASSERT_EQ(waitpid(copy, &status, 0), copy);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    close(ready[0]);
+    ASSERT_TRUE(Profile::SetFolder(engine, folder.Path().string()));
+    PlayerPrefs::UseProfileStore(engine);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::Gold), 100);
+    EXPECT_EQ(PlayerPrefs::GetInt(engine, StoreKeys::CurrentItem), 1);
+    PlayerPrefs::UseMemoryStore(engine);
 }

@@ -80,7 +80,14 @@ TEST_F(ServicesTest, TheAdsAccountIdentifiersComeFromTheContentSettings) {
     EXPECT_EQ(MediationSettings::Of(engine).appId, "tanker-local-app");
     std::string error;
     EXPECT_FALSE(MediationSettings::Of(engine).Load("tests/fixtures/services/MediationSettings.json", error));
-    EXPECT_NE(error.find("testDeviceId must be a string"), std::string::npos) << error;
+    EXPECT_NE(error.find("MediationSettings.json: /: bannerAdUnitId: missing (and 2 more)"), std::string::npos)
+        << error;
+    const auto problems = MediationSettings::Check("m.json", R"({"appId": "app", "rewardedAdUnitId": "rewarded", )"
+                                                             R"("testDeviceId": 42, "bannerId": "b"})");
+    const std::vector<std::string> expected{"m.json: /: bannerId: unknown field", "m.json: /: bannerAdUnitId: missing",
+                                            "m.json: /: interstitialAdUnitId: missing",
+                                            "m.json: /: testDeviceId: expected string, got number 42"};
+    EXPECT_EQ(problems, expected);
     EXPECT_EQ(MediationSettings::Of(engine).appId, "tanker-local-app");
 }
 

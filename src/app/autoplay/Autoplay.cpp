@@ -39,6 +39,8 @@ Autoplay::~Autoplay() = default;
 
 bool Autoplay::Begin(std::string& error) {
     runStart = std::chrono::steady_clock::now();
+    // Every check is relative to the profile it starts on, fresh or played before.
+    startGold = PlayerPrefs::GetInt(engine, StoreKeys::Gold);
     if (!roads.Load(engine.scenes.ContentDir() + "/maps/roads.json", error)) return false;
     if (options.mission == 0) {
         if (engine.scenes.BuildList().empty()) {
@@ -103,8 +105,9 @@ bool Autoplay::InMission() {
             return Fail(fmt::format("mission {} started instead of mission {}", mission, expected));
         if (options.mission == 0) {
             // Between missions gold only comes from the daily reward and goes on trucks.
-            const int carried = played.empty() ? menus.rewardGold() : played.back().goldAfter;
-            const int wanted = carried - (menus.spentGold() - spentBefore);
+            const int64_t carried =
+                played.empty() ? int64_t{startGold} + menus.rewardGold() : int64_t{played.back().goldAfter};
+            const int wanted = PlayerPrefs::Held(carried - (menus.spentGold() - spentBefore));
             spentBefore = menus.spentGold();
             if (playing->goldBefore != wanted) {
                 return Fail(fmt::format("\"Gold\" is {} at the start, not the {} the last mission left",
@@ -168,7 +171,8 @@ void Autoplay::EndMission(bool won) {
     }
     played.push_back(result);
     playing.reset();
-    if (won && result.goldAfter - result.goldBefore < result.tally) {
+    // At the 32-bit limit the store holds the balance there: the tally is all paid then.
+    if (won && result.goldAfter < PlayerPrefs::Held(int64_t{result.goldBefore} + result.tally)) {
         Fail(fmt::format("the tally paid {} but \"Gold\" rose by {}", result.tally,
                          result.goldAfter - result.goldBefore));
     }

@@ -68,8 +68,8 @@ private:
     std::unique_ptr<MissionPilot> pilot;
     MenuPilot menus;
     double menuSince = -1.0;
-    int spentBefore =
-        0;  // gold spent on trucks before the mission being played  // unscaled time the bot came to the menus
+    int spentBefore = 0;  // gold spent on trucks before the mission being played
+    int startGold = 0;    // "Gold" when the bot began
     std::vector<MissionResult> played;
     std::optional<MissionResult> playing;
     double missionStart = 0.0;

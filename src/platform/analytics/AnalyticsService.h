@@ -10,7 +10,9 @@ class Engine;
 //   {"time":"2026-12-23T10:00:00.250","name":"MainMenu_Screen_Opened"}
 // (local clock time, to the millisecond), to "analytics.jsonl" in the profile folder.
 // Any name is accepted as it stands; a line that cannot be written is reported in the
-// developer log and the game goes on. Each engine logs to its own profile folder.
+// developer log and the game goes on. Each engine logs to its own profile folder. The
+// file is never reached through a link and must be a regular one; a profile opened
+// read-only gets no events.
 class AnalyticsService {
 public:
     static void LogEvent(Engine& engine, std::string_view name);
@@ -22,4 +24,5 @@ public:
     static std::vector<std::string> ReadNames(const std::string& path);
 
     static constexpr const char* fileName = "analytics.jsonl";
+    static constexpr size_t maxReadBytes = size_t{64} << 20;
 };

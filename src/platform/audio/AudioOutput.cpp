@@ -25,6 +25,13 @@ AudioOutput::AudioOutput(Engine& engine) : engine(engine) {
         DevLog::Warn("Sound: no sound device ({}); playing silent", SDL_GetError());
         return;
     }
+    // SDL falls back to drivers that play into nothing: that is no sound device either.
+    const std::string driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    if (driver.empty() || driver == "dummy" || driver == "disk") {
+        DevLog::Warn("Sound: no sound device (SDL's \"{}\" driver); playing silent", driver);
+    } else {
+        DevLog::Info("Sound: playing through SDL's \"{}\" driver", driver);
+    }
     Mix_AllocateChannels(48);
     opened = true;
 }

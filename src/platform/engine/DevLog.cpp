@@ -1,13 +1,34 @@
 #include "DevLog.h"
 
 #include "Clock.h"
+#include "RegularFile.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
 namespace DevLog {
 namespace {
+
+// The log file: a regular file opened without blocking, each line written through at
+// once; the first failed write is kept for the run to report.
+class FileSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    explicit FileSink(RegularFile file, std::string& failure) : file(std::move(file)), failure(failure) {}
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        std::string error;
+        if (!file.Write(std::string_view(line.data(), line.size()), error) && failure.empty()) failure = error;
+    }
+    void flush_() override {}
+
+private:
+    RegularFile file;
+    std::string& failure;
+};
 
 struct State {
     std::vector<std::string> lines;
@@ -15,6 +36,7 @@ struct State {
     spdlog::sink_ptr console;
     bool consoleOn = false;
     const Clock* stamp = nullptr;
+    std::string fileFailure;
 
     State() {
         console = std::make_shared<spdlog::sinks::stdout_sink_st>();
@@ -62,15 +84,14 @@ void SetConsole(bool enabled) {
     }
 }
 
-bool SetFile(const std::string& path) {
-    try {
-        auto file = std::make_shared<spdlog::sinks::basic_file_sink_st>(path, true);
-        file->set_pattern("%v");
-        Get().logger->sinks().push_back(std::move(file));
-        return true;
-    } catch (const spdlog::spdlog_ex&) {
-        return false;
-    }
+bool SetFile(const std::string& path, std::string& error) {
+    RegularFile file;
+    if (!file.Open(path, RegularFile::Mode::Create, false, error)) return false;
+    State& s = Get();
+    auto sink = std::make_shared<FileSink>(std::move(file), s.fileFailure);
+    sink->set_pattern("%v");
+    s.logger->sinks().push_back(std::move(sink));
+    return true;
 }
 
 void StampWith(const Clock* clock) { Get().stamp = clock; }
@@ -78,6 +99,7 @@ void StampWith(const Clock* clock) { Get().stamp = clock; }
 void ForgetClock(const Clock& clock) {
     if (Get().stamp == &clock) Get().stamp = nullptr;
 }
+const std::string& FileFailure() { return Get().fileFailure; }
 
 const std::vector<std::string>& Lines() { return Get().lines; }
 

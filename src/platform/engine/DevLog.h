@@ -31,12 +31,16 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 // Output: quiet keeps lines in memory only (unit tests); a file adds a copy there.
 void SetConsole(bool enabled);
-bool SetFile(const std::string& path);
 // The game time and frame written in front of each console and file line: those of
 // `clock`, the clock of the engine that owns the output (the app's); none (zeros)
 // until one is set. An engine going away takes its clock back (`ForgetClock`).
 void StampWith(const Clock* clock);
 void ForgetClock(const Clock& clock);
+// The file is a regular one (created, or emptied), opened without blocking; false with
+// `error` otherwise ("PATH: not a regular file").
+bool SetFile(const std::string& path, std::string& error);
+// The first write to the log file that failed (a full disk); empty while all went in.
+const std::string& FileFailure();
 
 // Every message logged so far, oldest first (the text only, without decoration).
 const std::vector<std::string>& Lines();

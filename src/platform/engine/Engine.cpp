@@ -11,14 +11,6 @@
 #include <utility>
 
 namespace {
-// Transitional (see Engine::Current): the engines alive, oldest first, and the one
-// inside Frame().
-std::vector<Engine*>& Alive() {
-    static std::vector<Engine*> alive;
-    return alive;
-}
-Engine* framing = nullptr;
-
 void CollectDepthFirst(GameObject& object, std::vector<Component*>& out, bool activeOnly) {
     if (activeOnly && !object.activeInHierarchy()) return;
     for (auto& c : object.components()) out.push_back(c.get());
@@ -31,17 +23,13 @@ void SortByExecutionOrder(std::vector<Component*>& components) {
 }
 }  // namespace
 
-Engine::Engine() {
-    Alive().push_back(this);
-    SetFixedFrameRate(60.0f);
-}
+Engine::Engine() { SetFixedFrameRate(60.0f); }
 
 Engine::~Engine() {
     scenes.Shutdown();
     fixedStepHooks.clear();
     DestroyServices();
     DevLog::ForgetClock(clock);
-    std::erase(Alive(), this);
 }
 
 void Engine::AddService(int key, std::shared_ptr<void> service, void* raw) {
@@ -61,17 +49,6 @@ void Engine::DestroyServices() {
         going.reset();
     }
     serviceSlots.clear();
-}
-
-Engine& Engine::Current() {
-    Engine* engine = TryCurrent();
-    assert(engine && "an Engine exists while game code runs");
-    return *engine;
-}
-
-Engine* Engine::TryCurrent() {
-    if (framing) return framing;
-    return Alive().empty() ? nullptr : Alive().back();
 }
 
 void Engine::SetFixedFrameRate(float framesPerSecond) {
@@ -123,11 +100,7 @@ void Engine::RunPhase(const std::vector<Component*>& ordered, Hook hook) {
     }
 }
 
-void Engine::Frame() {
-    Engine* outer = std::exchange(framing, this);
-    RunFrame();
-    framing = outer;
-}
+void Engine::Frame() { RunFrame(); }
 
 void Engine::RunFrame() {
     RunFixedSteps(clock.Advance(frameSource()));

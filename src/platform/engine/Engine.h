@@ -27,11 +27,6 @@ class Engine {
 public:
     Engine();
     ~Engine();
-    // The engine running a frame, else the newest one alive. Transitional: only the AI
-    // traffic still reads it, and it goes once that code reaches its engine through its
-    // components. Nothing else may: code reaches the engine through its object or scene.
-    static Engine& Current();
-    static Engine* TryCurrent();
 
     Clock clock;
     RoutineScheduler routines{clock};

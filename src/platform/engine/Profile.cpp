@@ -2,6 +2,10 @@
 
 #include "DevLog.h"
 #include "Engine.h"
+#include "RegularFile.h"
+
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace Profile {
 namespace {
+constexpr const char* lockName = "tanker.lock";
+
 // One engine's folder and listeners: an engine service.
 struct State {
     explicit State(Engine&) {}
@@ -24,6 +30,8 @@ struct State {
     std::vector<std::function<void(bool)>> resetListeners;
     std::vector<std::function<void()>> folderListeners;
     bool temporary = false;
+    RegularFile lock;
+    std::string readOnlyReason;
 };
 
 State& Get(Engine& engine) { return engine.Service<State>(); }
@@ -46,7 +54,10 @@ std::vector<std::function<void(Engine&)>>& AnyFolderChanged() {
 std::string DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tanker";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tanker";
-    return "tanker-profile";
+    std::error_code ec;
+    const fs::path here = fs::absolute("tanker-profile", ec);
+    DevLog::Warn("Profile: neither XDG_DATA_HOME nor HOME is set; the profile is kept in {}", here.string());
+    return here.string();
 }
 
 const std::string& Folder(Engine& engine) {
@@ -64,9 +75,11 @@ bool SetFolder(Engine& engine, const std::string& folder) {
         return false;
     }
     State& s = Get(engine);
+    s.lock.Close();
     if (s.temporary) fs::remove_all(s.folder, ec);
     s.temporary = false;
     s.folder = folder;
+    s.readOnlyReason.clear();
     for (auto& listener : s.folderListeners) listener();
     for (auto& listener : AnyFolderChanged()) listener(engine);
     return true;
@@ -102,13 +115,53 @@ void Reset(Engine& engine) {
     for (auto& listener : AnyReset()) listener(engine, true);
     std::error_code ec;
     std::vector<fs::path> doomed;
+    // A read-only profile (another copy's, or one that cannot be written) keeps its files:
+    // only this run's view of it is emptied.
+    if (!s.readOnlyReason.empty()) {
+        DevLog::Warn("Profile: {} is read-only ({}); its files are kept", folder, s.readOnlyReason);
+    }
     for (auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!s.readOnlyReason.empty()) break;
         if (Owns(entry.path().filename().string()) && !entry.is_directory(ec)) doomed.push_back(entry.path());
     }
     // Removed after the listing: removing while iterating a folder skips entries.
     for (const fs::path& path : doomed) fs::remove(path, ec);
     for (auto& listener : s.resetListeners) listener(false);
     for (auto& listener : AnyReset()) listener(engine, false);
+}
+
+bool Lock(Engine& engine, std::string& holder) {
+    State& s = Get(engine);
+    const std::string path = Folder(engine) + "/" + lockName;
+    RegularFile file;
+    std::string error;
+    if (!file.Open(path, RegularFile::Mode::Append, true, error)) {
+        // A folder that cannot hold the lock cannot be written by any copy either: the
+        // store finds it read-only.
+        DevLog::Warn("Profile: no lock in the folder: {}", error);
+        return true;
+    }
+    // Never emptied before the lock is ours: the holder's process id stays readable.
+    if (::flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        RegularFile reader;
+        std::string text;
+        if (reader.Open(path, RegularFile::Mode::Read, true, error)) reader.ReadAll(text, 64, error);
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        holder = text.empty() ? "another process" : "process " + text;
+        return false;
+    }
+    if (::ftruncate(file.Descriptor(), 0) != 0 || !file.Write(std::to_string(::getpid()) + "\n", error)) {
+        DevLog::Warn("Profile: cannot write this process's id in {}: {}", path, error);
+    }
+    s.lock = std::move(file);
+    return true;
+}
+
+bool Writable(Engine& engine) { return Get(engine).readOnlyReason.empty(); }
+const std::string& ReadOnlyReason(Engine& engine) { return Get(engine).readOnlyReason; }
+void SetReadOnly(Engine& engine, const std::string& reason) {
+    State& s = Get(engine);
+    if (s.readOnlyReason.empty()) s.readOnlyReason = reason;
 }
 
 void OnAnyReset(std::function<void(Engine&, bool)> listener) { AnyReset().push_back(std::move(listener)); }

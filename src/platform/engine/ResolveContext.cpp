@@ -81,8 +81,6 @@ std::string ResolveContext::AssetFile(std::string_view asset, std::string_view k
     return path;
 }
 
-ResolveContext ResolveContext::Runtime() { return Runtime(Engine::Current()); }
-
 ResolveContext ResolveContext::Runtime(const Engine& engine) {
     ResolveContext context;
     context.scene = engine.scenes.activeScene();

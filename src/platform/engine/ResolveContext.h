@@ -31,6 +31,4 @@ public:
 
     // The context for reading values at run time (scenarios, bindings) in `engine`.
     static ResolveContext Runtime(const Engine& engine);
-    // Transitional, for the AI traffic only: the context of `Engine::Current()`.
-    static ResolveContext Runtime();
 };

@@ -1,5 +1,7 @@
 #include "SceneFile.h"
 
+#include "RegularFile.h"
+
 #include "FieldTraits.h"
 #include "JsonFile.h"
 
@@ -100,31 +102,9 @@ void Report(const JsonFile& json, std::vector<std::string>& errors) {
 }  // namespace
 
 bool ReadText(const std::string& path, std::string& text, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
     // A FIFO or a device would block or never end: only regular files are read.
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        error = path + ": not a regular file";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    // Read in pieces and stopped past the limit, so a file that grows meanwhile is caught too.
-    text.clear();
-    std::vector<char> piece(size_t{1} << 16);
-    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
-        text.append(piece.data(), static_cast<size_t>(in.gcount()));
-        if (text.size() > maxTextBytes) {
-            error = path + ": larger than " + std::to_string(maxTextBytes >> 20) + " MB";
-            text.clear();
-            return false;
-        }
-    }
-    return true;
+    RegularFile file;
+    return file.Open(path, RegularFile::Mode::Read, false, error) && file.ReadAll(text, maxTextBytes, error);
 }
 
 SceneDef ParseScene(const std::string& file, const std::string& text, std::vector<std::string>& errors) {

@@ -35,8 +35,6 @@ bool Template::WithinBudget(Scene& target, size_t count, long frame) const {
     return false;
 }
 
-GameObject* Template::Instantiate() const { return Instantiate(Engine::Current()); }
-
 GameObject* Template::Instantiate(GameObject& parent) const { return Instantiate(parent.engine(), &parent); }
 
 GameObject* Template::Instantiate(Engine& engine, GameObject* parent) const {

@@ -27,8 +27,6 @@ struct Template {
     // cannot be built or when the copy would go over either budget.
     GameObject* Instantiate(Engine& engine, GameObject* parent = nullptr) const;
     GameObject* Instantiate(GameObject& parent) const;
-    // Transitional, for the AI traffic only: the copy goes to `Engine::Current()`.
-    GameObject* Instantiate() const;
 
 private:
     bool WithinBudget(Scene& target, size_t count, long frame) const;

@@ -2,7 +2,7 @@
 
 #include "engine/Clock.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -31,8 +31,8 @@ void CivilFromDays(long z, int& y, int& m, int& d) {
 }
 
 bool Valid(const CivilTime& c) {
-    if (c.month < 1 || c.month > 12 || c.day < 1 || c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 ||
-        c.second < 0 || c.second > 59) {
+    if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 || c.hour < 0 || c.hour > 23 ||
+        c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59) {
         return false;
     }
     // A day past the month's end would roll over into the next month.
@@ -50,15 +50,19 @@ bool Finish(const CivilTime& c, int used, std::string_view text, double& out) {
 
 double LocalClock::Now() const {
     if (fixed) return base + (engineClock.unscaledTime - anchor);
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    // Seconds and nanoseconds apart: a count of nanoseconds in 64 bits ends in 2262.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return FromSystem(now.tv_sec, now.tv_nsec);
+}
+
+double LocalClock::FromSystem(long long seconds, long nanoseconds) {
     std::tm local{};
-    localtime_r(&seconds, &local);
-    const double fraction =
-        std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
-    return FromCivil(
-               {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec}) +
-           fraction;
+    const auto whole = static_cast<std::time_t>(seconds);
+    if (!localtime_r(&whole, &local)) return seconds < 0 ? earliest : latest;
+    const CivilTime civil{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour,        local.tm_min,     local.tm_sec};
+    return std::clamp(FromCivil(civil) + nanoseconds * 1e-9, earliest, latest);
 }
 
 void LocalClock::Set(double localSeconds) {
@@ -70,7 +74,9 @@ void LocalClock::Set(double localSeconds) {
 void LocalClock::Advance(double seconds) { Set(Now() + seconds); }
 
 CivilTime LocalClock::ToCivil(double localSeconds) {
-    const long whole = static_cast<long>(std::floor(localSeconds));
+    // Held within years 1 to 9999: every date shown or stored has four digits.
+    const double held = std::isnan(localSeconds) ? earliest : std::clamp(localSeconds, earliest, latest);
+    const long whole = static_cast<long>(std::floor(held));
     long days = whole / 86400;
     long rest = whole % 86400;
     if (rest < 0) {

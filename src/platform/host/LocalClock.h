@@ -11,7 +11,10 @@ struct CivilTime {
 };
 
 // The device's local clock. Time is counted in local seconds since 1970-01-01 00:00:00
-// of the local wall clock (no time zone arithmetic: what the device shows).
+// of the local wall clock (no time zone arithmetic: what the device shows), as a
+// double: whole seconds are exact over years 1 to 9999, the range every date of the
+// game is held in (the system clock read as seconds, never as 64-bit nanoseconds,
+// which end in 2262).
 // By default it reads the system clock. Once `Set` (scenario `clock set`, tests), it
 // runs from the moment set along the engine's real (unscaled) time, so fixed-frame
 // runs see it move exactly with their frames; `Advance` jumps it forward.
@@ -29,6 +32,13 @@ public:
     void UseSystemTime() { fixed = false; }
     bool IsSet() const { return fixed; }
 
+    // The first and last moments of the range: 0001-01-01T00:00:00, 9999-12-31T23:59:59.
+    static constexpr double earliest = -62135596800.0;
+    static constexpr double latest = 253402300799.0;
+    // The local time of a system time (seconds and nanoseconds since 1970 UTC), held
+    // within the range.
+    static double FromSystem(long long seconds, long nanoseconds);
+    // Calendar parts of a moment; moments outside the range give its first or last second.
     static CivilTime ToCivil(double localSeconds);
     static double FromCivil(const CivilTime& civil);
     // "2026-12-23T10:00:00" (a space may stand for the T); false when malformed or no such day.

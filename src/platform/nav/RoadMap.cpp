@@ -1,9 +1,12 @@
 #include "RoadMap.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/JsonFile.h"
+#include "engine/SceneFile.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <limits>
 #include <queue>
 
@@ -28,31 +31,44 @@ std::optional<glm::vec2> Crossing(const RoadMap::Road& a, const RoadMap::Road& b
 }
 }  // namespace
 
-bool RoadMap::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    try {
-        const nlohmann::json data = nlohmann::json::parse(in);
-        std::vector<Road> lines;
-        for (const auto& road : data.at("roads")) {
-            const auto& a = road.at("from");
-            const auto& b = road.at("to");
-            lines.push_back(
-                {{a.at(0).get<float>(), a.at(1).get<float>()}, {b.at(0).get<float>(), b.at(1).get<float>()}});
+bool RoadMap::Parse(const std::string& file, std::string_view text, std::vector<std::string>& problems) {
+    JsonFile json = JsonFile::FromText(file, text);
+    JsonObject top = json.Top();
+    top.OnlyKnown({"roads", "laneOffset", "roadWidth"});
+    float laneOffset = 3.5f, roadWidth = 14.0f;
+    for (auto [key, metres] : {std::pair{"laneOffset", &laneOffset}, std::pair{"roadWidth", &roadWidth}}) {
+        if (top.Read(key, *metres) && !(*metres > 0.0f && *metres <= 100.0f)) {
+            top.Fail(key, "expected metres, above 0 and at most 100");
         }
-        if (lines.empty()) {
-            error = path + ": holds no roads";
-            return false;
-        }
-        SetRoads(std::move(lines), data.value("laneOffset", 3.5f));
-    } catch (const std::exception& e) {
-        error = path + ": " + e.what();
-        return false;
     }
+    std::vector<JsonObject> roads;
+    std::vector<Road> lines;
+    if (top.Objects("roads", roads, "a list of roads {\"from\": [x, z], \"to\": [x, z]}") && roads.empty()) {
+        top.Fail("roads", "holds no roads");
+    }
+    for (JsonObject& road : roads) {
+        road.OnlyKnown({"from", "to"});
+        Road line{};
+        const bool from = road.Require("from", line.from);
+        const bool to = road.Require("to", line.to);
+        if (from && to && glm::distance(line.from, line.to) < sameNode) {
+            road.Fail("to", "the same point as from: a road has a length");
+        }
+        lines.push_back(line);
+    }
+    problems.insert(problems.end(), json.Problems().begin(), json.Problems().end());
+    if (!json.ok()) return false;
+    SetRoads(std::move(lines), laneOffset);
     return true;
+}
+
+bool RoadMap::Load(const std::string& path, std::string& error) {
+    std::string text;
+    if (!SceneFile::ReadText(path, text, error)) return false;
+    std::vector<std::string> problems;
+    if (Parse(path, text, problems)) return true;
+    error = problems.front() + (problems.size() > 1 ? fmt::format(" (and {} more)", problems.size() - 1) : "");
+    return false;
 }
 
 void RoadMap::SetRoads(std::vector<Road> centreLines, float laneOffsetMetres) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The roads of the gameplay world as straight centre lines on the ground plane (x, z),
@@ -15,8 +16,13 @@ public:
         glm::vec2 from, to;
     };
 
-    // False with `error` set when the file cannot be read or holds no roads.
+    // False with `error` set (its first problem) when the file cannot be read or is no
+    // road map: {"roads": [{"from": [x, z], "to": [x, z]}, ...], "laneOffset": m,
+    // "roadWidth": m}, every point finite, every road longer than half a metre.
     bool Load(const std::string& path, std::string& error);
+    // `text` as the road map `file`; false after adding every problem to `problems`
+    // ("FILE: /: roads[3].from: why"), the map unchanged.
+    bool Parse(const std::string& file, std::string_view text, std::vector<std::string>& problems);
     void SetRoads(std::vector<Road> centreLines, float laneOffsetMetres);
 
     // The points to drive through from `start` to `goal` (both on the ground plane);

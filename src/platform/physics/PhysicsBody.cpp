@@ -208,7 +208,7 @@ void PhysicsBody::RebuildWheels() {
     rig.reset();
     wheelsDirty = false;
     if (wheels.empty() || !IsDynamic()) return;
-    rig = std::make_unique<WheelRig>(world, ground, *rigid, object, wheels);
+    rig = std::make_unique<WheelRig>(ground, *rigid, object, wheels);
     rigid->activate(true);
 }
 

@@ -46,9 +46,9 @@ private:
     btVehicleRaycaster& rays;
 };
 
-WheelRig::WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, btRigidBody& chassis,
-                   const GameObject& bodyObject, std::vector<PhysicsWheel*> wheelList)
-    : world(world), chassis(chassis), wheels(std::move(wheelList)) {
+WheelRig::WheelRig(const WheelGround& ground, btRigidBody& chassis, const GameObject& bodyObject,
+                   std::vector<PhysicsWheel*> wheelList)
+    : chassis(chassis), wheels(std::move(wheelList)) {
     btRaycastVehicle::btVehicleTuning tuning;
     raycaster = std::make_unique<WheelRaycaster>(ground, &chassis);
     recorder = std::make_unique<GroundRecorder>(*raycaster);

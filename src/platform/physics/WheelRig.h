@@ -7,7 +7,6 @@
 #include <vector>
 
 class btCollisionObject;
-class btDiscreteDynamicsWorld;
 class btRaycastVehicle;
 class btRigidBody;
 class GameObject;
@@ -20,8 +19,8 @@ class WheelRig {
 public:
     // Wheels are fixed to the chassis where their objects stand now; their rays look
     // for the ground among the bodies `ground` finds around them.
-    WheelRig(btDiscreteDynamicsWorld& world, const WheelGround& ground, btRigidBody& chassis,
-             const GameObject& bodyObject, std::vector<PhysicsWheel*> wheels);
+    WheelRig(const WheelGround& ground, btRigidBody& chassis, const GameObject& bodyObject,
+             std::vector<PhysicsWheel*> wheels);
     ~WheelRig();
     WheelRig(const WheelRig&) = delete;
     WheelRig& operator=(const WheelRig&) = delete;
@@ -60,7 +59,6 @@ private:
     static Handed InputsOf(const PhysicsWheel& w);
     static bool Same(const Handed& a, const Handed& b);
 
-    btDiscreteDynamicsWorld& world;
     btRigidBody& chassis;
     std::vector<PhysicsWheel*> wheels;
     std::unique_ptr<WheelRaycaster> raycaster;

@@ -4,9 +4,26 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {
+// The shaders are written once, in GLSL 3.30 core; OpenGL ES 3.0 (the browser's WebGL 2)
+// reads the same text under its own version line, with the precisions ES asks for.
+std::string ForThisGl(const char* source) {
+    std::string text = source;
+#ifdef __EMSCRIPTEN__
+    const std::string desktop = "#version 330 core";
+    if (text.rfind(desktop, 0) == 0) {
+        text.replace(0, desktop.size(),
+                     "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                     "precision highp sampler2D;\nprecision highp sampler2DShadow;");
+    }
+#endif
+    return text;
+}
+
 GLuint Compile(GLenum kind, const char* source, std::string& message) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = ForThisGl(source);
+    const char* lines = text.c_str();
+    glShaderSource(shader, 1, &lines, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -5,9 +5,17 @@
 #include "engine/Engine.h"
 #include "engine/Profile.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <utility>
 
 namespace {
+// Less than this free on the profile's disk, and a write would fail half-way.
+constexpr uint64_t minFreeBytes = uint64_t{1} << 20;
+
 // One engine's store: an engine service, made on the first call for that engine.
 struct Backend {
     explicit Backend(Engine& engine) : engine(engine) {
@@ -16,8 +24,10 @@ struct Backend {
         });
         Profile::OnReset(engine, [this](bool closing) {
             std::string error;
-            if (memoryMode && !closing) store.DeleteAll(error);
-            if (!memoryMode && closing) store.Close();
+            // A store in memory (a test's, or a read-only profile's copy) is emptied where it is.
+            const bool inMemory = memoryMode || store.IsCopy();
+            if (inMemory && !closing) store.DeleteAll(error);
+            if (!inMemory && closing) store.Close();
         });
     }
     Backend(const Backend&) = delete;
@@ -26,19 +36,48 @@ struct Backend {
     Engine& engine;
     PrefStore store;
     bool memoryMode = false;
+    std::string unreadable;  // why the file could not be read at all
 };
 
 Backend& State(Engine& engine) { return engine.Service<Backend>(); }
 
+// Why the game cannot write in the folder where the store lives; empty when it can.
+// Checked before opening: SQLite opens a file it may not write read-only without a word.
+std::string CannotWrite(const std::string& folder, const std::string& path) {
+    std::error_code ec;
+    if (::access(folder.c_str(), W_OK) != 0) return "the profile folder " + folder + " cannot be written";
+    if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0) return path + " cannot be written";
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0 && static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < minFreeBytes) {
+        return "the disk of " + folder + " is full";
+    }
+    return {};
+}
+
 void OpenFile(Backend& b) {
-    const std::string path = Profile::Folder(b.engine) + "/" + PlayerPrefs::fileName;
+    const std::string folder = Profile::Folder(b.engine);
+    const std::string path = folder + "/" + PlayerPrefs::fileName;
+    std::string reason = Profile::Writable(b.engine) ? CannotWrite(folder, path) : Profile::ReadOnlyReason(b.engine);
     std::string notice, error;
-    if (b.store.Open(path, notice, error)) {
-        if (!notice.empty()) DevLog::Warn("Store: " + notice);
+    b.unreadable.clear();
+    if (reason.empty()) {
+        if (b.store.Open(path, notice, error)) {
+            if (!notice.empty()) DevLog::Warn("Store: " + notice);
+            return;
+        }
+        reason = error;
+    }
+    // What is stored is shown as it is, and nothing is written over it.
+    std::string copyError;
+    if (b.store.OpenCopy(path, copyError)) {
+        Profile::SetReadOnly(b.engine, reason);
+        DevLog::Warn("Store: {}; the profile is open read-only: nothing new will be kept", reason);
         return;
     }
-    // Playing on without the file beats refusing to play; the player is told.
-    DevLog::Error("Store: " + error + "; this session's progress will not be kept");
+    // Never shown as a fresh profile: the game refuses to play on it.
+    b.unreadable = reason == copyError ? reason : reason + "; " + copyError;
+    Profile::SetReadOnly(b.engine, b.unreadable);
+    DevLog::Error("Store: {}; this session's progress will not be kept", b.unreadable);
     b.store.OpenInMemory();
 }
 
@@ -62,13 +101,25 @@ PrefStore& Store(Engine& engine) {
     return b.store;
 }
 
-bool Report(bool ok, std::string_view what, std::string_view key, const std::string& error) {
-    if (!ok) DevLog::Error("Store: could not {} \"{}\": {}", what, key, error);
-    return ok;
+bool Report(Engine& engine, bool ok, std::string_view what, std::string_view key, const std::string& error) {
+    if (ok) return true;
+    DevLog::Error("Store: could not {} \"{}\": {}", what, key, error);
+    // Progress that is not kept is never passed off as kept: the run says so.
+    if (!State(engine).memoryMode) {
+        Profile::SetReadOnly(engine, fmt::format("could not {} \"{}\": {}", what, key, error));
+    }
+    return false;
 }
 
-const char* KindName(PrefStore::Entry::Kind kind) {
-    return kind == PrefStore::Entry::Kind::String ? "a string" : "a value of another type";
+std::string Describe(const PrefStore::Entry& entry) {
+    switch (entry.kind) {
+        case PrefStore::Entry::Kind::Int:
+            return "an integer";
+        case PrefStore::Entry::Kind::String:
+            return "a string";
+        default:
+            return entry.text;
+    }
 }
 }  // namespace
 
@@ -76,7 +127,8 @@ int32_t PlayerPrefs::GetInt(Engine& engine, std::string_view key, int32_t defaul
     const PrefStore::Entry entry = Store(engine).Read(key);
     if (entry.kind == PrefStore::Entry::Kind::Int) return entry.integer;
     if (entry.kind != PrefStore::Entry::Kind::Missing) {
-        DevLog::Warn("Store: \"{}\" holds {}, not an integer; reading {}", key, KindName(entry.kind), defaultValue);
+        DevLog::Warn("Store: \"{}\" holds {}, not an integer; reading {}{}", key, Describe(entry), defaultValue,
+                     entry.kind == PrefStore::Entry::Kind::Other ? " and leaving the stored value as it is" : "");
     }
     return defaultValue;
 }
@@ -85,20 +137,19 @@ std::string PlayerPrefs::GetString(Engine& engine, std::string_view key, std::st
     PrefStore::Entry entry = Store(engine).Read(key);
     if (entry.kind == PrefStore::Entry::Kind::String) return std::move(entry.text);
     if (entry.kind != PrefStore::Entry::Kind::Missing) {
-        DevLog::Warn("Store: \"{}\" holds {}, not a string; reading the default", key,
-                     entry.kind == PrefStore::Entry::Kind::Int ? "an integer" : KindName(entry.kind));
+        DevLog::Warn("Store: \"{}\" holds {}, not a string; reading the default", key, Describe(entry));
     }
     return std::string(defaultValue);
 }
 
 bool PlayerPrefs::SetInt(Engine& engine, std::string_view key, int32_t value) {
     std::string error;
-    return Report(Store(engine).WriteInt(key, value, error), "save", key, error);
+    return Report(engine, Store(engine).WriteInt(key, value, error), "save", key, error);
 }
 
 bool PlayerPrefs::SetString(Engine& engine, std::string_view key, std::string_view value) {
     std::string error;
-    return Report(Store(engine).WriteString(key, value, error), "save", key, error);
+    return Report(engine, Store(engine).WriteString(key, value, error), "save", key, error);
 }
 
 bool PlayerPrefs::HasKey(Engine& engine, std::string_view key) {
@@ -107,12 +158,12 @@ bool PlayerPrefs::HasKey(Engine& engine, std::string_view key) {
 
 bool PlayerPrefs::DeleteKey(Engine& engine, std::string_view key) {
     std::string error;
-    return Report(Store(engine).Delete(key, error), "delete", key, error);
+    return Report(engine, Store(engine).Delete(key, error), "delete", key, error);
 }
 
 bool PlayerPrefs::DeleteAll(Engine& engine) {
     std::string error;
-    return Report(Store(engine).DeleteAll(error), "delete", "every key", error);
+    return Report(engine, Store(engine).DeleteAll(error), "delete", "every key", error);
 }
 
 void PlayerPrefs::UseMemoryStore(Engine& engine) {
@@ -134,7 +185,8 @@ std::string PlayerPrefs::StorePath(Engine& engine) { return Store(engine).Path()
 int32_t PlayerPrefs::AddInt(Engine& engine, std::string_view key, int32_t delta, int32_t defaultValue) {
     int32_t stored = 0;
     std::string error;
-    if (Report(Store(engine).AddInt(key, delta, defaultValue, stored, error), "add to", key, error)) return stored;
+    if (Report(engine, Store(engine).AddInt(key, delta, defaultValue, stored, error), "add to", key, error))
+        return stored;
     return GetInt(engine, key, defaultValue);
 }
 
@@ -144,13 +196,26 @@ PlayerPrefs::Group::Group(Engine& engine) : engine(engine) {
         DevLog::Error("Store: cannot group writes ({}); each is saved on its own", error);
 }
 
-PlayerPrefs::Group::~Group() {
+PlayerPrefs::Group::~Group() { Commit(); }
+
+bool PlayerPrefs::Group::Commit() {
+    if (std::exchange(ended, true)) return kept;
     PrefStore& store = State(engine).store;
     std::string error;
     // A store closed meanwhile (the profile changed) rolled the group back already.
     if (!store.InGroup()) {
         DevLog::Error("Store: the store closed inside a group of writes; none of them were kept");
-    } else if (!store.EndGroup(error)) {
-        DevLog::Error("Store: could not save a group of writes: {}; none of them were kept", error);
+        return kept = false;
     }
+    kept = store.EndGroup(error);
+    if (!kept) Report(engine, false, "save", "a group of writes", error + "; none of them were kept");
+    return kept;
+}
+
+PlayerPrefs::Status PlayerPrefs::Open(Engine& engine) {
+    PrefStore& store = Store(engine);
+    const Backend& b = State(engine);
+    if (!b.unreadable.empty()) return {Access::Unreadable, b.unreadable};
+    if (store.IsCopy() || !Profile::Writable(engine)) return {Access::ReadOnly, Profile::ReadOnlyReason(engine)};
+    return {Access::Writable, {}};
 }

@@ -11,7 +11,8 @@ class Engine;
 // values, kept in "prefs.sqlite3" in the profile folder. Reads take the default to
 // return when the key holds nothing of the asked type. Every write is durable when it
 // returns, except inside a `Group`; a write that fails is logged and returns false
-// (the old value stays).
+// (the old value stays), and the profile counts as read-only from then on
+// (`Profile::ReadOnlyReason`) so the run can say its progress was not kept.
 // Each engine has its own store, in its own profile folder: every call names the
 // engine (a component passes `engine()`). The store follows the profile: it reopens
 // when the folder changes and when the profile is reset. Main thread only.
@@ -23,16 +24,47 @@ public:
     // holds the store's write lock, so it must end in the frame it began in (never
     // across a wait). Groups nest; only the outermost commits.
     //   { PlayerPrefs::Group group(engine); PlayerPrefs::SetString(engine, ...); ... }
+    // A write inside a group that fails undoes the whole group: one game event is
+    // kept whole or not at all.
     class Group {
     public:
         explicit Group(Engine& engine);
         ~Group();
         Group(const Group&) = delete;
         Group& operator=(const Group&) = delete;
+        // Ends the group now (the destructor then does nothing); true when its writes
+        // are kept (durable, or in the read-only copy).
+        bool Commit();
 
     private:
         Engine& engine;
+        bool ended = false;
+        bool kept = false;
     };
+
+    // How the profile's store could be opened. Writable: as usual. ReadOnly: the file
+    // can be read but not written (a read-only file or folder, a full disk, a failed
+    // write, another copy of the game holding the profile): what it holds is shown,
+    // writes go to a copy in memory and the file is never touched. Unreadable: the
+    // file cannot be read as a store at all (a folder in its place, a read-only folder
+    // holding a damaged file): the game must not play on it as if it were fresh.
+    enum class Access {
+        Writable,
+        ReadOnly,
+        Unreadable
+    };
+    struct Status {
+        Access access = Access::Writable;
+        std::string reason;  // why it is not writable
+    };
+    // Opens the engine's store now (it opens on first use otherwise) and says how.
+    static Status Open(Engine& engine);
+
+    // `value` held within the store's 32-bit range: gold and counters stop at the
+    // limits instead of wrapping round.
+    static constexpr int32_t Held(int64_t value) {
+        return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+    }
 
     static int32_t GetInt(Engine& engine, std::string_view key, int32_t defaultValue = 0);
     static bool SetInt(Engine& engine, std::string_view key, int32_t value);

@@ -22,7 +22,9 @@ public:
     };
 
     // What a key holds. `Other` marks a value of a type the game never writes
-    // (a real number, a blob, an integer past 32 bits), as found in a hand-edited file.
+    // (a real number, a blob, an integer past 32 bits), as found in a hand-edited file;
+    // `text` then says what it is ("the integer 4294967296"). Such a value is never
+    // written over: writes to its key fail and leave it as it is.
     struct Entry {
         enum class Kind {
             Missing,
@@ -45,11 +47,18 @@ public:
     // store is started; `notice` then says so. False with `error` when no store could be
     // opened at all (nothing is renamed or overwritten then).
     bool Open(const std::string& path, std::string& notice, std::string& error);
+    // A read-only view of the store at `path`: its content copied into memory, where
+    // later writes go (and are gone when closed); the file itself is never written,
+    // not even its journal. A missing file gives an empty view. False with `error`
+    // when the file cannot be read as a store (nothing is renamed then either).
+    bool OpenCopy(const std::string& path, std::string& error);
     // A store that lives in memory and is gone when closed.
     void OpenInMemory();
     void Close();
     bool IsOpen() const { return db != nullptr; }
-    bool InMemory() const { return IsOpen() && filePath.empty(); }
+    bool InMemory() const { return IsOpen() && (filePath.empty() || copy); }
+    // Open as a copy of its file (`OpenCopy`).
+    bool IsCopy() const { return IsOpen() && copy; }
     const std::string& Path() const { return filePath; }
 
     Entry Read(std::string_view key) const;
@@ -70,7 +79,8 @@ public:
     // could begin: the writes are then durable one by one, as outside a group.
     bool BeginGroup(std::string& error);
     // Commits at the end of the outermost group (one full sync). False with `error`
-    // when the commit failed: then none of the group's writes are kept.
+    // when the commit failed or a write inside the group failed: then none of the
+    // group's writes are kept (all of one game event, or nothing).
     bool EndGroup(std::string& error);
     bool InGroup() const { return groupDepth > 0; }
 
@@ -81,6 +91,9 @@ private:
         Failed
     };
     OpenOutcome TryOpen(const std::string& path, std::string& error);
+    // Sets up and checks the connection in `db`; SQLITE_OK when it is ready.
+    int SetUp(std::string& error);
+    bool Failed(std::string& error, const std::string& what);
     // SQLITE_OK when the open file is a sound store of ours or empty.
     int Inspect();
     bool Prepare(std::string& error);
@@ -96,4 +109,6 @@ private:
     sqlite3_stmt* deleteStatement = nullptr;
     sqlite3_stmt* deleteAllStatement = nullptr;
     int groupDepth = 0;
+    bool groupFailed = false;
+    bool copy = false;
 };

@@ -3,12 +3,12 @@
 #include "engine/DevLog.h"
 #include "engine/JsonFile.h"
 #include "engine/Profile.h"
+#include "engine/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 const char* const names[] = {"Accelerate", "Reverse", "SteerLeft", "SteerRight", "Brake",
@@ -87,15 +87,16 @@ bool InputBindings::Save(Engine& engine) const {
         pad[names[a]] = bindings[a].pad;
     }
     const std::string path = FilePath(engine), temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << nlohmann::json{{"keys", keys}, {"pad", pad}}.dump(2) << "\n";
-        out.flush();
-        if (!out) {
-            DevLog::Error("Input bindings: cannot write {}", temporary);
-            return false;
-        }
+    // A profile opened read-only keeps nothing new; the file beside is never a link or a FIFO.
+    if (!Profile::Writable(engine)) return false;
+    RegularFile out;
+    std::string error;
+    if (!out.Open(temporary, RegularFile::Mode::Create, true, error) ||
+        !out.Write(nlohmann::json{{"keys", keys}, {"pad", pad}}.dump(2) + "\n", error)) {
+        DevLog::Error("Input bindings: cannot write {}", error);
+        return false;
     }
+    out.Close();
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     if (ec) DevLog::Error("Input bindings: cannot replace {}: {}", path, ec.message());

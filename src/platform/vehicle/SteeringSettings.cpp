@@ -5,13 +5,13 @@
 #include "engine/GlobalObjects.h"
 #include "engine/JsonFile.h"
 #include "engine/Profile.h"
+#include "engine/RegularFile.h"
 #include "engine/TypeTable.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 // One engine's settings, an engine service: read on first use, again after the
@@ -86,15 +86,15 @@ void Save(const State& s) {
     const std::string path = SteeringSettings::FilePath(s.engine);
     const std::string temporary = path + ".new";
     nlohmann::json json{{"steeringInputMode", static_cast<int>(s.mode)}, {"tiltSensitivity", s.tiltSensitivity}};
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << json.dump(2) << "\n";
-        out.flush();
-        if (!out) {
-            DevLog::Error("Steering settings: cannot write {}", temporary);
-            return;
-        }
+    // A profile opened read-only keeps nothing new; the file beside is never a link or a FIFO.
+    if (!Profile::Writable(s.engine)) return;
+    RegularFile out;
+    std::string error;
+    if (!out.Open(temporary, RegularFile::Mode::Create, true, error) || !out.Write(json.dump(2) + "\n", error)) {
+        DevLog::Error("Steering settings: cannot write {}", error);
+        return;
     }
+    out.Close();
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     if (ec) DevLog::Error("Steering settings: cannot replace {}: {}", path, ec.message());

@@ -1,9 +1,11 @@
 #include "WindowInput.h"
 
+#include "DeviceTilt.h"
 #include "InputInUse.h"
 #include "KeyRebinder.h"
 #include "SteeringSettings.h"
 #include "TouchLayout.h"
+#include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "render/HudPalette.h"
 #include "render/Renderer.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 using Action = InputBindings::Action;
@@ -25,17 +28,48 @@ using Layout = TouchLayout;
 float Axis(Sint16 raw) { return std::abs(raw) < 8000 ? 0.0f : raw / 32767.0f; }
 
 float Strongest(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
+
+bool AllKnown(const std::vector<std::string>& names, bool keys) {
+    return std::all_of(names.begin(), names.end(), [keys](const std::string& name) {
+        return keys ? SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN
+                    : SDL_GameControllerGetButtonFromString(name.c_str()) != SDL_CONTROLLER_BUTTON_INVALID;
+    });
+}
+
+// The bindings with every name SDL knows: an action naming a key or button that does
+// not exist keeps its default ones, with a warning, rather than never answering.
+InputBindings Checked(InputBindings bindings) {
+    const InputBindings defaults = InputBindings::Defaults();
+    for (int a = 0; a < InputBindings::actionCount; ++a) {
+        const auto action = static_cast<Action>(a);
+        InputBindings::Binding& binding = bindings[action];
+        if (!AllKnown(binding.keys, true)) {
+            DevLog::Warn("Input bindings: {} names a key that does not exist; it keeps its default keys",
+                         InputBindings::ActionName(action));
+            binding.keys = defaults[action].keys;
+        }
+        if (!AllKnown(binding.pad, false)) {
+            DevLog::Warn("Input bindings: {} names a pad button that does not exist; it keeps its default buttons",
+                         InputBindings::ActionName(action));
+            binding.pad = defaults[action].pad;
+        }
+    }
+    return bindings;
+}
 }  // namespace
 
 struct WindowInput::State : InputSource {
-    explicit State(Engine& engine) : engine(&engine), bindings(InputBindings::Load(engine)) {}
+    explicit State(Engine& engine) : engine(&engine), bindings(Checked(InputBindings::Load(engine))) {}
     Engine* engine = nullptr;
     InputBindings bindings;
     int bindingsVersion = 0;
     SDL_GameController* pad = nullptr;
-    // The on-screen controls: where the pointer holds them.
+    // The on-screen controls: where the mouse holds them, and each finger that came down
+    // on them (several at once: steer with one, accelerate with another).
     bool pointerOnControls = false;
     glm::vec2 pointer{0.0f};
+    std::map<SDL_FingerID, glm::vec2> fingers;
+    bool touchMouseOnControls = false;  // the finger SDL also reports as the mouse is one of them
     glm::vec2 screen{1280, 720};
     float wheelAngle = 0.0f;  // degrees the on-screen wheel is turned, + right
     DriveInput touch;
@@ -78,22 +112,30 @@ struct WindowInput::State : InputSource {
 
     void UpdateTouch() {
         const SteeringInputMode mode = SteeringSettings::mode(*engine);
-        const Layout layout(screen);
         touch = {};
         if (mode == SteeringInputMode::Gyro) {
-            const float tilt = (pointer.x - screen.x * 0.5f) / (screen.x * 0.5f);
+            const DeviceTilt& device = engine->Service<DeviceTilt>();
+            const float tilt = device.reported() ? device.steer() : (pointer.x - screen.x * 0.5f) / (screen.x * 0.5f);
             touch.steer = std::clamp(tilt * SteeringSettings::tiltSensitivity(*engine), -1.0f, 1.0f);
         }
-        if (!pointerOnControls) {
+        if (!pointerOnControls && fingers.empty()) {
             if (mode == SteeringInputMode::SteeringWheel) wheelAngle *= 0.8f;  // springs back
             touch.steer = mode == SteeringInputMode::SteeringWheel ? wheelAngle / 120.0f : touch.steer;
             return;
         }
-        if (layout.gas.Contains(pointer)) touch.throttle = 1.0f;
-        if (layout.brake.Contains(pointer)) touch.brake = 1.0f;
-        const glm::vec2 offset = (pointer - layout.dialCentre) / layout.dialRadius;
+        if (pointerOnControls) Hold(pointer, mode);
+        for (const auto& [finger, at] : fingers) Hold(at, mode);
+    }
+
+    // What one press at `at` on the controls adds to the touch input.
+    void Hold(glm::vec2 at, SteeringInputMode mode) {
+        const Layout layout(screen);
+        if (layout.gas.Contains(at)) touch.throttle = 1.0f;
+        if (layout.brake.Contains(at)) touch.brake = 1.0f;
+        const glm::vec2 offset = (at - layout.dialCentre) / layout.dialRadius;
         if (mode == SteeringInputMode::TouchScreen) {
-            touch.steer = layout.left.Contains(pointer) ? -1.0f : layout.right.Contains(pointer) ? 1.0f : 0.0f;
+            if (layout.left.Contains(at)) touch.steer = -1.0f;
+            if (layout.right.Contains(at)) touch.steer = 1.0f;
         } else if (mode == SteeringInputMode::Joystick && glm::length(offset) < 1.5f) {
             touch.steer = std::clamp(offset.x, -1.0f, 1.0f);
             touch.throttle = std::clamp(-offset.y, -1.0f, 1.0f);
@@ -164,6 +206,33 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
     }
     NoteDevice(event);
     if (event.type == SDL_CONTROLLERDEVICEADDED && !s.pad) s.pad = SDL_GameControllerOpen(event.cdevice.which);
+    // Fingers on the controls are followed one by one. SDL also turns the first finger into
+    // the mouse: that one still works the UI, but never the controls a second time.
+    if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION) {
+        const glm::vec2 at(event.tfinger.x * screen.x, event.tfinger.y * screen.y);
+        const auto held = s.fingers.find(event.tfinger.fingerId);
+        if (held != s.fingers.end()) {
+            if (SteeringSettings::mode(engine) == SteeringInputMode::SteeringWheel) s.DragWheel(held->second, at);
+            held->second = at;
+        } else if (event.type == SDL_FINGERDOWN && State::Driving(engine) && s.OnControls(at)) {
+            s.fingers[event.tfinger.fingerId] = at;
+        }
+        return;
+    }
+    if (event.type == SDL_FINGERUP) {
+        s.fingers.erase(event.tfinger.fingerId);
+        return;
+    }
+    const bool fromTouch = (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+                               ? event.button.which == SDL_TOUCH_MOUSEID
+                               : event.type == SDL_MOUSEMOTION && event.motion.which == SDL_TOUCH_MOUSEID;
+    if (fromTouch && event.type == SDL_MOUSEBUTTONDOWN) {
+        s.touchMouseOnControls = State::Driving(engine) && s.OnControls({event.button.x, event.button.y});
+    }
+    if (fromTouch && s.touchMouseOnControls) {
+        if (event.type == SDL_MOUSEBUTTONUP) s.touchMouseOnControls = false;
+        return;  // that finger is followed above
+    }
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
         const glm::vec2 at(event.button.x, event.button.y);
         s.pointer = at;

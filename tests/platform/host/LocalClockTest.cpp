@@ -1,6 +1,9 @@
 #include "EngineFixture.h"
 #include "host/LocalClock.h"
 
+#include <cstdlib>
+#include <ctime>
+
 namespace {
 double Iso(const char* text) {
     double seconds = 0;
@@ -61,4 +64,43 @@ TEST_F(LocalClockTest, UnsetClockReadsTheSystemsLocalTime) {
     LocalClock clock(engine.clock);
     EXPECT_FALSE(clock.IsSet());
     EXPECT_GT(LocalClock::ToCivil(clock.Now()).year, 2020);
+}
+
+TEST(LocalClockRange, DatesFromYearOneToYear9999KeepEverySecondAndNothingWrapsPast2262) {
+    // The system clock as seconds since 1970 UTC, read in UTC here.
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const struct {
+        long long systemSeconds;
+        const char* local;
+    } moments[] = {
+        {0, "1970-01-01T00:00:00"},
+        {9223372036LL, "2262-04-11T23:47:16"},   // the last second 64-bit nanoseconds reach
+        {9223372037LL, "2262-04-11T23:47:17"},   // ... and the first one past it
+        {10413792000LL, "2300-01-01T00:00:00"},  // faketime '@2300-01-01'
+        {253402300799LL, "9999-12-31T23:59:59"},
+        {-62135596800LL, "0001-01-01T00:00:00"},
+    };
+    for (const auto& m : moments) {
+        const double local = LocalClock::FromSystem(m.systemSeconds, 0);
+        EXPECT_EQ(LocalClock::ToIso(local), m.local) << m.systemSeconds;
+        double back = 0;
+        ASSERT_TRUE(LocalClock::ParseIso(m.local, back));
+        EXPECT_EQ(back, local);
+    }
+    // Past the range, moments are held at its ends: every date has four digits.
+    EXPECT_EQ(LocalClock::ToIso(LocalClock::FromSystem(253402300800LL + 86400 * 400, 0)), "9999-12-31T23:59:59");
+    EXPECT_EQ(LocalClock::ToIso(LocalClock::latest + 24 * 3600.0), "9999-12-31T23:59:59");
+    EXPECT_EQ(LocalClock::ToIso(LocalClock::earliest - 1.0), "0001-01-01T00:00:00");
+    double out = 0;
+    EXPECT_FALSE(LocalClock::ParseIso("0000-12-31T00:00:00", out));
+    EXPECT_FALSE(LocalClock::ParseIso("10000-01-01T00:00:00", out));
+    if (zone) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }

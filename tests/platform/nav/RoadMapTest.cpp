@@ -86,8 +86,14 @@ TEST(RoadMapTest, LoadsTheMapFileAndNamesWhatIsWrongWithABadOne) {
     const Case cases[] = {
         {R"({"laneOffset": 3, "roads": [{"from": [0, 0], "to": [0, 50]}]})", true, ""},
         {R"({"roads": []})", false, "holds no roads"},
-        {R"({"roads": [{"from": [0]}]})", false, "roads.json"},
-        {"not json", false, "roads.json"},
+        {R"({"roads": [{"from": [0]}]})", false,
+         "roads.json: /: roads[0].from: expected list of 2 numbers, got list [0]"},
+        {R"({"roads": [{"from": [0, 0], "to": [1e39, 0]}]})", false, "roads[0].to: out of range"},
+        {R"({"roads": [{"from": [0, 0], "to": [0, 0.1]}]})", false, "roads[0].to: the same point as from"},
+        {R"({"roads": [{"from": [0, 0], "to": [0, 9]}], "lane": 3})", false, "/: lane: unknown field"},
+        {R"({"roads": [{"from": [0, 0], "to": [0, 9]}], "laneOffset": -3})", false, "laneOffset: expected metres"},
+        {R"({"roads": {}})", false, "roads: expected a list of roads"},
+        {"not json", false, "roads.json: /: (file): not JSON"},
     };
     for (const Case& c : cases) {
         std::ofstream(dir / "roads.json") << c.text;

@@ -143,6 +143,10 @@ TEST_F(PlayerPrefsTest, AProfileTheStoreCannotUseStillPlaysTheSessionAndSaysItKe
     EXPECT_EQ(PlayerPrefs::GetInt(engine, "Gold"), 4);
     EXPECT_TRUE(Logged("this session's progress will not be kept"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("prefs.sqlite3")));
+    // The game is told, so that it never shows this profile as a fresh one.
+    const PlayerPrefs::Status status = PlayerPrefs::Open(engine);
+    EXPECT_EQ(status.access, PlayerPrefs::Access::Unreadable);
+    EXPECT_NE(status.reason.find("prefs.sqlite3 is not a regular file"), std::string::npos) << status.reason;
 }
 
 TEST_F(PlayerPrefsTest, ScenarioCommandsSetAndCheckBothKinds) {

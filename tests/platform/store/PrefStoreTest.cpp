@@ -102,6 +102,52 @@ TEST_P(PrefStoreTest, ValuesTheGameNeverWritesReadAsOtherNotAsGarbage) {
     for (const char* key : {"real", "big", "blob"}) EXPECT_EQ(store.Read(key).kind, Kind::Other) << key;
 }
 
+TEST_P(PrefStoreTest, AValueTheGameNeverWritesIsSaidAsItIsAndNeverWrittenOver) {
+    ASSERT_TRUE(OpenFile());
+    store.Close();
+    RunSql(path, "INSERT INTO prefs VALUES ('real', 2.5), ('big', 4294967296), ('blob', x'00ff')");
+    ASSERT_TRUE(OpenFile());
+    const struct {
+        const char* key;
+        const char* said;
+    } cases[] = {
+        {"big", "the integer 4294967296 (outside 32 bits)"},
+        {"real", "the real number 2.5"},
+        {"blob", "a blob of 2 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store.Read(c.key).text, c.said);
+        int32_t stored = 0;
+        EXPECT_FALSE(store.AddInt(c.key, 100, 0, stored, error));
+        EXPECT_NE(error.find(std::string("holds ") + c.said + ", which the game never writes"), std::string::npos)
+            << error;
+        EXPECT_FALSE(store.WriteInt(c.key, 5, error));
+        EXPECT_FALSE(store.WriteString(c.key, "x", error));
+        EXPECT_EQ(store.Read(c.key).text, c.said);
+    }
+}
+
+TEST_P(PrefStoreTest, AGroupWithAFailedWriteKeepsNoneOfItsWrites) {
+    ASSERT_TRUE(OpenFile());
+    ASSERT_TRUE(store.WriteInt("Gold", 1500, error));
+    store.Close();
+    RunSql(path, "INSERT INTO prefs VALUES ('big', 4294967296)");
+    ASSERT_TRUE(OpenFile());
+    ASSERT_TRUE(store.BeginGroup(error));
+    EXPECT_TRUE(store.WriteString("SaveSelectorData", "unlocked", error));
+    EXPECT_FALSE(store.WriteInt("big", 500, error));  // fails: the purchase must not half-happen
+    EXPECT_TRUE(store.WriteInt("Gold", 500, error));
+    EXPECT_FALSE(store.EndGroup(error));
+    EXPECT_EQ(store.Read("Gold").integer, 1500);
+    EXPECT_EQ(store.Read("SaveSelectorData").kind, Kind::Missing);
+    // The next group starts clean.
+    ASSERT_TRUE(store.BeginGroup(error));
+    EXPECT_TRUE(store.WriteInt("Gold", 700, error));
+    EXPECT_TRUE(store.EndGroup(error)) << error;
+    EXPECT_EQ(store.Read("Gold").integer, 700);
+}
+
 // Whatever lies at the store's path that is not a readable store is kept, byte for
 // byte, under a new name; a fresh store takes its place.
 TEST_P(PrefStoreTest, AFileThatIsNoReadableStoreIsKeptAsideAndAFreshStoreStarts) {
