@@ -11,9 +11,9 @@ PACKAGES := cmake g++ make pkg-config ccache \
 	libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	libsqlite3-dev libpugixml-dev libbullet-dev librecast-dev \
-	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev fonts-dejavu-core \
+	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libtinygltf-dev fonts-dejavu-core \
 	xvfb xauth libgl1-mesa-dri \
-	python3 espeak-ng sox clang-format dpkg-dev
+	python3 python3-numpy python3-pil espeak-ng sox clang-format dpkg-dev
 
 # The checked builds live beside the normal one.
 SANITIZE_BUILD ?= build-sanitize
@@ -22,7 +22,7 @@ FUZZ_SECONDS   ?= 60
 SOAK_SEED      ?= 1
 CTEST_ARGS     ?=
 
-.PHONY: deps configure build run test bench screenshots bench-frames clean test-sanitize fuzz soak format format-check \
+.PHONY: deps configure build run test bench models screenshots bench-frames clean test-sanitize fuzz soak format format-check \
 	deps-web web serve-web test-web package test-package
 
 deps:
@@ -65,6 +65,15 @@ soak: build
 bench: build
 	$(BUILD)/tanker_bench
 
+# The models of content/models and the loader's test models, made again by their scripts.
+# Debian's python3 has numpy and Pillow (python3-numpy, python3-pil).
+PYTHON ?= /usr/bin/python3
+models: deps
+	$(PYTHON) tools/models/make_models.py
+	$(PYTHON) tools/models/make_fixtures.py
+	$(PYTHON) tools/gameplay/generate.py
+	$(PYTHON) tools/menus/generate.py
+
 # The README's pictures and frame times, drawn by the game itself on a virtual display.
 XVFB := xvfb-run -a -s "-screen 0 1280x720x24"
 screenshots: build
@@ -82,9 +91,18 @@ screenshots: build
 	$(XVFB) $(BUILD)/tanker --autoplay-mission 2 --screenshot docs/route_turn.png --seconds 44
 	$(XVFB) $(BUILD)/tanker --scenario tests/layout/pause.scenario --screenshot docs/pause_keys.png
 	$(XVFB) $(BUILD)/tanker --scenario tests/layout/fail.scenario --screenshot docs/fail_screen.png
+	@# The places of the missions: NAME:MISSION:SECONDS into that mission's autoplay.
+	for shot in toll:2:14 accident:5:25 gas:5:60 fuel:3:15.5; do \
+	  name=$${shot%%:*}; rest=$${shot#*:}; \
+	  $(XVFB) $(BUILD)/tanker --autoplay-mission $${rest%%:*} --screenshot docs/look_$$name.png --seconds $${rest#*:} || exit 1; \
+	done
 
 bench-frames: build
 	$(XVFB) $(BUILD)/tanker --scene tests/fixtures/render/driving.json --bench-frames 600
+	@# The city with the truck standing, on each graphics setting (kept in a scratch profile).
+	profile=$$(mktemp -d) && for q in high low; do \
+	  $(XVFB) $(BUILD)/tanker --profile $$profile --graphics $$q --scene Gameplay --bench-frames 600 || exit 1; \
+	done; rm -rf $$profile
 
 clean:
 	rm -rf $(BUILD)

@@ -50,6 +50,10 @@ set(RECAST_LIBRARY ${web_lib}/libRecast.a)
 set(DETOUR_LIBRARY ${web_lib}/libDetour.a)
 set(DETOUR_CROWD_LIBRARY ${web_lib}/libDetourCrowd.a)
 set(STB_INCLUDE_DIR ${host_headers}/stb)
+# tinygltf is one header (Debian's libtinygltf-dev), compiled into the platform library:
+# its folder alone, so that no other host header comes with it.
+file(COPY /usr/include/tiny_gltf.h DESTINATION ${CMAKE_BINARY_DIR}/tinygltf)
+set(TINYGLTF_INCLUDE_DIR ${CMAKE_BINARY_DIR}/tinygltf)
 # The font is packed with the content; this is its path in the page's file system.
 set(TANKER_FONT /fonts/DejaVuSans.ttf)
 set(TANKER_WEB_FONT_FILE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)

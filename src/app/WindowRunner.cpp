@@ -8,6 +8,7 @@
 #include "render/Renderer.h"
 #include "render/UiRenderer.h"
 #include "render/Window.h"
+#include "store/PlayerPrefs.h"
 #include "ui/AppFocus.h"
 #include "ui/GameButtons.h"
 #include "ui/PointerInput.h"
@@ -64,9 +65,19 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
     return scene.empty() || engine.scenes.LoadSceneNow(scene);
 }
 
+void WindowRunner::ApplyGraphics(int width, int height) {
+    const bool bigScreen = width >= 1024 && height >= 600;
+    // The first choice is kept, so that the pause screen's switch shows the setting in use.
+    if (!PlayerPrefs::HasKey(engine, "Graphics")) PlayerPrefs::SetInt(engine, "Graphics", bigScreen ? 1 : 0);
+    const bool high = PlayerPrefs::GetInt(engine, "Graphics", 1) != 0;
+    // Low: no sun shadows, and the view ends at 300 m in the fog.
+    renderer->SetQuality(high, high ? 1e9f : 300.0f);
+}
+
 void WindowRunner::Draw() {
     const glm::ivec2 size = window->DrawableSize();
     engine.Service<PointerInput>().screenSize = size;
+    ApplyGraphics(size.x, size.y);
     renderer->Draw(engine, size.x, size.y);
     if (PortraitScreen::Shown(size)) return DrawPortraitScreen(size);
     input->DrawControls(*renderer, size);
@@ -195,7 +206,11 @@ int WindowRunner::Bench(const std::string& scene, int frames) {
     std::sort(times.begin(), times.end());
     auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * times.size()))]; };
     const glm::ivec2 size = window->DrawableSize();
-    std::printf("%d frames of %s at %dx%d: median %.2f ms (%.0f fps), p90 %.2f ms, p99 %.2f ms, max %.2f ms\n", frames,
-                scene.c_str(), size.x, size.y, at(0.5), 1000.0 / at(0.5), at(0.9), at(0.99), times.back());
+    const Renderer::FrameCounts counts = renderer->counts();
+    std::printf(
+        "%d frames of %s at %dx%d: median %.2f ms (%.0f fps), p90 %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms; "
+        "%d draw calls, %ld triangles a frame\n",
+        frames, scene.c_str(), size.x, size.y, at(0.5), 1000.0 / at(0.5), at(0.9), at(0.95), at(0.99), times.back(),
+        counts.drawCalls, counts.triangles);
     return 0;
 }

@@ -43,6 +43,7 @@ struct Options {
     std::string log;
     std::string screenshot;
     int benchFrames = 0;
+    std::string graphics;
     std::string validateDir;
     bool allowUnsaved = false;
     bool stdoutClosed = false;  // standard output was closed when the game started
@@ -67,9 +68,9 @@ bool ReadUiSizes(Options& o) {
 }
 
 // One line of JSON per size: the UI as laid out on a window of that size, the on-screen
-// driving controls listed while a truck is driven, whatever the input.
+// driving controls listed while a truck is driven and the game runs, whatever the input.
 void PrintUiLayout(Engine& engine, const Options& o) {
-    const bool driving = engine.FindObjectOfType<DrivenVehicle>() != nullptr;
+    const bool driving = engine.clock.timeScale > 0.0f && engine.FindObjectOfType<DrivenVehicle>() != nullptr;
     for (glm::ivec2 size : o.uiSizes) {
         std::vector<UiLayoutReport::Extra> touch;
         if (driving) {
@@ -200,6 +201,7 @@ int Run(Engine& engine, const Options& o, bool windowed) {
         if (code == 0) PrintUiLayout(engine, o);
         return code;
     }
+    if (!o.graphics.empty()) PlayerPrefs::SetInt(engine, "Graphics", o.graphics == "high" ? 1 : 0);
     WindowRunner window(engine);
     if (!o.screenshot.empty()) return window.Screenshot(scene, o.seconds, o.screenshot);
     if (o.benchFrames > 0) return window.Bench(scene, o.benchFrames);
@@ -288,6 +290,8 @@ int main(int argc, char** argv) {
     CLI::Option* bench =
         app.add_option("--bench-frames", o.benchFrames, "Draw this many frames as fast as possible; print frame times")
             ->check(CLI::PositiveNumber);
+    app.add_option("--graphics", o.graphics, "Store the graphics setting in the profile: low or high")
+        ->check(CLI::IsMember({"low", "high"}));
     CLI::Option* speed =
         app.add_option("--speed", o.speed, "Headless pace: fixed 1/60 s frames as fast as possible, or realtime")
             ->check(CLI::IsMember({"fixed", "realtime"}));

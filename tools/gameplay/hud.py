@@ -147,6 +147,9 @@ def pause_screen():
         screen_button("Resume", (0.5, 0.5), (260, 64), (-320, 40), "Resume", "Resume"),
         screen_button("Restart", (0.5, 0.5), (260, 64), (-320, -40), "Restart", "Restart"),
         screen_button("Home", (0.5, 0.5), (260, 64), (-320, -120), "Home", "Home"),
+        button("Graphics", (0.5, 0.5), (260, 54), (-320, -200), "Graphics: High",
+               [binding("/Canvas/Pause/Graphics", "GraphicsSwitch.Toggle")],
+               extra=[comp("GraphicsSwitch", label="/Canvas/Pause/Graphics/Label")]),
         key_list("/Canvas/Pause/Keys", 200, 170),
     ], extra=[panel_events("Pause_Panel_Opened", "Pause_Panel_Closed")])
 

@@ -1,7 +1,7 @@
 """The ten mission roots: each a level script with its markers, cameras and props, and
 its chain of stops to a finish, placed along the city's roads (mission 8 off-road)."""
 from scenelib import box, comp, marker, obj
-from world import LANE
+from world import LANE, model
 
 BEACON = [1.0, 0.78, 0.1, 0.55]
 TEXTURES = ["textures/tank_silver.png", "textures/tank_orange.png", "textures/tank_blue.png"]
@@ -106,9 +106,8 @@ def mission2(lines):
                   arrow=f"{p}/Props/Arrow", **fields)
     toll = stop("TollPlaza", comp("TollPlazaStop"), (0, -100), 0)
     toll["children"].append(obj("Gate", children=[
-        box("Post", [0.6, 1.5, 0.6], [0.9, 0.9, 0.9, 1], [8, -0.25, 2], collider=False),
-        obj("Arm", position=[8, 0.4, 2], children=[
-            box("Bar", [14, 0.3, 0.3], [0.9, 0.1, 0.1, 1], [-7, 0, 0], collider=False)])]))
+        model("Post", "toll_plaza.glb#BarrierPost", [8, -1.0, 2]),
+        obj("Arm", position=[8, 0.4, 2], children=[model("Bar", "toll_plaza.glb#BarrierArm")])]))
     return root(2, script, [
         obj("Markers", children=[
             place("Truck", lane(0, -200, 0)), marker("Cam1", [10, 3, -92], 230), marker("Cam2", [72, 3, 108], 300),
@@ -120,6 +119,7 @@ def mission2(lines):
                                                    color=[1, 0.85, 0.1, 1]), comp("Arrow")],
                                    position=[60, 6, 116.5], active=False)]),
         walkway("TollWalk", 4, -98, 24), walkway("YardWalk", 60, 110, 24),
+        model("TollPlaza", "toll_plaza.glb#Plaza", [0, 0, -98]),
         obj("Stops", children=[toll, stop("Delivery", comp("Level2_End", isShowRatePanel=True), (60, 120), 90)]),
     ])
 
@@ -197,8 +197,14 @@ def mission5(lines):
             marker("Car2", [9, 0.6, 48], 0)]),
         camera("Lvl5Cam", [10, 3, 56], 200),
         obj("Props", children=[
-            box("Wreck", [2, 1.2, 4.4], [0.35, 0.3, 0.3, 1], [-2, 0.6, 44], collider=False, rotation=[0, 35, 8]),
-            box("Ambulance", [2.2, 2.4, 5.2], [0.95, 0.95, 0.95, 1], [-9, 1.2, 40], collider=False, active=False)]),
+            obj("Wreck", position=[-2, 0.6, 44], rotation=[0, 35, 8], children=[
+                model("Car", "wreck.glb#Wreck", [0, -0.6, 0]), model("Debris", "wreck.glb#Debris", [0, -0.6, 0])]),
+            obj("Ambulance", position=[-9, 1.2, 40], active=False, children=[
+                model("Van", "car_van.glb", [0, -0.8, 0], materials=[{"name": "Paint", "color": [0.96, 0.96, 0.94, 1]}]),
+                box("Cross", [2.04, 0.3, 1.6], [0.85, 0.27, 0.23, 1], [0, 0.3, -0.6], collider=False),
+                box("Beacon", [1.0, 0.16, 0.3], [0.9, 0.2, 0.1, 1], [0, 1.25, 1.6], collider=False)]),
+            obj("Cones", children=[model(f"Cone{i}", "cone.glb", [-6 + 2.5 * i, 0, 36 + (i % 2)]) for i in range(5)]),
+            model("Barrier", "barrier.glb", [3, 0, 38], [0, 80, 0])]),
         obj("Stops", children=[
             stop("Accident", comp("AccidentPoint"), (0, 66), 180),
             stop("GasStation", comp("Level5_GasStation", clipNum=0), (60, 0), 90),
@@ -273,7 +279,34 @@ def mission8(lines):
     ])
 
 
+def stations(missions):
+    """A fuel station's canopy and pumps beside every fuel stop, a gas station beside the gas
+    stop: over the lane and pavement on the stop's right, shown whether the stop is on or off."""
+    out, seen = [], set()
+    for mission in missions:
+        for group in mission.get("children", []):
+            if group["name"] != "Stops":
+                continue
+            for stop_obj in group["children"]:
+                name = stop_obj["name"]
+                if not (name.startswith("Fuel") or name == "GasStation"):
+                    continue
+                x, _, z = stop_obj["position"]
+                if (x, z) in seen:
+                    continue
+                seen.add((x, z))
+                file = "gas_station.glb" if name == "GasStation" else "fuel_station.glb"
+                out.append(model(f"Station{len(out)}", file, [x, 0.0, z], stop_obj.get("rotation")))
+    return obj("Stations", children=out)
+
+
 def build(lines):
+    missions = build_missions(lines)
+    missions["children"].append(stations(missions["children"]))
+    return missions
+
+
+def build_missions(lines):
     return obj("Missions", children=[
         mission1(lines), mission2(lines),
         level3(3, lines, lane(120, -220, 0), [((120, -60), 0), ((180, 0), 90)], ((240, 60), 0), 300, True),

@@ -2,7 +2,9 @@
 typer, the registry of in-level objects (AllStuff), the player's trucks and drivers,
 the cast of the cut-scenes and the cameras."""
 from scenelib import binding, box, comp, obj
+from world import model, paint
 
+TRUCK_FILES = ["tanker_runner.glb", "tanker_hauler.glb", "tanker_titan.glb"]  # models/, one per showroom truck
 TRUCK_MODELS = [  # cab paint, tank colour: one per showroom truck (Runner, Hauler, Titan)
     ([0.85, 0.20, 0.15, 1], [0.82, 0.84, 0.87, 1]),
     ([0.15, 0.45, 0.85, 1], [0.82, 0.84, 0.87, 1]),
@@ -70,30 +72,19 @@ def shape(name, mesh, size, color, position, rotation=None, materials=None):
     return obj(name, [renderer], position=position, rotation=rotation)
 
 
-def truck_body(body_color, tank_color):
-    """The look of a tanker as in the showroom: cab with windows, chassis, bumper and a
-    banded tank lying along the truck (no colliders of their own). The tank's material
-    takes the mission's texture."""
-    along = [90, 0, 0]
-    return [
-        shape("Chassis", "Box", [2.2, 0.35, 7.2], [0.16, 0.17, 0.19, 1], [0, 0.6, 0]),
-        shape("Cab", "Box", [2.4, 2.1, 1.9], body_color, [0, 1.75, 2.55]),
-        shape("Windscreen", "Box", [2.1, 0.8, 0.1], GLASS, [0, 2.2, 3.52]),
-        shape("SideWindows", "Box", [2.44, 0.7, 0.9], GLASS, [0, 2.2, 2.9]),
-        shape("Bumper", "Box", [2.4, 0.35, 0.25], STEEL, [0, 0.6, 3.6]),
-    ], obj("Tank", [comp("MeshRenderer", mesh="Cylinder", size=[2.2, 4.8, 2.2], color=tank_color,
-                         materials=["TankPaint"])], [
-        shape("Band1", "Cylinder", [2.26, 0.4, 2.26], body_color, [0, 1.6, 0]),
-        shape("Band2", "Cylinder", [2.26, 0.4, 2.26], body_color, [0, -1.6, 0])],
-        position=[0, 1.9, -1.2], rotation=along)
+def truck_body(m):
+    """The look of tanker model `m` as in the showroom: the body (cab, chassis, lights) and
+    the tank, whose "TankPaint" material takes the mission's texture."""
+    file = TRUCK_FILES[m]
+    return [model("Body", file + "#Body", [0, 0, 0])], model("Tank", file + "#Tank", [0, 0, 0],
+                                                              materials=["TankPaint"])
 
 
-def wheels():
+def wheels(m):
     out = []
     for name, x, z in (("WheelFL", -1.1, 2.5), ("WheelFR", 1.1, 2.5), ("WheelRL", -1.1, -2.5), ("WheelRR", 1.1, -2.5)):
         out.append(obj(name, [comp("PhysicsWheel", radius=0.5, suspensionDistance=0.4)], [
-            obj("Tyre", [comp("MeshRenderer", mesh="Cylinder", size=[0.4, 1.0, 1.0], color=WHEEL)],
-                rotation=[0, 0, 90])], position=[x, 0, z]))
+            model("Tyre", TRUCK_FILES[m] + "#" + name)], position=[x, 0, z]))
     return out
 
 
@@ -101,8 +92,8 @@ def trucks():
     """The drivable trucks, one per model, under the truck container; PlayerSelection
     picks the stored model. Each pulls its tank (the model's container)."""
     children = []
-    for m, (body, tank) in enumerate(TRUCK_MODELS):
-        parts, tank_part = truck_body(body, tank)
+    for m in range(len(TRUCK_MODELS)):
+        parts, tank_part = truck_body(m)
         tank_part["name"] = f"Tank{m}"
         children.append(obj(f"Truck{m}", [
             comp("RigidBody", mass=6000),
@@ -113,15 +104,17 @@ def trucks():
             comp("AudioPlayer", clip="audio/fx/engine.wav", loop=True, volume=0.1, playOnAwake=True)],
             parts + [tank_part, obj("Back", [comp("BoxCollider", center=[0, 1.1, 0], size=[2.2, 1.6, 0.6],
                                                        isTrigger=True)], position=[0, 0, -3.6], tag="TruckBack")]
-            + wheels(), position=[0, 0.85, 0], tag="Truck", active=False))
+            + wheels(m), position=[0, 0.85, 0], tag="Truck", active=False))
     return obj("Trucks", [comp("PlayerSelection", speedMeter="/Canvas/Driving/Speed",
                                containers=[f"/Trucks/Truck{m}/Tank{m}" for m in range(len(TRUCK_MODELS))])],
                children)
 
 
 def person(name, shirt, parameters, extra=None, children=None, **kw):
-    parts = [box("Body", [0.6, 1.2, 0.35], shirt, [0, 1.0, 0], collider=False),
-             obj("Head", [comp("MeshRenderer", mesh="Sphere", size=[0.4, 0.4, 0.4], color=SKIN)], position=[0, 1.8, 0])]
+    """A character: the person model in its shirt, walking while it moves, breathing and
+    looking round while it stands (the idle clip is 4 s, the walk 1 s: the player wraps at 4)."""
+    parts = [model("Model", "person.glb", materials=[{"name": "Shirt", "color": shirt}],
+                   extra=[comp("AnimationPlayer", clip="Idle", length=4, loop=True), comp("Gait")])]
     return obj(name, [comp("Animator", parameters=parameters)] + (extra or []), parts + (children or []), **kw)
 
 
@@ -139,11 +132,11 @@ def drivers():
 def cast():
     models = range(len(TRUCK_MODELS))
     dummies = []
-    for m, (body, tank) in enumerate(TRUCK_MODELS):
-        parts, tank_part = truck_body(body, tank)
+    for m in range(len(TRUCK_MODELS)):
+        parts, tank_part = truck_body(m)
         dummies.append(obj(f"Dummy{m}", [comp("Animator", parameters={"TruckReverse": "trigger"}, enabled=False)],
                            parts + [tank_part] + [obj(w["name"], children=w["children"], position=w["position"])
-                                                   for w in wheels()], active=False))
+                                                   for w in wheels(m)], active=False))
     return obj("Cast", children=[
         person("Employee", [0.9, 0.5, 0.1, 1], EMPLOYEE_PARAMETERS, [comp("NavAgent", speed=2.0, enabled=False)],
                children=[
@@ -155,8 +148,9 @@ def cast():
             box("Mobile", [0.08, 0.15, 0.02], [0.1, 0.1, 0.1, 1], [0.3, 1.7, 0.1], collider=False, active=False)],
                active=False),
         obj("PoliceCar", [comp("Animator", parameters={"Arrive": "bool", "changeTarget": "trigger"}, enabled=False)], [
-            box("Body", [2.0, 1.2, 4.6], [0.95, 0.95, 0.95, 1], [0, 0.8, 0], collider=False),
-            box("Lights", [1.2, 0.2, 0.4], [0.1, 0.2, 0.9, 1], [0, 1.5, 0], collider=False)], active=False),
+            model("Body", "car_sedan.glb", [0, -0.25, 0], materials=paint([0.95, 0.95, 0.95, 1])),
+            box("Stripe", [1.84, 0.18, 2.6], [0.12, 0.23, 0.34, 1], [0, 0.02, 0.2], collider=False),
+            box("Lights", [1.0, 0.16, 0.3], [0.1, 0.2, 0.9, 1], [0, 0.8, -0.1], collider=False)], active=False),
         obj("DummyTrucks", children=dummies),
         obj("Dollars", children=[box(f"Dollar{m}", [0.3, 0.05, 0.15], [0.3, 0.7, 0.3, 1], [0, 1.2, 0.4],
                                      collider=False, active=False) for m in models]),

@@ -7,8 +7,8 @@ full: the cars stand at segment starts when the scene loads, and the spawner ref
 slot of any that is removed."""
 import math
 
-from scenelib import box, comp, obj
-from world import LANE, ROAD_X, ROAD_Z
+from scenelib import comp, obj
+from world import LANE, ROAD_X, ROAD_Z, model, paint
 
 ROOT = "/City/Traffic"
 RIDE = 0.55              # a vehicle's origin above the road
@@ -146,12 +146,9 @@ def paths(keep_clear):
 
 def lamp_post(name):
     """Pole, housing and the three lamps, beside the road to the right of the lane."""
-    lamps = [obj(colour, [comp("MeshRenderer", mesh="Sphere", size=[0.34, 0.34, 0.34], color=rgb)],
-                 position=[4.5, 4.6 - 0.42 * i, -0.24])
-             for i, (colour, rgb) in enumerate((("Red", [1, 0.1, 0.05, 1]), ("Yellow", [1, 0.8, 0.05, 1]),
-                                               ("Green", [0.1, 1, 0.2, 1])))]
-    parts = [box("Pole", [0.18, 4.6, 0.18], [0.25, 0.25, 0.27, 1], [4.5, 2.1, 0.1], collider=False),
-             box("Housing", [0.5, 1.35, 0.4], [0.1, 0.1, 0.1, 1], [4.5, 4.18, 0], collider=False)]
+    lamps = [model(colour, f"traffic_light.glb#Lamp{colour}", [4.5, 4.6 - 0.42 * i, -0.24])
+             for i, colour in enumerate(("Red", "Yellow", "Green"))]
+    parts = [model("Post", "traffic_light.glb", [4.5, 0, 0])]
     ctrl = comp("ES_TrafficLight_Controller", CycleSpeed=APPROACH_CYCLE, RedLight=f"{name}/Red",
                 YellowLight=f"{name}/Yellow", GreenLight=f"{name}/Green")
     return ctrl, parts + lamps
@@ -227,8 +224,10 @@ KINDS = [
     ("hatch", [0.16, 0.36, 0.70, 1], 1000, (1.7, 1.3, 3.6), 1.5, 2.3, 0.33, 260, 1000, 45, 18, 0),
     ("van", [0.90, 0.90, 0.86, 1], 2200, (2.0, 2.0, 5.2), 1.8, 3.2, 0.40, 550, 2200, 36, 10, 18),
 ]
-GLASS = [0.16, 0.2, 0.26, 1]
-TYRE = [0.08, 0.08, 0.08, 1]
+MODELS = {"sedan": "car_sedan.glb", "hatch": "car_hatch.glb", "van": "car_van.glb"}  # content/models/
+# The paints of the cars standing in the city when it loads, one after another.
+PAINTS = [[0.85, 0.27, 0.23, 1], [0.44, 0.72, 0.9, 1], [0.96, 0.96, 0.94, 1], [0.96, 0.77, 0.26, 1],
+          [0.5, 0.78, 0.66, 1], [0.12, 0.23, 0.34, 1], [0.95, 0.55, 0.16, 1], [0.72, 0.75, 0.78, 1]]
 
 
 def overtaking_nodes(side, half):
@@ -239,22 +238,19 @@ def overtaking_nodes(side, half):
     return obj("OverTake" + side, children=[obj(f"Node{i}", position=[x, 0, z]) for i, (x, z) in enumerate(pts)])
 
 
-def vehicle(kind, name=None, position=None, heading=0.0, path=None, node=0):
+def vehicle(kind, name=None, position=None, heading=0.0, path=None, node=0, colour=None):
     """A vehicle template, or with a name and a path one standing in the scene (whose
     references name it by its full path, where a template's start with "./")."""
-    label, colour, mass, size, track, base, radius, torque, brake, speed, apart, reach = kind
+    label, kind_colour, mass, size, track, base, radius, torque, brake, speed, apart, reach = kind
+    colour = colour or kind_colour
     w, h, length = size
     wheels, meshes = [], []
     for tag, x, z in (("FL", -track / 2, base / 2), ("FR", track / 2, base / 2),
                       ("RL", -track / 2, -base / 2), ("RR", track / 2, -base / 2)):
         wheels.append(obj("Wheel" + tag, [comp("PhysicsWheel", radius=radius, suspensionDistance=0.3)],
                           position=[x, 0, z]))
-        tyre = obj("Tyre", [comp("MeshRenderer", mesh="Cylinder", size=[radius * 2, 0.3, radius * 2], color=TYRE)],
-                   rotation=[0, 0, 90])
-        meshes.append(obj("Mesh" + tag, children=[tyre], position=[x, 0, z]))
-    cabin_length = length * (0.9 if label == "van" else 0.5)
-    body = [box("Body", [w, h * 0.55, length], colour, [0, h * 0.1, 0], collider=False),
-            box("Cabin", [w * 0.9, h * 0.45, cabin_length], GLASS, [0, h * 0.6, -length * 0.04], collider=False)]
+        meshes.append(obj("Mesh" + tag, children=[model("Tyre", f"{MODELS[label]}#Wheel{tag}")], position=[x, 0, z]))
+    body = [model("Body", MODELS[label], materials=paint(colour))]
     me = f"{ROOT}/Vehicles/{name}/" if path else "./"
     ai = comp("ES_AI_Traffic_Controller",
               m_wheelsettings={"m_frontwheel": {"m_frontwheelcollider": [me + "WheelFL", me + "WheelFR"],
@@ -293,7 +289,8 @@ def starting_vehicles(keep_clear):
     for k, (seg, along) in enumerate(starts[:VEHICLES]):
         ways = list(dict.fromkeys(exits(seg)))
         out.append(vehicle(KINDS[k % len(KINDS)], f"Car{k}", lane_point(seg, along), yaw(seg[2]),
-                           path_ref(seg, ways[k % len(ways)]), 0 if along <= JUNCTION_HALF else 1))
+                           path_ref(seg, ways[k % len(ways)]), 0 if along <= JUNCTION_HALF else 1,
+                           PAINTS[k % len(PAINTS)]))
     return obj("Vehicles", children=out)
 
 

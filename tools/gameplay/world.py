@@ -43,12 +43,27 @@ def tracks():
     return [((600.0, -60.0), (600.0, 100.0))]
 
 
+def model(name, file, position=None, rotation=None, active=True, materials=None, children=None, extra=None):
+    """An object drawn as the model `file` of content/models ("truck.glb" or "truck.glb#Wheel")."""
+    renderer = comp("MeshRenderer", mesh="models/" + file)
+    if materials:
+        renderer["materials"] = materials
+    return obj(name, [renderer] + (extra or []), children, position, rotation, active)
+
+
+def paint(colour):
+    """Repaints a model's "Paint" material in `colour`."""
+    return [{"name": "Paint", "color": colour}]
+
+
 def ground():
-    """The grass under everything, fenced at its edges so that nothing drives off the world."""
+    """The played ground is a flat box, fenced at its edges so that nothing drives off the
+    world; the land drawn over it rises to hills beyond."""
     (x0, z0), (x1, z1) = WORLD_MIN, WORLD_MAX
     cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
     return [
-        box("Ground", [w, 1, d], GRASS, [cx, -0.5, cz]),
+        obj("Ground", [comp("BoxCollider", size=[w, 1, d])], [model("Land", "terrain.glb", [-200, 0.5, 0])],
+            position=[cx, -0.5, cz]),
         box("FenceWest", [FENCE[0], FENCE[1], d], HEDGE, [x0 - FENCE[0] / 2, FENCE[1] / 2, cz]),
         box("FenceEast", [FENCE[0], FENCE[1], d], HEDGE, [x1 + FENCE[0] / 2, FENCE[1] / 2, cz]),
         box("FenceSouth", [w, FENCE[1], FENCE[0]], HEDGE, [cx, FENCE[1] / 2, z0 - FENCE[0] / 2]),
@@ -56,17 +71,25 @@ def ground():
     ]
 
 
-def road_surfaces(name, lines):
+def road_surfaces(name, lines, surface):
+    """The roads' extents, which the traffic watch reads (not drawn: the model `surface`
+    draws the asphalt, markings and pavements)."""
     children = []
     for i, ((x0, z0), (x1, z1)) in enumerate(lines):
         along_z = x0 == x1
         length = abs(z1 - z0) if along_z else abs(x1 - x0)
         centre = [(x0 + x1) / 2, 0.01, (z0 + z1) / 2]
         size = [ROAD_WIDTH, 0.02, length] if along_z else [length, 0.02, ROAD_WIDTH]
-        stripe = [0.25, 0.02, length] if along_z else [length, 0.02, 0.25]
-        children.append(box(f"Road{i}", size, ASPHALT, centre, collider=False, children=[
-            box("CentreLine", stripe, LINE, [0, 0.005, 0], collider=False)]))
-    return obj(name, children=children)
+        children.append(obj(f"Road{i}", [comp("MeshRenderer", mesh="Box", size=size, color=ASPHALT, enabled=False)],
+                            position=centre))
+    return obj(name, children=[model("Surface", surface)] + children)
+
+
+# The buildings' kinds in the order the lots take them (models/building_KIND.glb), and
+# their heights in metres (ground floor, floors of 3.2 m, parapet).
+BUILDING_KINDS = [("office_tall", 33.4), ("brick_mid", 17.4), ("plaster_mid", 20.6), ("office_mid", 23.8),
+                  ("brick_low", 14.2), ("plaster_low", 14.2)]
+POLICE_LOT = 21  # the lot of the police station (beside the toll road at x = 0)
 
 
 def buildings():
@@ -82,12 +105,16 @@ def buildings():
             half_x, half_z = (x_hi - x_lo) / 2, (z_hi - z_lo) / 2
             for qx in range(2):
                 for qz in range(2):
-                    height = 12 + (k * 7) % 30
+                    kind, height = BUILDING_KINDS[(k * 5 + xi) % len(BUILDING_KINDS)]
+                    if k == POLICE_LOT:
+                        kind, height = "police", 13.4
                     w, d = half_x - 4, half_z - 4
                     cx = x_lo + half_x * qx + half_x / 2
                     cz = z_lo + half_z * qz + half_z / 2
-                    children.append(box(f"Building{k}", [w, height, d], BUILDING_COLORS[k % len(BUILDING_COLORS)],
-                                        [cx, height / 2, cz]))
+                    file = "police_station.glb" if kind == "police" else f"building_{kind}.glb"
+                    children.append(obj(f"Building{k}", [comp("BoxCollider", size=[w, height, d])],
+                                        [model("Model", file, [0, -height / 2, 0], [0, 90 * ((k * 3) % 4), 0])],
+                                        position=[cx, height / 2, cz]))
                     k += 1
     return obj("Buildings", children=children)
 
@@ -104,7 +131,7 @@ def offroad():
         size = 2 + (i % 3)
         rocks.append(box(f"Rock{i}", [size, size * 0.7, size], [0.45, 0.43, 0.40, 1], [x, size * 0.35, z]))
     return obj("OffRoad", children=[
-        road_surfaces("Highway", highway()),
+        road_surfaces("Highway", highway(), "highway.glb"),
         box("Dirt", [x1 - x0, 0.02, z1 - z0], DIRT, [(x0 + x1) / 2, 0.005, (z0 + z1) / 2], collider=False),
         box("Track", [20, 0.03, 160], [0.48, 0.36, 0.24, 1], [600, 0.012, 20], collider=False),
         obj("Rocks", children=rocks),
@@ -119,5 +146,44 @@ def sky():
                             fogColor=[0.76, 0.82, 0.9], fogStart=150, fogEnd=700)], rotation=[50, -30, 0])
 
 
+def street_props():
+    """Trees and lamps along the pavements, benches here and there; a fence round the played land."""
+    trees, lamps, benches = [], [], []
+    edge = ROAD_WIDTH / 2 + SIDEWALK - 1.2
+    for i, x in enumerate(ROAD_X):
+        for side in (-1, 1):
+            for j, z in enumerate(range(-int(CITY_EDGE) + 20, int(CITY_EDGE) - 10, 20)):
+                if min(abs(z - rz) for rz in ROAD_Z) < ROAD_WIDTH / 2 + SIDEWALK + 3:
+                    continue
+                n = len(trees) + len(lamps)
+                if (j + i) % 3 == 0:
+                    lamps.append(model(f"Lamp{len(lamps)}", "lamp.glb", [x + side * (edge + 0.6), 0.15, z],
+                                       [0, 90 if side < 0 else 270, 0]))
+                else:
+                    kind = "tree_round.glb" if n % 3 else "tree_pine.glb"
+                    trees.append(model(f"Tree{len(trees)}", kind, [x + side * edge, 0.15, z], [0, (n * 47) % 360, 0]))
+                if (j + i + side) % 7 == 0:
+                    benches.append(model(f"Bench{len(benches)}", "bench.glb", [x + side * (edge - 1.5), 0.15, z + 6],
+                                         [0, 90 if side > 0 else 270, 0]))
+    for i, z in enumerate(ROAD_Z):
+        for side in (-1, 1):
+            for j, x in enumerate(range(-int(CITY_EDGE) + 20, int(CITY_EDGE) - 10, 20)):
+                if min(abs(x - rx) for rx in ROAD_X) < ROAD_WIDTH / 2 + SIDEWALK + 3:
+                    continue
+                if (j + i) % 2 == 0:
+                    kind = "tree_round.glb" if (i + j) % 4 else "tree_pine.glb"
+                    trees.append(model(f"Tree{len(trees)}", kind, [x, 0.15, z + side * edge], [0, (j * 61) % 360, 0]))
+    fence = []
+    x0, x1, z0, z1 = 200 - 780, 200 + 780, -580, 580
+    for k, x in enumerate(range(int(x0) + 20, int(x1), 40)):
+        fence += [model(f"FenceS{k}", "fence.glb", [x, 0, z0]), model(f"FenceN{k}", "fence.glb", [x, 0, z1])]
+    for k, z in enumerate(range(z0 + 20, z1, 40)):
+        fence += [model(f"FenceW{k}", "fence.glb", [x0, 0, z], [0, 90, 0]),
+                  model(f"FenceE{k}", "fence.glb", [x1, 0, z], [0, 90, 0])]
+    return obj("Streets", children=[obj("Trees", children=trees), obj("Lamps", children=lamps),
+                                    obj("Benches", children=benches), obj("Fence", children=fence)])
+
+
 def build():
-    return [sky()] + ground() + [obj("City", children=[road_surfaces("Roads", city_roads()), buildings()]), offroad()]
+    return [sky()] + ground() + [obj("City", children=[road_surfaces("Roads", city_roads(), "streets.glb"), buildings(),
+                                                       street_props()]), offroad()]

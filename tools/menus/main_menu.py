@@ -198,31 +198,22 @@ def daily_reward():
         ], active=False),
     ], active=False)
 
-def truck_model(paint, active):
-    """A tanker of boxes and cylinders, facing +z, its wheels on the floor."""
-    part = lambda name, mesh, size, colour, position, rotation=None: obj(
-        name, [comp("MeshRenderer", mesh=mesh, size=size, color=colour)], position=position,
-        rotation=rotation)
-    dark, steel, glass = [0.16, 0.17, 0.19, 1], [0.82, 0.84, 0.87, 1], [0.1, 0.14, 0.2, 1]
-    axles = [(x, z) for z in (3.0, -1.6, -3.0) for x in (-1.12, 1.12)]
-    wheels = [part("Wheel%d" % (i + 1), "Cylinder", [1.1, 0.5, 1.1], dark, [x, -0.35, z], [0, 0, 90])
-              for i, (x, z) in enumerate(axles)]
-    return obj("Model", [comp("MeshRenderer", mesh="Box", size=[2.2, 0.35, 8.4], color=dark)], [
-        part("Cab", "Box", [2.5, 2.3, 2.0], paint, [0, 1.3, 3.1]),
-        part("Windscreen", "Box", [2.2, 0.9, 0.1], glass, [0, 1.85, 4.12]),
-        part("SideWindows", "Box", [2.54, 0.8, 1.0], glass, [0, 1.85, 3.45]),
-        part("Bumper", "Box", [2.5, 0.4, 0.25], steel, [0, 0.1, 4.15]),
-        part("Tank", "Cylinder", [2.3, 5.6, 2.3], steel, [0, 1.4, -1.1], [90, 0, 0]),
-        part("Band1", "Cylinder", [2.36, 0.5, 2.36], paint, [0, 1.4, -2.9], [90, 0, 0]),
-        part("Band2", "Cylinder", [2.36, 0.5, 2.36], paint, [0, 1.4, 0.7], [90, 0, 0]),
-    ] + wheels, position=[0, 0.9, 0], active=active)
+TRUCK_FILES = ["tanker_runner.glb", "tanker_hauler.glb", "tanker_titan.glb"]  # content/models/
+
+
+def truck_model(i, active):
+    """Showroom truck `i`, facing +z, its wheels on the floor."""
+    return obj("Model", [comp("MeshRenderer", mesh="models/" + TRUCK_FILES[i])], position=[0, 0.5, 0],
+               active=active)
+
 
 def display():
     # Turned so the camera sees the cab's front three-quarters.
-    trucks = [obj("Truck%d" % i, None, [truck_model(paint, i == 0)], active=i == 0, rotation=[0, 188, 0])
-              for i, (_, _, paint) in enumerate(TRUCKS)]
+    trucks = [obj("Truck%d" % i, None, [truck_model(i, i == 0)], active=i == 0, rotation=[0, 188, 0])
+              for i in range(len(TRUCKS))]
     return obj("Display", None, [
-        obj("Floor", [comp("MeshRenderer", mesh="Plane", size=[30, 1, 30], color=[0.3, 0.32, 0.35, 1])]),
+        obj("Floor", [comp("MeshRenderer", mesh="Plane", size=[30, 1, 30], color=[0.55, 0.57, 0.6, 1],
+                           materials=[{"name": "Showroom", "mainTexture": "textures/showroom_floor.png"}])]),
     ] + trucks)
 
 

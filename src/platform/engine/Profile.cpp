@@ -7,8 +7,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -143,10 +145,15 @@ bool Lock(Engine& engine, std::string& holder) {
     }
     // Never emptied before the lock is ours: the holder's process id stays readable.
     if (::flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
-        RegularFile reader;
+        // A holder that has just taken the lock writes its id a moment later: wait briefly.
         std::string text;
-        if (reader.Open(path, RegularFile::Mode::Read, true, error)) reader.ReadAll(text, 64, error);
-        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        for (int look = 0; look < 40 && text.empty(); ++look) {
+            if (look > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            RegularFile reader;
+            text.clear();
+            if (reader.Open(path, RegularFile::Mode::Read, true, error)) reader.ReadAll(text, 64, error);
+            while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        }
         holder = text.empty() ? "another process" : "process " + text;
         return false;
     }

@@ -2,6 +2,9 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -36,6 +39,11 @@ std::vector<std::string> Arguments(const std::string& address) { return {"xdg-op
 bool Launch(const std::string& address, std::string& error) {
     error = Check(address);
     if (!error.empty()) return false;
+#ifdef __EMSCRIPTEN__
+    // In the browser the page opens it in a new tab, cut off from the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, address.c_str());
+    return true;
+#endif
     std::vector<std::string> args = Arguments(address);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -7,7 +7,7 @@
 // address can run a command. Only web pages ("https://...", "http://...") are handed
 // over; anything else (another scheme such as file:, javascript: or an app handler,
 // an address starting with "-" that xdg-open would take for an option, control
-// characters) is refused.
+// characters) is refused. In the browser build the page opens it in a new tab.
 namespace WebOpener {
 
 // Empty when `address` may be opened, otherwise why not.

@@ -12,7 +12,7 @@
 
 Renderer::Renderer(const std::string& contentDir)
     : textures(std::make_unique<TextureCache>(contentDir)),
-      scene(std::make_unique<SceneRenderer>(*textures)),
+      scene(std::make_unique<SceneRenderer>(*textures, contentDir)),
       ui(std::make_unique<UiRenderer>(*textures)),
       maps(std::make_unique<MiniMapView>(*scene, *ui)) {}
 
@@ -24,6 +24,15 @@ void Renderer::Draw(Engine& engine, int width, int height) {
     scene->Draw(engine, width, height);
     maps->Draw(engine, width, height);
     ui->Draw(engine, width, height);
+}
+
+Renderer::FrameCounts Renderer::counts() const {
+    return {scene->counts().drawCalls + ui->drawCalls(), scene->counts().triangles};
+}
+
+void Renderer::SetQuality(bool high, float drawDistance) {
+    scene->shadowsAllowed = high;
+    scene->drawDistance = drawDistance;
 }
 
 std::vector<unsigned char> Renderer::ReadPixels(int width, int height) {

@@ -21,6 +21,16 @@ public:
     bool ok(std::string& error) const;
     void Draw(Engine& engine, int width, int height);
 
+    // What the last frame sent to the driver: draw calls (shadows, scene, minimaps and
+    // UI) and the 3D triangles among them.
+    struct FrameCounts {
+        int drawCalls = 0;
+        long triangles = 0;
+    };
+    FrameCounts counts() const;
+    // Low: no sun shadows and a shorter view (`drawDistance` metres).
+    void SetQuality(bool high, float drawDistance);
+
     // Draws plain quads over the frame (the on-screen controls).
     UiRenderer& overlay() { return *ui; }
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-class Camera;
 class Engine;
+class GameObject;
 class MeshRenderer;
+class Model;
 class TextureCache;
 
 // Draws the 3D part of a frame: the sky, then every enabled MeshRenderer on an
@@ -19,9 +20,11 @@ class TextureCache;
 // Light (shadows from a depth map of the sun) over its ambient light and fogged by
 // its Atmosphere. Meshes on the object of a DrawnPoseSource (a wheel) or below it follow its drawn
 // pose. Nothing but the sky is drawn when there is no main camera.
+// What lies outside the camera's view (or the sun's shadow box) is not drawn; every
+// copy of one mesh in one material is drawn with a single instanced call.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(TextureCache& textures);
+    explicit SceneRenderer(TextureCache& textures, std::string contentDir);
     ~SceneRenderer();
 
     // False with a message when the driver refused a shader.
@@ -35,26 +38,56 @@ public:
     // How the last frame looked through its camera; identity without one.
     const glm::mat4& viewProjection() const { return lastViewProjection; }
 
+    // What the last Draw sent to the driver (shadow and scene passes together).
+    struct Counts {
+        int drawCalls = 0;
+        long triangles = 0;
+    };
+    const Counts& counts() const { return lastCounts; }
+
+    // Off: no sun shadows; `drawDistance` metres caps how far the camera sees.
+    bool shadowsAllowed = true;
+    float drawDistance = 1e9f;
+
 private:
     struct GpuMesh {
-        unsigned vao = 0, vbo = 0;
-        int count = 0;
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int indexCount = 0;
+        glm::vec3 centre{0.0f};  // of the bounding sphere, in the mesh's space
+        float radius = 0.0f;
+        bool castsShadow = true;
     };
+    struct GpuModel {
+        std::vector<std::vector<GpuMesh>> meshes;  // per mesh, per primitive
+        std::vector<unsigned> images;
+    };
+    // One mesh drawn once: the key it is grouped under and its instance data.
     struct Item {
-        const MeshRenderer* renderer;
+        const GpuMesh* mesh;
+        unsigned texture;
+        glm::vec2 uvScale;
         glm::mat4 model;
+        glm::vec4 color, emissive;
     };
     const GpuMesh& MeshOf(const std::string& name);
+    GpuModel& ModelOf(const std::shared_ptr<const Model>& model);
+    GpuMesh Upload(const std::vector<struct MeshVertex>& vertices, const std::vector<uint32_t>& indices);
+    void CollectModel(const MeshRenderer& m, const glm::mat4& world, std::vector<Item>& out);
     std::vector<Item> Collect(Engine& engine);
-    void DrawShadows(const std::vector<Item>& items, const glm::mat4& lightViewProjection);
-    void DrawItems(const std::vector<Item>& items);
+    // Draws what of `items` lies in the view and within `farthest` metres of `eye`.
+    void DrawBatches(std::vector<Item> items, const glm::mat4& viewProjection, bool depthOnly, const glm::vec3& eye,
+                     float farthest);
     void SetLighting(const Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye, bool shadows,
                      float fogStart, float fogEnd);
 
     TextureCache& textures;
+    std::string contentDir;
     GlProgram meshProgram, depthProgram, skyProgram;
     std::map<std::string, GpuMesh> meshes;
-    unsigned shadowFbo = 0, shadowTexture = 0, skyVao = 0;
+    std::map<const Model*, GpuModel> models;
+    std::vector<std::shared_ptr<const Model>> keptModels;  // alive while their GPU copies are
+    unsigned shadowFbo = 0, shadowTexture = 0, skyVao = 0, instanceVbo = 0;
     glm::mat4 lastViewProjection{1.0f};
+    Counts lastCounts;
     bool reportedMesh = false;
 };

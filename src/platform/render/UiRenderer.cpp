@@ -69,9 +69,11 @@ void UiRenderer::Quad(const ScreenRect& rect, const glm::vec4& color, unsigned t
     program.Set("uvRect", uv);
     program.Set("color", color);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++calls;
 }
 
 void UiRenderer::Draw(Engine& engine, int width, int height) {
+    calls = 0;
     Begin(width, height);
     const glm::vec2 screen(width, height);
     ForEachUiObject(engine, screen, [&](GameObject& object, const ScreenRect& rect) {

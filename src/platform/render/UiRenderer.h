@@ -29,6 +29,7 @@ public:
     void Label(const std::string& text, float pixels, const glm::vec4& color, const ScreenRect& rect) {
         DrawText(text, pixels, color, 4, rect, 1.0f);
     }
+    int drawCalls() const { return calls; }  // quads drawn since the last Draw began
 
 private:
     void DrawObject(GameObject& object, const ScreenRect& rect, float scale);
@@ -41,4 +42,5 @@ private:
     TextRaster texts;
     GlProgram program;
     unsigned vao = 0, vbo = 0;
+    int calls = 0;
 };

@@ -90,7 +90,10 @@ struct WindowInput::State : InputSource {
         }
         return false;
     }
-    static bool Driving(Engine& e) { return e.FindObjectOfType<DrivenVehicle>() != nullptr; }
+    // A truck is driven, and the game runs: paused, the controls give way to the pause screen.
+    static bool Driving(Engine& e) {
+        return e.clock.timeScale > 0.0f && e.FindObjectOfType<DrivenVehicle>() != nullptr;
+    }
 
     DriveInput Read(const GameObject&) override {
         DriveInput in;
