@@ -134,7 +134,7 @@ serve-web: web
 	@echo "Serving the game at http://127.0.0.1:$(WEB_PORT)/"
 	python3 -m http.server -d $(WEB_BUILD)/game/site $(WEB_PORT) --bind 127.0.0.1
 test-web: web
-	tools/web/test_web.sh $(WEB_BUILD) $(WEB_PORT)
+	tools/web/test_web.sh $(WEB_BUILD)
 
 # The desktop package: build/package/tanker_VERSION_ARCH.deb; `make test-package` installs it
 # into a temporary root and plays a mission with the installed binary from another folder.

@@ -4,7 +4,7 @@
 # progress lines (frames per 5 s of game time, taken while it drives).
 #   tools/web/bench_web.sh NATIVE_BUILD WEB_BUILD [SECONDS]
 set -euo pipefail
-native=$1; web=$(realpath "$2"); seconds=${3:-60}; port=8766
+native=$1; web=$(realpath "$2"); seconds=${3:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 server=
 work=$(mktemp -d); trap 'rm -rf "$work"; [[ -z $server ]] || kill $server 2> /dev/null || true' EXIT
@@ -22,9 +22,14 @@ timeout $((seconds + 30)) xvfb-run -a -s "-screen 0 1280x720x24" "$native/tanker
 read -r native_ms native_fps < <(median < "$work/native.log")
 
 node_dir=$("$here/node_tools.sh" "$web")
-python3 -m http.server -d "$web/game/site" "$port" --bind 127.0.0.1 > /dev/null 2>&1 &
+python3 -u -m http.server -d "$web/game/site" 0 --bind 127.0.0.1 > "$work/serve.log" 2>&1 &
 server=$!
-sleep 1
+port=
+for _ in $(seq 100); do
+  port=$(sed -nE 's/^Serving HTTP on .* port ([0-9]+).*/\1/p' "$work/serve.log")
+  [[ -n $port ]] && break
+  sleep 0.1
+done
 node "$node_dir/bench_web.mjs" "http://127.0.0.1:$port/index.html" "$seconds" > "$work/web.log"
 read -r web_ms web_fps < <(median < "$work/web.log")
 grep '^first frame' "$work/web.log"

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Serves the browser build on localhost and plays it in headless Chromium
+# Serves the browser build on a free localhost port and plays it in headless Chromium
 # (tools/web/test/test_web.mjs; puppeteer-core from npm, its own browser download off).
-#   tools/web/test_web.sh WEB_BUILD PORT
+#   tools/web/test_web.sh WEB_BUILD
 set -euo pipefail
-build=$(realpath "$1"); port=$2
+build=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 node_dir=$("$here/node_tools.sh" "$build")
 mkdir -p "$build/shots"
-python3 -m http.server -d "$build/game/site" "$port" --bind 127.0.0.1 > "$build/serve.log" 2>&1 &
+# A port of its own (0: the system picks a free one), so no other server answers instead.
+python3 -u -m http.server -d "$build/game/site" 0 --bind 127.0.0.1 > "$build/serve.log" 2>&1 &
 server=$!
 trap 'kill $server 2> /dev/null || true' EXIT
-for _ in $(seq 50); do
-  curl -sf "http://127.0.0.1:$port/index.html" > /dev/null && break
+port=
+for _ in $(seq 100); do
+  port=$(sed -nE 's/^Serving HTTP on .* port ([0-9]+).*/\1/p' "$build/serve.log")
+  [[ -n $port ]] && break
+  kill -0 $server 2> /dev/null || break
   sleep 0.1
 done
+[[ -n $port ]] || { echo "test-web: the page server did not start: $(cat "$build/serve.log")" >&2; exit 1; }
 node "$node_dir/test_web.mjs" "http://127.0.0.1:$port/index.html" "$build/shots"
