@@ -1,7 +1,9 @@
 #include "FuelStation.h"
 
 #include "StopSequence.h"
+#include "audio/AudioPlayer.h"
 #include "core/AllStuff.h"
+#include "engine/GameObject.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_3.h"
 
@@ -19,6 +21,8 @@ Routine FuelStation::SwitchControll() {
     const StopSequence s(*this);
     s.Hide(&AllStuff::pause_Btn);
     s.Halt();
+    const Ref<AudioPlayer> pump = gameObject().GetComponent<AudioPlayer>();  // the pump, while the tank fills
+    if (pump.Get()) pump.Get()->Play();
     co_await Wait(1.2f);
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
@@ -28,6 +32,7 @@ Routine FuelStation::SwitchControll() {
     s.DriveOnTo(&Level_3::dropPoints, fuelStationNum);
     co_await Wait(4.0f);
 
+    if (pump.Get()) pump.Get()->Stop();
     s.Hide(&AllStuff::dialogue_Panel);
     s.Show(&AllStuff::pause_Btn);
     if (boostSpeed) {

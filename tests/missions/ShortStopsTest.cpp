@@ -2,6 +2,7 @@
 // container hand-over and the boarding trigger.
 #include "StopsFixture.h"
 
+#include "audio/AudioPlayer.h"
 #include "driving/Timer.h"
 #include "levels/Level1.h"
 #include "levels/Level_3.h"
@@ -38,6 +39,7 @@ TEST_F(StopsTest, FuelStationPlaysItsFourStepsAndScoresOnce) {
     EXPECT_TRUE(Frozen());
     EXPECT_NE(EngineOn(), engineWasOn);
     EXPECT_EQ(Truck().engineVolumeCap, 0.0f);
+    EXPECT_TRUE(Get<AudioPlayer>("/Stops/Fuel").isPlaying()) << "the pump runs";
 
     Advance(1.25f);  // 1.2 s of black, then the line
     EXPECT_TRUE(Shown("/Canvas/Dialogue"));
@@ -51,7 +53,9 @@ TEST_F(StopsTest, FuelStationPlaysItsFourStepsAndScoresOnce) {
 
     Advance(1.0f);
     Enter(stop);  // armed again, but latched
+    EXPECT_TRUE(Get<AudioPlayer>("/Stops/Fuel").isPlaying()) << "the pump runs while the line plays";
     Advance(3.1f);
+    EXPECT_FALSE(Get<AudioPlayer>("/Stops/Fuel").isPlaying()) << "the tank is full";
     EXPECT_FALSE(Shown("/Canvas/Dialogue"));
     EXPECT_TRUE(Shown("/Canvas/Driving/PauseButton"));
     EXPECT_FLOAT_EQ(Truck().topSpeedKmh, 100.0f);

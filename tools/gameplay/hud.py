@@ -68,7 +68,7 @@ def driving():
         button("Reset", (0.5, 0.5), (220, 64), (0, 40), "Reset", [binding("/Recovery", "TruckReset.Reset")],
                active=False),
         obj("Horn", [at(-148, 128, 110, 64, (1, 0)), comp("Image", color=[0.3, 0.3, 0.3, 0.8]),
-                     comp("AudioPlayer", clip="audio/fx/horn.wav", playOnAwake=False), comp("Horn"),
+                     comp("AudioPlayer", clip="audio/fx/horn.wav", volume=0.5, playOnAwake=False), comp("Horn"),
                      comp("PlayHornAutomatically", horn="/Canvas/Driving/Horn")],
             [text("Label", (0.5, 0.5), (110, 64), (0, 0), "Horn")]),
     ])

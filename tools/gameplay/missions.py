@@ -137,6 +137,9 @@ def level3(n, lines, start, stations, finish, time, boost):
     stops = [stop(f"Fuel{i + 1}", comp("FuelStation", fuelStationNum=i + 1, boostSpeed=boost and i == len(stations) - 1,
                                        arrow=f"{p}/Props/Arrow"), pos, heading)
              for i, (pos, heading) in enumerate(stations)]
+    for fuel in stops:  # the pump runs while the tank fills
+        fuel["components"].append(comp("AudioPlayer", clip="audio/fx/pump.wav", loop=True, volume=0.5,
+                                       playOnAwake=False))
     stops.append(stop("Finish", comp("Level3_End", isShowRatePanel=n == 3), finish[0], finish[1]))
     return root(n, script, [
         obj("Markers", children=[place("Truck", start)]),

@@ -30,7 +30,9 @@ def core():
                          comp("EnableDisableScript",
                               whenIEnable=[binding("/FireBase", "FireBaseListener.GamePlay_Scene_Opened")])]),
         obj("Sound", [comp("AudioPlayer", clip="audio/music/background.wav", loop=True, volume=0.3, playOnAwake=True),
-                      comp("SoundController", ButtonSound="audio/fx/click.wav", music=["audio/music/background.wav"])]),
+                      comp("SoundController", ButtonSound="audio/fx/click.wav",
+                                           music=["audio/music/background.wav", "audio/music/drive2.wav",
+                                                  "audio/music/drive3.wav"])]),
         obj("LevelManager", [comp("LevelManager", ref_Level=[f"/Missions/Mission{n}" for n in range(1, 11)]),
                              comp("AudioPlayer", playOnAwake=False),
                              comp("Level_Instruction", instructionText="/Canvas/Dialogue/Line")]),
@@ -98,16 +100,23 @@ def trucks():
         children.append(obj(f"Truck{m}", [
             comp("RigidBody", mass=6000),
             comp("BoxCollider", center=[0, 1.1, 0], size=[2.4, 2.2, 7.2]),
-            comp("VehicleController", topSpeedKmh=80, driveTorque=12000, fuelBurnRate=0.2, engineVolumeCap=0.1),
+            comp("VehicleController", topSpeedKmh=80, driveTorque=12000, fuelBurnRate=0.2, engineVolumeCap=0.25),
             comp("DrivenVehicle"),
             comp("Truck_Health", crashImg="/Canvas/Driving/Damage", petrolImg="/Canvas/Driving/Fuel"),
             comp("AudioPlayer", clip="audio/fx/engine.wav", loop=True, volume=0.1, playOnAwake=True)],
-            parts + [tank_part, obj("Back", [comp("BoxCollider", center=[0, 1.1, 0], size=[2.2, 1.6, 0.6],
+            parts + [tank_part, truck_sounds(), obj("Back", [comp("BoxCollider", center=[0, 1.1, 0], size=[2.2, 1.6, 0.6],
                                                        isTrigger=True)], position=[0, 0, -3.6], tag="TruckBack")]
             + wheels(m), position=[0, 0.85, 0], tag="Truck", active=False))
     return obj("Trucks", [comp("PlayerSelection", speedMeter="/Canvas/Driving/Speed",
                                containers=[f"/Trucks/Truck{m}/Tank{m}" for m in range(len(TRUCK_MODELS))])],
                children)
+
+
+def truck_sounds():
+    """The engine's pitch, tyre squeal and crash thuds (their one-shots play here)."""
+    return obj("Sounds", [comp("AudioPlayer", volume=0.6, playOnAwake=False),
+                          comp("TruckSounds", engineClips=[f"audio/fx/{n}.wav" for n in ("engine", "engine_mid", "engine_high")],
+                               squealClip="audio/fx/squeal.wav", thudClip="audio/fx/thud.wav")])
 
 
 def person(name, shirt, parameters, extra=None, children=None, **kw):
@@ -125,7 +134,8 @@ def drivers():
         people.append(person(f"Driver{m}", body, DRIVER_PARAMETERS, [
             comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.35, height=1.8),
             comp("RigidBody", mass=80, isKinematic=True, useGravity=False),
-            comp("CharacterWalker", speed=3.0)], tag="Player", active=False))
+            comp("CharacterWalker", speed=3.0), comp("AudioPlayer", volume=0.5, playOnAwake=False),
+            comp("Footsteps", stepClip="audio/fx/step.wav", stepInterval=0.4)], tag="Player", active=False))
     return obj("DriverContainer", children=[obj("Drivers", [comp("DriverSelection")], people)])
 
 

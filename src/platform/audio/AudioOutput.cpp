@@ -106,7 +106,7 @@ void AudioOutput::Follow(AudioPlayer& player, Voice& voice) {
     if (player.oneShotCount() > voice.oneShots) {
         if (auto* shot = static_cast<Mix_Chunk*>(ChunkOf(player.lastOneShot()))) {
             const int channel = Mix_PlayChannel(-1, shot, 0);
-            if (channel >= 0) Mix_Volume(channel, MixVolume(player.volume()));
+            if (channel >= 0) Mix_Volume(channel, MixVolume(player.volume() * player.lastOneShotScale()));
         }
     }
     voice.oneShots = player.oneShotCount();

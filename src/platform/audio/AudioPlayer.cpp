@@ -71,7 +71,7 @@ void AudioPlayer::UnPause() {
     startedAt = Now() - pausedElapsed;
 }
 
-void AudioPlayer::PlayOneShot(const AudioClipRef& shot, float) {
+void AudioPlayer::PlayOneShot(const AudioClipRef& shot, float volumeScale) {
     if (!gameObject().activeInHierarchy() || !enabled()) {
         DevLog::Warn("AudioPlayer {}: cannot play a one-shot while inactive", gameObject().Path());
         return;
@@ -82,6 +82,7 @@ void AudioPlayer::PlayOneShot(const AudioClipRef& shot, float) {
     }
     ++oneShots;
     lastShot = shot;
+    lastShotScale = std::clamp(volumeScale, 0.0f, 1.0f);
     oneShotsEndAt = std::max(oneShotsEndAt, Now() + shot->length);
 }
 

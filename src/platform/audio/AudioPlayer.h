@@ -38,6 +38,8 @@ public:
     float time() const;
     int oneShotCount() const { return oneShots; }
     const AudioClipRef& lastOneShot() const { return lastShot; }
+    // The volume scale the last one-shot was given.
+    float lastOneShotScale() const { return lastShotScale; }
     // A one-shot is still sounding.
     bool isPlayingOneShot() const;
 
@@ -54,5 +56,6 @@ private:
     double pausedElapsed = 0;  // position when paused
     int oneShots = 0;
     AudioClipRef lastShot;
+    float lastShotScale = 1.0f;
     double oneShotsEndAt = 0.0;
 };
