@@ -194,6 +194,8 @@ def main():
                                         ["G2", "B2", "D3"]], 1, midi("A3"), minor, seed=2, loops=4)
     compose(music / "drive3.wav", 92, [["D3", "F#3", "A3"], ["B2", "D3", "F#3"], ["G2", "B2", "D3"],
                                        ["A2", "C#3", "E3"]], 2, midi("D4"), major, seed=3, swing=0.3)
+    compose(music / "menu.wav", 84, [["F2", "A2", "C3"], ["D2", "F2", "A2"], ["A#2", "D3", "F3"],
+                                      ["C3", "E3", "G3"]], 2, midi("F4"), major, seed=4)
     jingle(music / "win.wav", ["C4", "E4", "G4", "C5", "E5"], ["C3", "G3", "E4"], 0.18, 1.2)
     jingle(music / "lose.wav", ["G4", "D#4", "C4", "G3"], ["C3", "D#3", "G3"], 0.35, 1.2)
     for name, rpm in (("engine", 700), ("engine_mid", 1300), ("engine_high", 2100)):

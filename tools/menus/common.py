@@ -80,10 +80,10 @@ def panel_events(opened, closed):
 
 def sound_manager():
     return obj("SoundManager", [
-        comp("AudioPlayer", clip=clip("menu_music", 90), loop=True, playOnAwake=True),
+        comp("AudioPlayer", clip="audio/music/menu.wav", loop=True, volume=0.3, playOnAwake=True),
         comp("Constants"),
-        comp("SoundController", ButtonSound=clip("button_click", 0.2),
-             music=[clip("drive_%d" % i, 120) for i in range(4)])])
+        comp("SoundController", ButtonSound="audio/fx/click.wav",
+             music=["audio/music/%s.wav" % name for name in ("background", "drive2", "drive3")])])
 
 def firebase():
     return obj("FireBase", [comp("FireBaseListener")])

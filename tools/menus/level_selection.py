@@ -28,7 +28,7 @@ def top_bar():
     return obj("TopBar", [
         span(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), size=(0, 90)), image("top_bar", DARK),
         comp("TopBar", MainCanvas="/Canvas", coin=TOPBAR + "/Coin/Value", switchScene=True,
-             countingSound=clip("coins_counting", 1.2))], [
+             countingSound="audio/fx/coin.wav")], [
         label_button("BackButton", at(20, -15, 140, 60, anchor=(0, 1)), "< Back", tb("Back")),
         coin_box(),
         label_button("SettingButton", at(-260, -15, 150, 60, anchor=(1, 1)), "Controls", tb("Setting"),

@@ -15,7 +15,7 @@ def top_bar():
         comp("TopBar", MainCanvas="/Canvas", mainMenu=MENU, TruckSelection=SHOWROOM,
              backButton=TOPBAR + "/BackButton", dailyReward=DAILY, ExitScreen="/Canvas/ExitScreen",
              ExitBtn=TOPBAR + "/ExitButton", coin=TOPBAR + "/Coin/Value", switchScene=False,
-             countingSound=clip("coins_counting", 1.2),
+             countingSound="audio/fx/coin.wav",
              developerPageLink="https://play.google.com/store/apps/developer?id=Tanker+Games"),
         comp("AudioPlayer", playOnAwake=False)], [
         label_button("BackButton", at(20, -15, 140, 60, anchor=(0, 1)), "< Back", tb("Back"), active=False),
