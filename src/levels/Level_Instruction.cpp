@@ -25,6 +25,9 @@ struct TyperEvent {
 const auto table = TypeTable<Level_Instruction>("Level_Instruction")
                        .Field("instructionText", &Level_Instruction::instructionText)
                        .Field("sound", &Level_Instruction::sound)
+                       .Field("speakerText", &Level_Instruction::speakerText)
+                       .Field("speakerClips", &Level_Instruction::speakerClips)
+                       .Field("speakerNames", &Level_Instruction::speakerNames)
                        .Reading("count", &Level_Instruction::count)
                        .Reading("ac", &Level_Instruction::ac)
                        .Property<bool>("typing", [](const Level_Instruction& t) { return t.typerRef.IsRunning(); })
@@ -70,6 +73,7 @@ void Level_Instruction::Start() {
 }
 
 void Level_Instruction::StartInstruction(const std::string& levelInstruction) {
+    ShowSpeaker();
     typerRef = StartRoutine(Typer(levelInstruction));
     soundRef = StartRoutine(DialogueSound());
 }
@@ -80,6 +84,16 @@ void Level_Instruction::SkipDialogue() {
     // A half that finished before the skip must not count toward the next line,
     // or every later line would end one second after its first half.
     count = 0;
+}
+
+void Level_Instruction::ShowSpeaker() {
+    Text* name = speakerText.Get();
+    if (!name) return;
+    name->SetText("");
+    if (!sound) return;
+    for (size_t i = 0; i < speakerClips.size() && i < speakerNames.size(); ++i) {
+        if (speakerClips[i] && speakerClips[i]->name == sound->name) name->SetText(speakerNames[i]);
+    }
 }
 
 Routine Level_Instruction::Typer(std::string line) {

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 
 #include <string>
+#include <vector>
 
 class AudioPlayer;
 class Text;
@@ -27,7 +28,12 @@ public:
     Ref<Text> instructionText;
     Ref<AudioPlayer> ac;  // the audio player on this object
     AudioClipRef sound;   // the voice of the next line
-    int count = 0;        // finished halves not yet consumed by a completion
+    // Who says a line: `speakerText` shows the name of `speakerNames[i]` while the line
+    // voiced by `speakerClips[i]` is said, and nothing for a line of another voice.
+    Ref<Text> speakerText;
+    std::vector<AudioClipRef> speakerClips;
+    std::vector<std::string> speakerNames;
+    int count = 0;  // finished halves not yet consumed by a completion
 
     // Raised once per finished line, and once when the scene starts if anyone listens.
     // Subscribers add themselves when enabled and remove themselves when disabled.
@@ -52,4 +58,5 @@ private:
     Routine DialogueSound();
     Routine DialogueAndSoundComplete();
     void SetText(const std::string& value, bool append);
+    void ShowSpeaker();
 };

@@ -76,7 +76,8 @@ def driving():
 
 def dialogue():
     return image("Dialogue", (0.5, 0), (900, 130), (0, 24), PANEL, pivot=(0.5, 0), active=False, children=[
-        text("Line", (0.5, 0.5), (860, 110), (0, 0), font=30)])  # two lines of the longest line
+        text("Speaker", (0, 1), (400, 30), (20, -4), font=22, pivot=(0, 1), align="UpperLeft"),  # who says it
+        text("Line", (0.5, 0), (860, 92), (0, 4), font=30, pivot=(0.5, 0))])  # two lines of the longest line
 
 
 def win_screen():

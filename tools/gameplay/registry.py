@@ -1,6 +1,9 @@
 """The gameplay scene's shared content: settings and sound, the level manager with the
 typer, the registry of in-level objects (AllStuff), the player's trucks and drivers,
 the cast of the cut-scenes and the cameras."""
+import json
+import pathlib
+
 from scenelib import binding, box, comp, obj
 from world import model, paint
 
@@ -23,6 +26,14 @@ POLICE_PARAMETERS = {"IsWalking": "bool", "Idle": "bool", "call": "bool", "Norma
                      "Point": "bool"}
 
 
+def speakers():
+    """Who says each mission line, by its voice clip, for the name beside the line."""
+    table = json.loads((pathlib.Path(__file__).parent / "dialogue.json").read_text())
+    return {"speakerText": "/Canvas/Dialogue/Speaker",
+            "speakerClips": [f"audio/voice/{line['key']}.wav" for line in table["lines"]],
+            "speakerNames": [line["speaker"].capitalize() for line in table["lines"]]}
+
+
 def core():
     return [
         obj("Settings", [comp("Constants")]),
@@ -35,7 +46,7 @@ def core():
                                                   "audio/music/drive3.wav"])]),
         obj("LevelManager", [comp("LevelManager", ref_Level=[f"/Missions/Mission{n}" for n in range(1, 11)]),
                              comp("AudioPlayer", playOnAwake=False),
-                             comp("Level_Instruction", instructionText="/Canvas/Dialogue/Line")]),
+                             comp("Level_Instruction", instructionText="/Canvas/Dialogue/Line", **speakers())]),
         obj("Readout", [comp("MeasureDistance", distance_txt="/Canvas/Driving/Distance")]),
         obj("Timer", [comp("AudioPlayer", playOnAwake=False),
                       comp("Timer", timerText="/Canvas/Driving/TimerText", countingSound="audio/fx/tick.wav",
@@ -134,7 +145,7 @@ def drivers():
         people.append(person(f"Driver{m}", body, DRIVER_PARAMETERS, [
             comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.35, height=1.8),
             comp("RigidBody", mass=80, isKinematic=True, useGravity=False),
-            comp("CharacterWalker", speed=3.0), comp("AudioPlayer", volume=0.5, playOnAwake=False),
+            comp("CharacterWalker", speed=3.0), comp("AudioPlayer", volume=1.0, playOnAwake=False),
             comp("Footsteps", stepClip="audio/fx/step.wav", stepInterval=0.4)], tag="Player", active=False))
     return obj("DriverContainer", children=[obj("Drivers", [comp("DriverSelection")], people)])
 

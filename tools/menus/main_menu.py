@@ -6,6 +6,7 @@ TOPBAR = "/Canvas/TopBar"
 MENU = "/Canvas/MainMenu"
 SHOWROOM = "/Canvas/Showroom"
 DAILY = "/Canvas/DailyReward"
+REWARD_PICTURES = {"Coins": ("coin",), "Cash": ("button", (84, 56)), "Gems": ("coin",)}  # the claimed reward's picture
 
 def top_bar():
     tb = lambda name: [binding(TOPBAR, "TopBar.ButtonClicked", name)]
@@ -159,7 +160,7 @@ def daily_reward():
         records.append({"selected_Item": kind, "bonus_Quantity": gold, "bonus_Button": path,
                         "bonus_day_string": "Day %d" % (i + 1), "bonus_day_Text": path + "/Label",
                         "noraml_Sprite": {"name": "day_normal"}, "claim_Sprite": {"name": "day_claimed"},
-                        "reward_Sprite": {"name": "reward_%s" % kind.lower()}})
+                        "reward_Sprite": picture(*REWARD_PICTURES[kind])})
     dialog = DAILY + "/RewardDialog"
     return obj("DailyReward", [
         at(0, -45, 1280, 630), image("panel"),  # the whole screen under the top bar
@@ -185,9 +186,9 @@ def daily_reward():
         # The result dims the whole panel behind its card; parts sit by the card's top or bottom edge.
         obj("RewardDialog", [fill(), image(None, SHADE)], [
             obj("Card", shaped(at(0, 0, 640, 440), "panel", NAVY)),
-            obj("Glow", [at(0, 40, 220, 220), image("reward_glow")]),
-            obj("RewardImage", [at(0, 40, 140, 140), image("reward_coins"),
-                                comp("AudioPlayer", clip=clip("reward_jingle", 1.5), playOnAwake=True)]),
+            obj("Glow", [at(0, 40, 220, 220), image("coin", COLOURS["reward_glow"])]),
+            obj("RewardImage", [at(0, 40, 140, 140), image("coin", COLOURS["reward_coins"]),
+                                comp("AudioPlayer", clip="audio/fx/coin.wav", playOnAwake=True)]),
             obj("CongratsHeading", [by_card(0, -20, 600, 60, "top", 220), text("Congratulations!", 40, WHITE)]),
             obj("CongratsDescription", [by_card(0, 105, 600, 60, "bottom", 220),
                                         text("Your daily gold is in the bank.\nCome back tomorrow for the next day.", 22, WHITE)]),
