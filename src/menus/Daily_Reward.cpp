@@ -125,7 +125,10 @@ void Daily_Reward::Update() {
         if (GameObject* claim = Daily_Reward_Button.Get()) {
             if (Button* button = claim->GetComponent<Button>()) button->interactable = true;
         }
-    } else if (isRewardedDialougeActive) {
+    } else {
+        // Claimed (or not yet due): the "Ready!" badge goes until the next reward is due.
+        ShowQuietly(Daily_Reward_Button.Get(), false);
+        if (!isRewardedDialougeActive) return;
         ShowQuietly(claim_reward_text, false);
         ShowQuietly(remaining_Time, true);
         ShowQuietly(timer_text, true);

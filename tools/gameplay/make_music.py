@@ -203,7 +203,7 @@ def main():
     rng = random.Random(7)
     effect(fx / "horn.wav", [a + b for a, b in zip(tone(311, 0.8, (1, 0.5, 0.3), release=0.1),
                                                      tone(370, 0.8, (1, 0.5, 0.3), release=0.1))], 0.5)
-    effect(fx / "click.wav", tone(1200, 0.05, (1.0, 0.3), attack=0.001, decay=0.012), 0.5)
+    effect(fx / "click.wav", tone(1200, 0.05, (1.0, 0.3), attack=0.001, decay=0.012), 0.9)
     effect(fx / "typing.wav", noise(0.03, 0.006, rng), 0.25)
     effect(fx / "coin.wav", [a + b for a, b in zip(tone(1568, 0.3, decay=0.12), tone(2093, 0.3, decay=0.1))], 0.5)
     effect(fx / "tick.wav", tone(880, 0.08, attack=0.002, decay=0.03), 0.4)
