@@ -28,7 +28,8 @@ void PlayLoseMusic(const Sequence& s) {
 
 void CoverDriving(const Sequence& s) {
     // One report, not one per object, when the whole AllStuff is missing.
-    if (s.Need<AllStuff>()) s.Hide(&AllStuff::truck_Canvas, &AllStuff::miniMap);
+    // The pause button goes too: a result screen cannot be paused, and it would show through the shade.
+    if (s.Need<AllStuff>()) s.Hide(&AllStuff::truck_Canvas, &AllStuff::miniMap, &AllStuff::pause_Btn);
     s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
 }
 
