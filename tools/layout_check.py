@@ -3,7 +3,8 @@
 would trip over: two visible controls that overlap (a control's own label and icons
 excepted), a visible element cut by the window's edge, or text under 14 px high.
 Each screen is reached by a scenario under tests/layout/ (or a scene and a time) and
-laid out by `tanker --headless --ui-layout SIZES`. Prints every problem; exit 1 if any."""
+laid out by `tanker --headless --ui-layout SIZES`. Prints every problem; exit 1 if any.
+`layout_check.py --reports FILE...` checks reports made elsewhere (the browser page)."""
 import json
 import subprocess
 import sys
@@ -65,7 +66,22 @@ def problems(report):
     return sorted(set(found))
 
 
+def check_reports(files):
+    """Reports written elsewhere (the browser build's page) checked by the same rules."""
+    failed = 0
+    for name in files:
+        with open(name) as f:
+            report = json.load(f)
+        for p in problems(report):
+            print(f"{name} at {report['size'][0]}x{report['size'][1]}: {p}")
+            failed += 1
+    print(f"{failed} layout problem(s) in {len(files)} report(s)")
+    return 1 if failed else 0
+
+
 def main():
+    if sys.argv[1:2] == ["--reports"]:
+        return check_reports(sys.argv[2:])
     tanker, screens = sys.argv[1], sys.argv[2:]
     failed = 0
     for screen in screens:
