@@ -83,7 +83,7 @@ def dialogue():
 def win_screen():
     rows = [("TimeReward", "Time"), ("SpeedReward", "Speed"), ("TaskReward", "Tasks"), ("Total", "Total")]
     children = [text("Title", (0.5, 1), (600, 70), (0, -60), "Mission complete!", pivot=(0.5, 1)),
-                obj("GoldImg", [at(-200, 120, 40, 40)]),
+                obj("GoldImg", [at(-200, 120, 40, 40), comp("Image", sprite=COIN, color=GOLD)]),
                 text("Coins", (0.5, 0.5), (240, 40), (160, 120), "0"),
                 text("Minutes", (0.5, 0.5), (80, 40), (-40, 60), "0"),
                 text("Seconds", (0.5, 0.5), (80, 40), (40, 60), "0")]
@@ -219,5 +219,6 @@ def build():
     return [hud, recovery, hints, turn_cue()]
 
 
-TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", color=GOLD), at(0, 0, 36, 36),
+COIN = "textures/ui/coin.png"  # the round coin picture the menus use too
+TEMPLATES = {"coin": {"name": "Coin", "components": [comp("Image", sprite=COIN, color=GOLD), at(0, 0, 36, 36),
                                                      comp("CoinMover")]}}
