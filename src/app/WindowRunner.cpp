@@ -5,6 +5,7 @@
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "host/AppServices.h"
+#include "render/ParticleBudget.h"
 #include "render/Renderer.h"
 #include "render/Window.h"
 #include "store/PlayerPrefs.h"
@@ -69,6 +70,7 @@ void WindowRunner::ApplyGraphics(int width, int height) {
     const bool high = PlayerPrefs::GetInt(engine, "Graphics", 1) != 0;
     // Low: no sun shadows, and the view ends at 300 m in the fog.
     renderer->SetQuality(high, high ? 1e9f : 300.0f);
+    engine.Service<ParticleBudget>().high = high;
 }
 
 void WindowRunner::Draw() {
