@@ -4,12 +4,14 @@
 #include "core/AllStuff.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_3.h"
+#include "render/ParticleEmitter.h"
 
 namespace {
 const auto table = TypeTable<FuelStation>("FuelStation")
                        .Reading("timer", &FuelStation::timer)
                        .Reading("timeSinceLastHit", &FuelStation::timeSinceLastHit)
                        .Field("playOneTime", &FuelStation::playOneTime)
+                       .Field("nozzle", &FuelStation::nozzle)
                        .Field("fuelStationNum", &FuelStation::fuelStationNum)
                        .Field("boostSpeed", &FuelStation::boostSpeed)
                        .Field("arrow", &FuelStation::arrow);
@@ -19,6 +21,7 @@ Routine FuelStation::SwitchControll() {
     const StopSequence s(*this);
     s.Hide(&AllStuff::pause_Btn);
     s.Halt();
+    if (ParticleEmitter* stream = nozzle.Get()) stream->emitting = true;
     co_await Wait(1.2f);
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
@@ -29,6 +32,7 @@ Routine FuelStation::SwitchControll() {
     co_await Wait(4.0f);
 
     s.Hide(&AllStuff::dialogue_Panel);
+    if (ParticleEmitter* stream = nozzle.Get()) stream->emitting = false;
     s.Show(&AllStuff::pause_Btn);
     if (boostSpeed) {
         s.Boost();
