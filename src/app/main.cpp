@@ -138,6 +138,8 @@ int Autoplay(Engine& engine, const Options& o, bool windowed) {
 }
 
 int Run(Engine& engine, const Options& o, bool windowed) {
+    // Stored first, so that the autoplay and scenarios draw on the setting asked for too.
+    if (!o.graphics.empty()) PlayerPrefs::SetInt(engine, "Graphics", o.graphics == "high" ? 1 : 0);
     if (!o.scenario.empty()) {
         ScenarioRunner runner(engine);
         return runner.RunFile(o.scenario);
@@ -156,7 +158,6 @@ int Run(Engine& engine, const Options& o, bool windowed) {
         HeadlessRunner runner(engine);
         return runner.Run(scene, o.seconds, o.speed == "realtime");
     }
-    if (!o.graphics.empty()) PlayerPrefs::SetInt(engine, "Graphics", o.graphics == "high" ? 1 : 0);
     WindowRunner window(engine);
     if (!o.screenshot.empty()) return window.Screenshot(scene, o.seconds, o.screenshot);
     if (o.benchFrames > 0) return window.Bench(scene, o.benchFrames);

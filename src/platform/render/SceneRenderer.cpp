@@ -445,7 +445,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         depthProgram.Set("lightViewProjection", lightViewProjection);
         DrawBatches(items, lightViewProjection, true, position, 1e9f);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
     }
 
     glViewport(0, 0, width, height);

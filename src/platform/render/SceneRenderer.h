@@ -50,6 +50,8 @@ public:
     // Off: no sun shadows; `drawDistance` metres caps how far the camera sees.
     bool shadowsAllowed = true;
     float drawDistance = 1e9f;
+    // The framebuffer Draw draws into (0: the window's).
+    unsigned outputFramebuffer = 0;
 
 private:
     struct GpuMesh {
