@@ -15,6 +15,9 @@ PACKAGES := cmake g++ make pkg-config ccache \
 	xvfb xauth libgl1-mesa-dri \
 	python3 python3-numpy python3-pil espeak-ng sox clang-format dpkg-dev
 
+# Only for bench/traffic/compare_sumo.sh (`make bench-deps`); not needed to build or test.
+BENCH_PACKAGES := sumo
+
 # The checked builds live beside the normal one.
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD     ?= build-fuzz
@@ -22,11 +25,14 @@ FUZZ_SECONDS   ?= 60
 SOAK_SEED      ?= 1
 CTEST_ARGS     ?=
 
-.PHONY: deps configure build run test bench models screenshots bench-frames clean test-sanitize fuzz soak format format-check \
+.PHONY: deps bench-deps configure build run test bench models screenshots bench-frames clean test-sanitize fuzz soak format format-check \
 	deps-web web serve-web test-web package test-package
 
 deps:
 	@tools/deps.sh $(PACKAGES)
+
+bench-deps:
+	@tools/deps.sh $(BENCH_PACKAGES)
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -85,6 +91,12 @@ screenshots: build
 	for shot in menu:7.8 showroom:8.4 missions:9.3 intro:20 win:78.2 stop:190.2 traffic:360; do \
 	  $(XVFB) $(BUILD)/tanker --autoplay --screenshot docs/autoplay_$${shot%%:*}.png --seconds $${shot##*:} || exit 1; \
 	done
+	@# A new player's first minutes: mission 1's hints, the route's turn sign, the pause and fail screens.
+	$(XVFB) $(BUILD)/tanker --autoplay-mission 1 --screenshot docs/hint_walk.png --seconds 26
+	$(XVFB) $(BUILD)/tanker --autoplay-mission 1 --screenshot docs/hint_drive.png --seconds 36
+	$(XVFB) $(BUILD)/tanker --autoplay-mission 2 --screenshot docs/route_turn.png --seconds 44
+	$(XVFB) $(BUILD)/tanker --scenario tests/layout/pause.scenario --screenshot docs/pause_keys.png
+	$(XVFB) $(BUILD)/tanker --scenario tests/layout/fail.scenario --screenshot docs/fail_screen.png
 	@# The places of the missions: NAME:MISSION:SECONDS into that mission's autoplay.
 	for shot in toll:2:14 accident:5:25 gas:5:60 fuel:3:15.5; do \
 	  name=$${shot%%:*}; rest=$${shot#*:}; \

@@ -2,8 +2,8 @@
 // picks which: the ads account's settings, a mesh asset, a material asset, the road
 // map): refused with problems named by file, or read into values the game can use.
 #include "FuzzSetup.h"
-#include "autoplay/RoadMap.h"
 #include "engine/ResolveContext.h"
+#include "nav/RoadMap.h"
 #include "services/MediationSettings.h"
 #include "traffic/TrafficAssets.h"
 

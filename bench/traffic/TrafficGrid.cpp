@@ -11,6 +11,7 @@
 #include "traffic/ES_TrafficLight_Manager.h"
 #include "traffic/ES_Traffic_Node_Placer.h"
 #include "traffic/NodeList.h"
+#include "vehicle/VehicleController.h"
 
 #include <algorithm>
 #include <array>
@@ -81,6 +82,14 @@ TrafficGrid::TrafficGrid(Engine& e, int vehicles) : engine(e), scene(e.scenes.Cr
     BuildPaths();
     BuildLights();
     PlaceVehicles(vehicles);
+}
+
+void TrafficGrid::AddDistantTruck() {
+    GameObject* truck = scene.CreateObject("Truck");
+    truck->transform.SetLocalPosition({-10000.0f, 1.0f, -10000.0f});
+    truck->AddComponent<RigidBody>()->isKinematic = true;
+    truck->AddComponent<BoxCollider>()->size = {2.6f, 3.0f, 12.0f};
+    truck->AddComponent<VehicleController>()->SetEnabled(false);
 }
 
 void TrafficGrid::BuildPaths() {

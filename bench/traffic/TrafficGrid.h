@@ -20,6 +20,9 @@ public:
     TrafficGrid(Engine& engine, int vehicles);
     int vehicleCount() const { return placed; }
     ES_AI_Speed_regulator& spawner() const { return *regulator; }
+    // A drivable vehicle standing far outside the grid: every car is beyond the spawner's
+    // far radius of it and drives the far tier.
+    void AddDistantTruck();
 
 private:
     void BuildPaths();

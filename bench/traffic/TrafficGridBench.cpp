@@ -36,10 +36,11 @@ struct Flow {
     }
 };
 
-void TrafficGridDrive(benchmark::State& state) {
+void Drive(benchmark::State& state, bool far) {
     Engine engine;
     engine.SetFixedFrameRate(50.0f);  // one fixed step per frame
     TrafficGrid grid(engine, static_cast<int>(state.range(0)));
+    if (far) grid.AddDistantTruck();
     engine.RunFrames(50);  // settled on their springs and under way
     Flow flow;
     for (auto _ : state) {
@@ -55,6 +56,12 @@ void TrafficGridDrive(benchmark::State& state) {
     state.counters["moving_share"] = flow.movingShare / flow.samples;  // mean over the samples
     state.counters["mean_speed"] = flow.meanSpeed / flow.samples;
 }
+// Every car under physics (no drivable vehicle in the scene).
+void TrafficGridDrive(benchmark::State& state) { Drive(state, false); }
 BENCHMARK(TrafficGridDrive)->Arg(10)->Arg(100)->Arg(660)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every car in the far tier (a truck stands far outside the grid).
+void TrafficGridFar(benchmark::State& state) { Drive(state, true); }
+BENCHMARK(TrafficGridFar)->Arg(660)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

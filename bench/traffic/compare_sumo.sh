@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Runs the traffic grid benchmark and the same grid in SUMO side by side, on one core
-# each, and prints both figures in vehicle-updates per second and their ratio.
-#   bench/traffic/compare_sumo.sh [BUILD_DIR] [ROUNDS]    (defaults: build, 3)
-# The grid: 10 x 10 junctions 100 m apart, two-lane roads (one lane each way), a
-# traffic light at every junction, 660 vehicles inserted at the start on long random
-# routes, 1,800 steps of 0.02 s. The two run in turn, ROUNDS times each, on the same core,
-# and the median of each is compared (a shared machine's load comes and goes).
-# SUMO (the Debian package `sumo`: sumo, netgenerate and tools/randomTrips.py) is
-# skipped when it is not installed; this script installs nothing.
+# Runs the traffic grid benchmark, in both tiers, and the same grid in SUMO side by side,
+# on one core, and prints the figures in vehicle-updates per second and both tiers' ratios
+# to SUMO last.
+#   bench/traffic/compare_sumo.sh [BUILD_DIR] [ROUNDS]    (defaults: build, 5)
+# The grid: 10 x 10 junctions 100 m apart, two-lane roads (one lane each way), a light at
+# every junction with the same plan on both sides (3 s yellow, 6 s green, 2 s all-red per
+# direction), 660 vehicles on long random routes, 1,800 steps of 0.02 s. SUMO gets its
+# routes made beforehand (randomTrips.py with duarouter, outside the timed run) and its
+# departures spread over the first 20 s so that all the vehicles asked for get onto the
+# roads; the figure compared is its own vehicle-updates per second (vehicles running per
+# step, per second of wall time), as ours is. The three run in turn, ROUNDS times each,
+# pinned to the same core, and the medians are compared (a shared machine's load comes and
+# goes). SUMO (the Debian package `sumo`, installed by `make bench-deps`) is skipped when
+# it is not installed; this script installs nothing.
 set -euo pipefail
 
 build=${1:-build}
-rounds=${2:-3}
+rounds=${2:-5}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 [[ "$build" = /* ]] || build="$root/$build"
 bench="$build/tanker_bench"
@@ -27,14 +32,15 @@ fi
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-ours_once() {
-    taskset -c "$core" "$bench" --benchmark_filter="TrafficGridDrive/$vehicles/" --benchmark_format=json 2>/dev/null |
+ours_once() {  # tier: Drive (all under physics) or Far (all in the far tier)
+    taskset -c "$core" "$bench" --benchmark_filter="TrafficGrid$1/$vehicles/" --benchmark_format=json 2>/dev/null |
         python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"][0]; print(round(b["vehicle_updates_per_s"]), round(b["moving_share"], 3))'
 }
 
 export SUMO_HOME=${SUMO_HOME:-/usr/share/sumo}
 have_sumo=1
-if ! command -v sumo >/dev/null || ! command -v netgenerate >/dev/null || [[ ! -f "$SUMO_HOME/tools/randomTrips.py" ]]; then
+if ! command -v sumo >/dev/null || ! command -v netgenerate >/dev/null || ! command -v duarouter >/dev/null ||
+    [[ ! -f "$SUMO_HOME/tools/randomTrips.py" ]]; then
     have_sumo=0
 fi
 
@@ -43,29 +49,33 @@ trap 'rm -rf "$work"' EXIT
 end=$(python3 -c "print($steps * $step_length)")
 if ((have_sumo)); then
     netgenerate --grid --grid.number 10 --grid.length 100 --default.lanenumber 1 \
-        --default-junction-type traffic_light -o "$work/grid.net.xml" >/dev/null 2>&1
-    # All vehicles depart within the first second (0.0015 s apart), each on a route
-    # through 40 waypoints so that none arrives before the end.
-    python3 "$SUMO_HOME/tools/randomTrips.py" -n "$work/grid.net.xml" -o "$work/trips.xml" \
-        -b 0 -e 1 -p 0.0015 --intermediate 40 --seed 1 >/dev/null 2>&1
+        --default-junction-type traffic_light --tls.green.time 6 --tls.yellow.time 3 --tls.allred.time 2 \
+        -o "$work/grid.net.xml" >/dev/null 2>&1
+    # Departures spread over 20 s, each on a route through 40 waypoints so that none
+    # arrives before the end, routed by duarouter now rather than inside the timed run.
+    python3 "$SUMO_HOME/tools/randomTrips.py" -n "$work/grid.net.xml" -o "$work/trips.xml" -r "$work/routes.xml" \
+        -b 0 -e 20 -p "$(python3 -c "print(20 / $vehicles)")" --intermediate 40 --seed 1 >/dev/null 2>&1
 fi
 
 sumo_once() {
     local report
-    report=$(taskset -c "$core" sumo -n "$work/grid.net.xml" -r "$work/trips.xml" --step-length $step_length \
+    report=$(taskset -c "$core" sumo -n "$work/grid.net.xml" -r "$work/routes.xml" --step-length $step_length \
                  --end "$end" --no-step-log --no-warnings --duration-log.statistics \
                  --summary-output "$work/summary.xml" 2>&1)
     grep -oP 'UPS: \K[0-9.]+' <<<"$report" | awk '{printf "%d\n", $1}'
 }
 
-echo "== Tanker: $vehicles vehicles, $steps fixed steps, $rounds rounds on core $core"
+echo "== Tanker: $vehicles vehicles, $steps fixed steps, both tiers, $rounds rounds on core $core"
 ((have_sumo)) && echo "== SUMO $(sumo --version 2>/dev/null | head -1 | awk '{print $NF}'): the same grid, in turn"
-: >"$work/ours"
+: >"$work/near"
+: >"$work/far"
 : >"$work/theirs"
 for ((i = 1; i <= rounds; ++i)); do
-    read -r ups moving < <(ours_once)
-    echo "$ups" >>"$work/ours"
-    line="round $i: Tanker $ups (moving share $moving)"
+    read -r near moving < <(ours_once Drive)
+    read -r far farMoving < <(ours_once Far)
+    echo "$near" >>"$work/near"
+    echo "$far" >>"$work/far"
+    line="round $i: Tanker physics tier $near (moving share $moving), far tier $far (moving share $farMoving)"
     if ((have_sumo)); then
         theirs=$(sumo_once)
         echo "$theirs" >>"$work/theirs"
@@ -73,16 +83,17 @@ for ((i = 1; i <= rounds; ++i)); do
     fi
     echo "$line"
 done
-ours=$(median <"$work/ours")
-echo "Tanker vehicle-updates per second (median): $ours"
+near=$(median <"$work/near")
+far=$(median <"$work/far")
+echo "Tanker vehicle-updates per second (medians): physics tier $near, far tier $far"
 if ((!have_sumo)); then
-    echo "== SUMO is not installed (Debian package 'sumo'): skipped"
+    echo "== SUMO is not installed (Debian package 'sumo', make bench-deps): skipped"
     exit 0
 fi
 theirs=$(median <"$work/theirs")
 running=$(python3 -c "
 import xml.etree.ElementTree as ET
 r = [float(s.get('running')) for s in ET.parse('$work/summary.xml').getroot()]
-print(round(sum(r) / len(r)))")
-echo "SUMO vehicle-updates per second (median): $theirs (on average $running vehicles running)"
-python3 -c "print('== ratio Tanker / SUMO: %.2f' % ($ours / $theirs))"
+print(round(sum(r) / len(r)), round(max(r)))")
+echo "SUMO vehicle-updates per second (median): $theirs (vehicles running: mean and most $running)"
+python3 -c "print('== ratio to SUMO: physics tier %.2f, far tier %.2f' % ($near / $theirs, $far / $theirs))"

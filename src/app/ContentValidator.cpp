@@ -1,11 +1,11 @@
 #include "ContentValidator.h"
 
-#include "autoplay/RoadMap.h"
 #include "engine/Engine.h"
 #include "engine/ResolveContext.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneFile.h"
+#include "nav/RoadMap.h"
 #include "services/MediationSettings.h"
 #include "traffic/TrafficAssets.h"
 

@@ -6,6 +6,7 @@
 #include "ui/PointerInput.h"
 #include "ui/Text.h"
 #include "ui/UILayout.h"
+#include "ui/UiLayoutReport.h"
 #include "vehicle/DeviceTilt.h"
 
 #include <emscripten.h>
@@ -64,4 +65,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tanker_active(const char* path) {
 // The device's roll in degrees, + right, for the "Gyro" steering mode.
 extern "C" EMSCRIPTEN_KEEPALIVE void tanker_tilt(float degrees) {
     if (playing) playing->Service<DeviceTilt>().Report(degrees);
+}
+
+// Every UI element as laid out on the page's canvas now, in the form of `--ui-layout`.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tanker_ui_layout() {
+    static std::string answer;
+    answer = playing ? UiLayoutReport::Json(*playing, playing->Service<PointerInput>().screenSize) : "";
+    return answer.c_str();
 }

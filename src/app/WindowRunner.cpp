@@ -7,10 +7,13 @@
 #include "host/AppServices.h"
 #include "render/ParticleBudget.h"
 #include "render/Renderer.h"
+#include "render/UiRenderer.h"
 #include "render/Window.h"
 #include "store/PlayerPrefs.h"
 #include "ui/AppFocus.h"
+#include "ui/GameButtons.h"
 #include "ui/PointerInput.h"
+#include "ui/UiLayoutReport.h"
 #include "vehicle/VehicleInput.h"
 #include "vehicle/WindowInput.h"
 
@@ -89,7 +92,18 @@ void WindowRunner::Draw() {
     engine.Service<PointerInput>().screenSize = size;
     ApplyGraphics(size.x, size.y);
     renderer->Draw(engine, size.x, size.y);
+    if (PortraitScreen::Shown(size)) return DrawPortraitScreen(size);
     input->DrawControls(*renderer, size);
+}
+
+// A window taller than wide cannot show the game's screens: it asks to be turned, and
+// pauses a mission the first time it does.
+void WindowRunner::DrawPortraitScreen(glm::ivec2 size) {
+    UiRenderer& ui = renderer->overlay();
+    ui.Begin(size.x, size.y);
+    ui.Quad({0, 0, float(size.x), float(size.y)}, glm::vec4(0.05f, 0.07f, 0.10f, 1.0f));
+    ui.Label(PortraitScreen::words, PortraitScreen::TextPixels(size), glm::vec4(1.0f),
+             PortraitScreen::MessageRect(size));
 }
 
 bool WindowRunner::PumpEvents() {
@@ -104,7 +118,13 @@ bool WindowRunner::PumpEvents() {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.Service<AppFocus>().Lost();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.Service<AppFocus>().Gained();
         }
-        input->Handle(event, window->DrawableSize());
+        const glm::ivec2 size = window->DrawableSize();
+        const bool portrait = PortraitScreen::Shown(size);
+        if (portrait && !wasPortrait) GameButtons::Press(engine, GameButtons::pause);
+        wasPortrait = portrait;
+        const bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                             event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN;
+        if (!(portrait && pointer)) input->Handle(event, size);
     }
     return open;
 }
@@ -166,6 +186,22 @@ int WindowRunner::Screenshot(const std::string& scene, double seconds, const std
         return 2;
     }
     DevLog::Info("Screenshot of {} after {} s written to {}", scene, seconds, png);
+    return 0;
+}
+
+int WindowRunner::ScreenshotAfter(const std::function<int()>& run, const std::string& png) {
+    if (!Open("", false)) return 2;
+    const int code = run();
+    if (code != 0) return code;
+    PumpEvents();
+    engine.drawHook = [this] { Draw(); };
+    engine.Frame();
+    const glm::ivec2 size = window->DrawableSize();
+    if (!Renderer::WritePng(png, Renderer::ReadPixels(size.x, size.y), size.x, size.y)) {
+        DevLog::Error("Screenshot: cannot write {}", png);
+        return 2;
+    }
+    DevLog::Info("Screenshot after the scenario written to {}", png);
     return 0;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +30,9 @@ public:
     // Plays `scene` in real time until the window is closed or the game quits.
     int Play(const std::string& scene);
     // Runs `seconds` of game time in fixed 1/60 s frames, then writes the frame to `png`.
+    // Runs `run` (a scenario) in the window without drawing, then writes the next frame
+    // to `png`; `run`'s exit code when it fails.
+    int ScreenshotAfter(const std::function<int()>& run, const std::string& png);
     int Screenshot(const std::string& scene, double seconds, const std::string& png);
     // Draws `frames` frames as fast as it can (no vsync) and prints the frame-time
     // percentiles.
@@ -36,6 +41,8 @@ public:
 private:
     bool Open(const std::string& scene, bool vsync);
     void Draw();
+    void DrawPortraitScreen(glm::ivec2 size);
+    bool wasPortrait = false;
     // The graphics setting of the profile ("Graphics": 1 high, 0 low; without it, high on
     // screens of at least 1024 x 600 pixels (CSS pixels in a browser), low on smaller ones)
     // applied to the renderer and the particles.

@@ -12,6 +12,10 @@
 #include "scenario/ScenarioRunner.h"
 #include "store/PlayerPrefs.h"
 #include "ui/ProfileNotice.h"
+#include "ui/UiLayoutReport.h"
+#include "vehicle/DrivenVehicle.h"
+#include "vehicle/SteeringSettings.h"
+#include "vehicle/TouchLayout.h"
 
 #include <CLI/CLI.hpp>
 
@@ -43,7 +47,40 @@ struct Options {
     std::string validateDir;
     bool allowUnsaved = false;
     bool stdoutClosed = false;  // standard output was closed when the game started
+    std::string uiLayout;
+    std::vector<glm::ivec2> uiSizes;
 };
+
+// "640x360,1280x720" into sizes; false (with a message) on anything else.
+bool ReadUiSizes(Options& o) {
+    std::string rest = o.uiLayout;
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        glm::ivec2 size;
+        if (!UiLayoutReport::ParseSize(rest.substr(0, comma), size)) {
+            std::cerr << "--ui-layout: expected WIDTHxHEIGHT[,WIDTHxHEIGHT...], got " << o.uiLayout << "\n";
+            return false;
+        }
+        o.uiSizes.push_back(size);
+        rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    }
+    return true;
+}
+
+// One line of JSON per size: the UI as laid out on a window of that size, the on-screen
+// driving controls listed while a truck is driven and the game runs, whatever the input.
+void PrintUiLayout(Engine& engine, const Options& o) {
+    const bool driving = engine.clock.timeScale > 0.0f && engine.FindObjectOfType<DrivenVehicle>() != nullptr;
+    for (glm::ivec2 size : o.uiSizes) {
+        std::vector<UiLayoutReport::Extra> touch;
+        if (driving) {
+            for (auto& [name, rect] : TouchLayout(size).Controls(SteeringSettings::mode(engine))) {
+                touch.push_back({"/TouchControls/" + name, rect});
+            }
+        }
+        std::cout << UiLayoutReport::Json(engine, size, touch) << "\n";
+    }
+}
 
 // Standard input, output and error closed at start would hand their numbers to the
 // next files opened (the store, the log), and results would be written into those:
@@ -140,9 +177,15 @@ int Autoplay(Engine& engine, const Options& o, bool windowed) {
 int Run(Engine& engine, const Options& o, bool windowed) {
     // Stored first, so that the autoplay and scenarios draw on the setting asked for too.
     if (!o.graphics.empty()) PlayerPrefs::SetInt(engine, "Graphics", o.graphics == "high" ? 1 : 0);
+    if (!o.scenario.empty() && windowed) {
+        WindowRunner window(engine);
+        return window.ScreenshotAfter([&] { return ScenarioRunner(engine).RunFile(o.scenario); }, o.screenshot);
+    }
     if (!o.scenario.empty()) {
         ScenarioRunner runner(engine);
-        return runner.RunFile(o.scenario);
+        const int code = runner.RunFile(o.scenario);
+        if (code == 0) PrintUiLayout(engine, o);
+        return code;
     }
     if (o.autoplay || o.autoplayMission > 0) return Autoplay(engine, o, windowed);
     std::string scene = o.scene;
@@ -156,7 +199,9 @@ int Run(Engine& engine, const Options& o, bool windowed) {
     if (!windowed) {
         if (!o.headless) DevLog::Warn("No display: playing headless");
         HeadlessRunner runner(engine);
-        return runner.Run(scene, o.seconds, o.speed == "realtime");
+        const int code = runner.Run(scene, o.seconds, o.speed == "realtime");
+        if (code == 0) PrintUiLayout(engine, o);
+        return code;
     }
     WindowRunner window(engine);
     if (!o.screenshot.empty()) return window.Screenshot(scene, o.seconds, o.screenshot);
@@ -171,7 +216,7 @@ int Play(const Options& o) {
     Engine engine;
     engine.random.Seed(o.seed);
     DevLog::StampWith(&engine.clock);
-    DevLog::SetConsole(true);
+    DevLog::SetConsole(o.uiSizes.empty());  // the layout alone goes to the output
     std::string error;
     if (!o.log.empty() && !DevLog::SetFile(o.log, error)) {
         std::cerr << "Cannot write the log file: " << error << "\n";
@@ -182,7 +227,10 @@ int Play(const Options& o) {
         return 2;
     }
     const bool autoplay = o.autoplay || o.autoplayMission > 0;
-    const bool windowed = !o.headless && o.scenario.empty() && Window::DisplayAvailable();
+    // A scenario plays headless, or in a window to end in a screenshot; the layout is
+    // worked out headless.
+    const bool windowed =
+        !o.headless && o.uiSizes.empty() && (o.scenario.empty() || !o.screenshot.empty()) && Window::DisplayAvailable();
     if (!windowed && (!o.screenshot.empty() || o.benchFrames > 0)) {
         std::cerr << "--screenshot and --bench-frames need a display (try xvfb-run)\n";
         return 2;
@@ -265,20 +313,25 @@ int main(int argc, char** argv) {
     app.add_option("--content", o.content, "Content folder (default: found from the current folder or the binary)")
         ->check(nonEmpty & CLI::ExistingDirectory);
     app.add_option("--log", o.log, "Also write the developer log to this file")->check(nonEmpty);
+    CLI::Option* uiLayout =
+        app.add_option("--ui-layout", o.uiLayout,
+                       "After the run (--scene and --seconds, or --scenario), print every UI element's screen "
+                       "rectangle as JSON for a window of WIDTHxHEIGHT (a comma-separated list: one line each)")
+            ->check(nonEmpty);
     CLI::App* validate = app.add_subcommand("validate", "Load every scene and template and list every problem");
     validate->add_option("dir", o.validateDir, "Content folder (default: content)")->check(nonEmpty);
 
     // One mode a run: a scenario, the bot, a scene's run, a screenshot or a bench.
     Exclusive({scenario, autoplay, autoplayMission, bench});
     Exclusive({scenario, scene});
-    Exclusive({scenario, screenshot});
+    uiLayout->excludes(screenshot)->excludes(bench)->excludes(autoplay)->excludes(autoplayMission);
     Exclusive({bench, screenshot});
     headless->excludes(screenshot)->excludes(bench);
     autoplay->excludes(scene);
     autoplayMission->excludes(scene);
     skipIntros->excludes(scenario)->excludes(bench);
-    for (CLI::Option* mode :
-         {headless, scene, secondsOption, screenshot, bench, speed, scenario, autoplay, autoplayMission, skipIntros}) {
+    for (CLI::Option* mode : {headless, scene, secondsOption, screenshot, bench, speed, scenario, autoplay,
+                              autoplayMission, skipIntros, uiLayout}) {
         validate->excludes(mode);
     }
 
@@ -291,6 +344,7 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
+    if (!o.uiLayout.empty() && !ReadUiSizes(o)) return 2;
     if (o.content.empty()) o.content = LocateContent(argv[0]);
     if (validate->parsed())
         return Finish(nullptr, Validate(o.validateDir.empty() ? o.content : o.validateDir), o, false);

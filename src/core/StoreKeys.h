@@ -29,6 +29,8 @@ inline constexpr const char* Level = "Level";
 // The daily reward's saved state: the date text (string) and the current item.
 inline constexpr const char* FutureDate = "FutureDate";
 inline constexpr const char* CurrentItem = "CurrentItem";
+// 1 once a player has been shown the first-time hints on walking and driving.
+inline constexpr const char* FirstDriveHints = "FirstDriveHints";
 // The consent screen's state.
 inline constexpr const char* TermsShown = "TermsShown";
 inline constexpr const char* userConsent = "userConsent";

@@ -19,6 +19,7 @@ public:
     Ref<GameObject> gameWinScreen;  // the same object as AllStuff.gameWin_Screen
     Ref<GameObject> gameOverScreen;
     Ref<GameObject> rateUs_Screen;  // the same object as AllStuff.Rate_Panel
+    Ref<Text> failReason;           // why the mission was lost, on the mission-failed screen
     int32_t temp = 0;               // last rating stage written (3 after "Rate")
     int32_t totalCoins = 0;         // "Gold" when the screen started
 

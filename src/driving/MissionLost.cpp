@@ -1,5 +1,7 @@
 #include "MissionLost.h"
 
+#include "ui/Text.h"
+
 #include "GameScreen.h"
 #include "PlayerSelection.h"
 #include "audio/AudioPlayer.h"
@@ -30,7 +32,7 @@ void CoverDriving(const Sequence& s) {
     s.Fade(UIFader::FadeOut, 1.0f, 0.0f);
 }
 
-void ShowFailScreen(const Sequence& s, bool disablePlayerSelection) {
+void ShowFailScreen(const Sequence& s, bool disablePlayerSelection, const std::string& reason) {
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
     PlayLoseMusic(s);
     LevelManager* levels = s.Need<LevelManager>();
@@ -40,6 +42,9 @@ void ShowFailScreen(const Sequence& s, bool disablePlayerSelection) {
         s.Hide(&PlayerSelection::activePlayer);
     }
     s.Show(&GameScreen::gameOverScreen);
+    if (GameScreen* screen = s.Need<GameScreen>()) {
+        if (Text* text = screen->failReason.Get()) text->text = reason;
+    }
     if (levels) {
         levels->GameOver(true);
         levels->GameWin(false);

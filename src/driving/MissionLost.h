@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class Sequence;
 
 // The two steps every lost mission goes through (time-out, wreck, water, empty tank),
@@ -15,6 +17,7 @@ void CoverDriving(const Sequence& s);
 // root and the player truck, shows the mission-failed screen and sets the outcome
 // flags (GameOver true, GameWin false). With `disablePlayerSelection` the player truck
 // component is disabled first, which stops the speed readout and the bonus objectives.
-void ShowFailScreen(const Sequence& s, bool disablePlayerSelection);
+// `reason` (why the mission was lost) goes on the screen's `GameScreen.failReason`.
+void ShowFailScreen(const Sequence& s, bool disablePlayerSelection, const std::string& reason);
 
 }  // namespace MissionLost

@@ -92,7 +92,7 @@ Routine Timer::GameEnd() {
     // A truck that reached its finish just before the clock ran out has won by now:
     // the mission ends once, the way it was decided first.
     if (const LevelManager* levels = s.Need<LevelManager>(); levels && levels->GameWin()) co_return;
-    MissionLost::ShowFailScreen(s, false);
+    MissionLost::ShowFailScreen(s, false, "Time ran out before the delivery.");
     DevLog::Info("GameOver");
 }
 

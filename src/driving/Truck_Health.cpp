@@ -41,7 +41,7 @@ void Truck_Health::OnTriggerEnter(Collider& other) {
     if (tag == "HitAble") {
         OnHit();
     } else if (tag == "Water") {
-        StartRoutine(GameEnd());
+        StartRoutine(GameEnd("The truck went into the water."));
     }
 }
 
@@ -69,7 +69,7 @@ void Truck_Health::OnHit() {
         if (gauge->fillAmount() > interval * 0.01f) return;
     }
     gauge->SetFillAmount(0.0f);
-    StartRoutine(GameEnd());
+    StartRoutine(GameEnd("The truck is wrecked: too many crashes."));
 }
 
 void Truck_Health::LateUpdate() {
@@ -90,12 +90,12 @@ Routine Truck_Health::GameEnd2() {
     s.Show(&AllStuff::lowFuelMessage);
     co_await Wait(0.8f);
     s.Hide(&AllStuff::lowFuelMessage);
-    StartRoutine(GameEnd());
+    StartRoutine(GameEnd("The tank ran dry."));
 }
 
-Routine Truck_Health::GameEnd() {
+Routine Truck_Health::GameEnd(std::string reason) {
     const Sequence s(*this);
     MissionLost::CoverDriving(s);
     co_await WaitReal(1.2f);
-    MissionLost::ShowFailScreen(s, true);
+    MissionLost::ShowFailScreen(s, true, reason);
 }

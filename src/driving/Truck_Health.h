@@ -3,6 +3,8 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
+#include <string>
+
 class Image;
 class VehicleController;
 
@@ -30,5 +32,5 @@ public:
 private:
     void OnHit();
     Routine GameEnd2();
-    Routine GameEnd();
+    Routine GameEnd(std::string reason);
 };

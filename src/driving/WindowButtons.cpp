@@ -1,6 +1,6 @@
 // Tells the window which of the driving screen's controls its keys and focus loss
-// press: the button that asks the in-level screens for "Pause", a button that
-// changes the camera, and the horn.
+// press: the button that asks the in-level screens for "Pause" (or "Resume" when the
+// pause screen is up), a button that changes the camera, the offered reset and the horn.
 #include "driving/Horn.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -33,11 +33,19 @@ Button* FindActiveButton(const Engine& engine, const Match& match) {
     return nullptr;
 }
 
+// Matches a button bound to the in-level screens' entry point with `name`.
+auto ScreenButton(const char* name) {
+    return [name](const BindingList::Binding& b) {
+        return b.operation == "ButtonInput" && b.arg && b.arg->IsString() && b.arg->AsString() == name;
+    };
+}
+
 const bool hooked = [] {
-    GameButtons::pause = [](Engine& engine) {
-        return FindActiveButton(engine, [](const BindingList::Binding& b) {
-            return b.operation == "ButtonInput" && b.arg && b.arg->IsString() && b.arg->AsString() == "Pause";
-        });
+    GameButtons::pause = [](Engine& engine) { return FindActiveButton(engine, ScreenButton("Pause")); };
+    GameButtons::resume = [](Engine& engine) { return FindActiveButton(engine, ScreenButton("Resume")); };
+    GameButtons::reset = [](Engine& engine) {
+        return FindActiveButton(
+            engine, [](const BindingList::Binding& b) { return b.typeName == "TruckReset" && b.operation == "Reset"; });
     };
     GameButtons::camera = [](Engine& engine) {
         return FindActiveButton(

@@ -1,5 +1,7 @@
 #include "Truck_Selection.h"
 
+#include "ui/Text.h"
+
 #include "MouseDragRotate.h"
 #include "TopBar.h"
 #include "audio/AudioPlayer.h"
@@ -119,6 +121,12 @@ void Truck_Selection::ChangeSprite() {
     const Sequence s(*this);
     s.Hide(&Truck_Selection::borderImg, car_Previous_Id);
     s.Show(&Truck_Selection::borderImg, car_Current_Id);
+    // The frame marks the truck looked at; its tick only one that can be driven.
+    if (GameObject* border = s.Element(&Truck_Selection::borderImg, car_Current_Id)) {
+        for (const auto& part : border->children()) {
+            if (part->name == "Tick") part->SetActive(!IsLocked(car_Current_Id));
+        }
+    }
     s.Hide(&Truck_Selection::trucks, car_Previous_Id);
     s.Hide(&Truck_Selection::truckModel, car_Previous_Id);
     s.Show(&Truck_Selection::trucks, car_Current_Id);
@@ -137,6 +145,14 @@ void Truck_Selection::PutPriceTag(int truck) {
     Image* price = s.Need(parts.empty() ? nullptr : parts.front()->GetComponent<Image>());
     if (!price) return;
     if (const Sprite* tag = s.Element(&Truck_Selection::priceTag, truck - 1)) price->sprite = *tag;
+    // The button names its price too: "Buy 1000".
+    const std::vector<int32_t>& prices = data ? data->Save.ItemsAmount : std::vector<int32_t>{};
+    for (const auto& part : parts) {
+        Text* label = part->name == "Label" ? part->GetComponent<Text>() : nullptr;
+        if (label && truck >= 0 && static_cast<size_t>(truck) < prices.size()) {
+            label->text = "Buy " + std::to_string(prices[static_cast<size_t>(truck)]);
+        }
+    }
 }
 
 void Truck_Selection::ShowPurchased(int id) {

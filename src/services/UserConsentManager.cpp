@@ -15,6 +15,7 @@ const auto table = TypeTable<UserConsentManager>("UserConsentManager")
                        .Field("TermsPanel", &UserConsentManager::TermsPanel)
                        .Field("PrivacyButton", &UserConsentManager::PrivacyButton)
                        .Field("Background", &UserConsentManager::Background)
+                       .Field("loadingLabel", &UserConsentManager::loadingLabel)
                        .Operation("OnClickYes", &UserConsentManager::OnClickYes)
                        .Operation("OnClickNo", &UserConsentManager::OnClickNo)
                        .Operation("ShowTermsPanel", &UserConsentManager::ShowTermsPanel)
@@ -60,6 +61,8 @@ void UserConsentManager::ShowTermsPanel() { Sequence(*this).Show(&Self::TermsPan
 
 void UserConsentManager::LoadNextScene() {
     Engine& engine = this->engine();
+    // Not under the question: only once there is something to wait for.
+    if (GameObject* label = loadingLabel.Get()) label->SetActive(true);
     AdNetwork::Get(engine).Initialize(MediationSettings::Of(engine).userConsent,
                                       [&engine] { WayfarerAdsHelperClass::LoadAllAds(engine); });
     Invoke([this] { Loading(); }, startToNextScene);

@@ -16,6 +16,7 @@ public:
     Ref<GameObject> TermsPanel;     // the question with its yes and no buttons
     Ref<GameObject> PrivacyButton;  // offers the question again outside the first scene
     Ref<GameObject> Background;     // the first scene's backdrop
+    Ref<GameObject> loadingLabel;   // "Loading...", shown once the next scene is on its way
 
     static constexpr float answerDelay = 1.0f;    // seconds of game time from an answer to the start
     static constexpr float answeredDelay = 2.0f;  // ... from the scene's start on a later launch

@@ -91,8 +91,9 @@ void ES_AI_Speed_regulator::IndexLanes() {
     }
 }
 
-int ES_AI_Speed_regulator::CarAhead(const Footprint& car, const ES_AI_Traffic_Controller* self, float reach,
-                                    float& gap) const {
+template <class Heads>
+int ES_AI_Speed_regulator::NearestInLane(const Footprint& car, const ES_AI_Traffic_Controller* self, float reach,
+                                         float& gap, Heads heads) const {
     int found = -1;
     gap = std::numeric_limits<float>::infinity();
     // The cells under the road ahead: from the car's centre to `reach` beyond its front,
@@ -110,9 +111,7 @@ int ES_AI_Speed_regulator::CarAhead(const Footprint& car, const ES_AI_Traffic_Co
                 const ES_AI_Traffic_Controller* other = Entry(it->second);
                 if (!other || other == self) continue;
                 const Footprint& box = laneBoxes[static_cast<size_t>(it->second)];
-                // Only a car going its way leads it: two crossing or meeting in a junction
-                // would each wait for the other for good.
-                if (glm::dot(box.forward, car.forward) < sameWayAhead) continue;
+                if (!heads(glm::dot(box.forward, car.forward))) continue;
                 const float g = LaneGap(car, box, reach, laneMargin);
                 if (g < gap) {
                     gap = g;
@@ -122,6 +121,18 @@ int ES_AI_Speed_regulator::CarAhead(const Footprint& car, const ES_AI_Traffic_Co
         }
     }
     return found;
+}
+
+int ES_AI_Speed_regulator::CarAhead(const Footprint& car, const ES_AI_Traffic_Controller* self, float reach,
+                                    float& gap) const {
+    // Only a car going its way leads it: two crossing or meeting in a junction would each
+    // wait for the other for good.
+    return NearestInLane(car, self, reach, gap, [](float cosine) { return cosine >= sameWayAhead; });
+}
+
+bool ES_AI_Speed_regulator::OncomingFree(const Footprint& lane, float reach) const {
+    float gap = 0.0f;
+    return NearestInLane(lane, nullptr, reach, gap, [](float cosine) { return cosine <= -sameWayAhead; }) < 0;
 }
 
 void ES_AI_Speed_regulator::AssignTiers() {
@@ -178,17 +189,29 @@ Footprint ES_AI_Speed_regulator::FootprintOf(const BoxCollider& collider) {
 }
 
 float ES_AI_Speed_regulator::GapToOtherVehicles(const Footprint& car, float reach) const {
-    float nearest = std::numeric_limits<float>::infinity();
+    float gap = 0.0f;
+    OtherVehicleAhead(car, reach, gap);
+    return gap;
+}
+
+const BoxCollider* ES_AI_Speed_regulator::OtherVehicleAhead(const Footprint& car, float reach, float& gap,
+                                                            const BoxCollider* ignore) const {
+    gap = std::numeric_limits<float>::infinity();
+    const BoxCollider* found = nullptr;
     for (const auto& ref : otherVehicles) {
         const BoxCollider* box = ref.Get();
-        if (!box || !box->gameObject().activeInHierarchy()) continue;
+        if (!box || box == ignore || !box->gameObject().activeInHierarchy()) continue;
         const Footprint other = FootprintOf(*box);
         // Where each stands in the other's way (crossing in a junction), the vehicle waits
         // for the car, which drives on out of its way.
         if (std::isfinite(LaneGap(other, car, reach, laneMargin))) continue;
-        nearest = std::min(nearest, LaneGap(car, other, reach, laneMargin));
+        const float g = LaneGap(car, other, reach, laneMargin);
+        if (g < gap) {
+            gap = g;
+            found = box;
+        }
     }
-    return nearest;
+    return found;
 }
 
 void ES_AI_Speed_regulator::Update() {

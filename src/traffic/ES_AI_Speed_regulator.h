@@ -60,10 +60,17 @@ public:
     // active in its scene, unless the car stands in that vehicle's way as well (then the
     // vehicle waits for the car). Infinity when there is none within `reach`.
     float GapToOtherVehicles(const Footprint& car, float reach) const;
+    // The same vehicle itself (or null) and the free road to it; `ignore` (a vehicle the
+    // car is driving round) does not count.
+    const BoxCollider* OtherVehicleAhead(const Footprint& car, float reach, float& gap,
+                                         const BoxCollider* ignore = nullptr) const;
     // The traffic car nearest ahead of `car` in its lane within `reach` and heading its way
     // (within 60 degrees): its table index, or -1, and the free road to it, from the lane
     // index made at the start of the step.
     int CarAhead(const Footprint& car, const ES_AI_Traffic_Controller* self, float reach, float& gap) const;
+    // Whether no traffic car heading the other way (within 60 degrees of the opposite of
+    // `lane`'s heading) lies within `reach` ahead of `lane` across its width.
+    bool OncomingFree(const Footprint& lane, float reach) const;
 
     // Whether any vehicle but `self` (traffic cars and drivable vehicles) is in the way
     // of `turn`.
@@ -77,6 +84,11 @@ private:
     void DropMissingSpawnPoints();
     GameObject* Spawn(const Template& prefab, GameObject& node, int slot);
     void IndexPositions() const;
+    // The nearest car of the lane index ahead of `car` within `reach` whose heading passes
+    // `heads` (its cosine to `car`'s heading), and the free road to it; -1 when none.
+    template <class Heads>
+    int NearestInLane(const Footprint& car, const ES_AI_Traffic_Controller* self, float reach, float& gap,
+                      Heads heads) const;
     void FindOtherVehicles();
     void IndexLanes();
     void AssignTiers();

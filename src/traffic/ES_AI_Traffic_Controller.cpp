@@ -94,6 +94,15 @@ const auto table = TypeTable<C>("ES_AI_Traffic_Controller")
                        .Operation("ShuffleOverTakeIndex", &C::ShuffleOverTakeIndex);
 
 constexpr float vehicleAheadReach = 40.0f;  // metres of road ahead a car watches for other vehicles
+// Driving round a standing vehicle (m, m/s): the free road it wants in the other lane, how
+// far beside the vehicle's side it drives, and the speed below which a vehicle stands.
+constexpr float passClearRoad = 80.0f;
+constexpr float passBeside = 2.2f;
+constexpr float standingSpeed = 0.5f;
+constexpr int passPoints = 4;
+constexpr float passPointReach = 2.5f;
+constexpr float passTouchGap = 0.8f;
+constexpr float passOutSpeed = 12.0f;  // speed units, while pulling out from behind it
 
 // The far tier's following model (m, s, m/s²) and the wheelbase its turns assume.
 constexpr float farLookAhead = 60.0f;
@@ -207,6 +216,7 @@ void ES_AI_Traffic_Controller::OnTriggerEnter(Collider& other) {
     if (volume.tag == "TrafficLight") {
         capespeed = true;
         m_currenttrafficlight = volume.GetComponent<ES_TrafficLight_Controller>();
+        junctionLight = m_currenttrafficlight;
     }
     if (volume.tag == "SpeedLimit") {
         if (auto* limit = volume.GetComponent<ES_SetSpeedLimit>()) {
@@ -255,6 +265,12 @@ void ES_AI_Traffic_Controller::CarSpeed() {
 }
 
 void ES_AI_Traffic_Controller::ApplySteer() {
+    if (IsOverTaking && passedBody) {
+        TrafficSituation situation;
+        situation.steerTarget = transform().InverseTransformPoint(PassPoint(currrentovertakenode));
+        targetangle = TrafficRules::Steer(situation, *this, targetangle);
+        return;
+    }
     const GameObject* target = nullptr;
     if (!IsOverTaking) {
         target = CurrentNode();
@@ -360,6 +376,7 @@ void ES_AI_Traffic_Controller::ShufflePath() {
         if (GameObject* branch = list[static_cast<size_t>(DecisionIndex)].Get()) {
             path = branch;
             currentnode = 0;
+            junctionLight = nullptr;  // through the junction
         } else {
             ReportOnce(branchReported, node->Path() + ": ESExtrudePath.Extrudedpath entry");
         }
@@ -434,20 +451,83 @@ void ES_AI_Traffic_Controller::SensorStage() {
 }
 
 void ES_AI_Traffic_Controller::VehicleAheadStage() {
+    PassProgress();
     const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
     const BoxCollider* box = body.Get();
     TrafficSituation situation;
     situation.speed = currentspeed;
+    situation.overtaking = IsOverTaking;
+    situation.inOvertakeZone = doOvertake;
+    situation.inLightZone = static_cast<bool>(m_currenttrafficlight);
+    const BoxCollider* ahead = nullptr;
     if (spawner && box) {
-        const float gap = spawner->GapToOtherVehicles(ES_AI_Speed_regulator::FootprintOf(*box), vehicleAheadReach);
-        situation.hasBodyAhead = std::isfinite(gap);
-        situation.bodyGap = gap;
+        const Footprint mine = ES_AI_Speed_regulator::FootprintOf(*box);
+        ahead = spawner->OtherVehicleAhead(mine, vehicleAheadReach, situation.bodyGap);
+        // The vehicle it drives round still stops it short of touching it.
+        if (ahead && ahead == passedBody.Get() && situation.bodyGap >= passTouchGap) {
+            ahead = spawner->OtherVehicleAhead(mine, vehicleAheadReach, situation.bodyGap, ahead);
+        }
+        situation.hasBodyAhead = ahead != nullptr;
+        if (ahead && situation.bodyGap < TrafficRules::passBodyReach && doOvertake) {
+            const RigidBody* rb = ahead->gameObject().GetComponent<RigidBody>();
+            situation.bodyStanding = !rb || glm::length(rb->velocity()) < standingSpeed;
+            // The other lane beside the vehicle, from here on.
+            Footprint lane = mine;
+            const float side = S_OvertakePath == "Right" ? 1.0f : -1.0f;
+            lane.centre +=
+                mine.right * (side * (ES_AI_Speed_regulator::FootprintOf(*ahead).halfWidth + passBeside + 1.0f));
+            lane.halfWidth = 2.5f;
+            situation.oncomingFree = situation.bodyStanding && spawner->OncomingFree(lane, passClearRoad);
+        }
+    }
+    if (TrafficRules::StartPassBody(situation)) {
+        passedBody = const_cast<BoxCollider*>(ahead);
+        passedFrom = ES_AI_Speed_regulator::FootprintOf(*ahead);
+        IsOverTaking = true;
+        currrentovertakenode = 0;
+        if (R_brake_body) {
+            ReleaseBrake();
+            R_brake_body = false;
+        }
+        return;
     }
     Hold(TrafficRules::BodyBrake(situation), R_brake_body, true);
 }
 
+void ES_AI_Traffic_Controller::PassProgress() {
+    if (!passedBody) return;
+    if (!IsOverTaking) {  // the overtake was called off
+        passedBody = nullptr;
+        return;
+    }
+    // Round a standing vehicle slowly, whatever limit the zone has, and slower still while
+    // pulling out from behind it.
+    topspeed = std::min({startspeed, smoothtargetspeed, currrentovertakenode < 1 ? passOutSpeed : smoothtargetspeed});
+    if (glm::distance(transform().position(), PassPoint(currrentovertakenode)) >= passPointReach) return;
+    if (currrentovertakenode + 1 >= passPoints) {
+        EndOverTake();  // round it
+        topspeed = startspeed;
+    } else {
+        ++currrentovertakenode;
+    }
+}
+
+glm::vec3 ES_AI_Traffic_Controller::PassPoint(int index) const {
+    const Footprint& f = passedFrom;
+    // Out beside it, along it, back in ahead of it: on the side the car's path overtakes.
+    const float side = S_OvertakePath == "Right" ? 1.0f : -1.0f;
+    const float beside = side * (f.halfWidth + passBeside);
+    const float along[passPoints] = {-f.halfLength + 1.0f, f.halfLength + 3.0f, f.halfLength + 10.0f,
+                                     f.halfLength + 18.0f};
+    const float out[passPoints] = {1.0f, 1.0f, 0.5f, 0.0f};
+    const int i = std::clamp(index, 0, passPoints - 1);
+    const glm::vec3 p = f.centre + f.forward * along[i] + f.right * (beside * out[i]);
+    return {p.x, transform().position().y, p.z};
+}
+
 void ES_AI_Traffic_Controller::JunctionStage() {
-    const ES_TrafficLight_Controller* light = m_currenttrafficlight.Get();
+    const bool inZone = static_cast<bool>(m_currenttrafficlight);
+    const ES_TrafficLight_Controller* light = inZone ? m_currenttrafficlight.Get() : junctionLight.Get();
     const ES_AI_Speed_regulator* spawner = m_speedregulator.Get();
     const GameObject* end = nodes.empty() ? nullptr : nodes.back().Get();
     TrafficSituation situation;
@@ -455,14 +535,20 @@ void ES_AI_Traffic_Controller::JunctionStage() {
     if (light && spawner && end) {
         situation.inLightZone = true;
         situation.lightPhase = light->mincounter;
+        const bool go = TrafficRules::LightGo(situation);
         const Transform& t = transform();
         const glm::vec3 position = t.position();
-        if (TrafficRules::LightGo(situation) && LeftTurn::TurnsLeft(position, t.right(), end->transform.position())) {
-            const LeftTurn turn{light->transform().position(), t.forward(), t.right()};
+        const Transform& l = light->transform();
+        const LeftTurn turn{l.position(), l.forward(), l.right()};
+        const glm::vec3 waitPoint = turn.stopLine + turn.forward * LeftTurn::waitInside;
+        const float toWait = glm::dot(waitPoint - position, turn.forward);
+        // Past the line it waits on while its light lets it go; on red it turns. Once past
+        // its waiting point it has set out and turns whatever comes.
+        if (go && toWait > 0.0f && LeftTurn::TurnsLeft(position, t.right(), end->transform.position())) {
             situation.junctionAhead = true;
-            situation.junctionDistance = glm::distance(position, turn.stopLine);
+            situation.junctionDistance = toWait;
             // Farther out it would not wait yet: the traffic is looked at only near the line.
-            situation.junctionConflict = situation.junctionDistance < stoppingdist && spawner->AnyInTheWay(turn, this);
+            situation.junctionConflict = toWait < stoppingdist && spawner->AnyInTheWay(turn, this);
         }
     }
     Hold(TrafficRules::YieldBrake(situation, *this), R_brake_yield, true);
@@ -478,6 +564,7 @@ void ES_AI_Traffic_Controller::TrackedVehicleStage() {
     dot = glm::dot(offset, rotation * glm::vec3(0, 0, 1));
     sidedot = glm::dot(offset, rotation * glm::vec3(1, 0, 0));
     if (!IsOverTaking) FollowingRule(*tracked);
+    if (passedBody) return;  // driving round a standing vehicle (PassProgress sets its limit)
     TrafficSituation situation;
     situation.overtaking = IsOverTaking;
     topspeed = TrafficRules::CruiseLimit(situation, *this);
@@ -558,6 +645,7 @@ GameObject* ES_AI_Traffic_Controller::OverTakeTarget() const {
 void ES_AI_Traffic_Controller::EndOverTake() {
     IsOverTaking = false;
     currrentovertakenode = 0;
+    passedBody = nullptr;
 }
 
 ES_AI_Traffic_Controller* ES_AI_Traffic_Controller::TableEntry(int index) const {
@@ -618,7 +706,8 @@ void ES_AI_Traffic_Controller::LaneLeaderStage() {
 void ES_AI_Traffic_Controller::FarMove() {
     const float dt = Clock::fixedStep;
     const float limit = (capespeed ? smoothtargetspeed : topspeed) / speedUnitsPerMetrePerSecond;
-    const float v = farSpeed;
+    // The limit holds at once, as CarSpeed holds it under physics.
+    const float v = std::min(farSpeed, std::max(limit, 0.0f));
     // Intelligent-driver following: free-road acceleration toward the limit, less the
     // interaction with the car ahead; braking rules brake at least as hard as the wheels do.
     float a = farAcceleration * (1.0f - std::pow(v / std::max(limit, 0.1f), 4.0f));
@@ -630,8 +719,7 @@ void ES_AI_Traffic_Controller::FarMove() {
         a -= farAcceleration * ratio * ratio;
     }
     if (Isbraking) a = std::min(a, -farRuleBraking);
-    if (v > limit) a = std::min(a, (limit - v) / dt);
-    farSpeed = std::clamp(v + std::max(a, -farHardestBraking) * dt, 0.0f, std::max(limit, v));
+    farSpeed = std::clamp(v + std::max(a, -farHardestBraking) * dt, 0.0f, std::max(limit, 0.0f));
     // The heading turns as a car's would with its front wheels at the steered angle (a
     // bicycle's turn), level on the road.
     Transform& t = transform();

@@ -1,4 +1,5 @@
 #pragma once
+#include "LaneGap.h"
 #include "TrafficDecision.h"
 #include "TrafficSettings.h"
 #include "TrafficState.h"
@@ -96,14 +97,19 @@ private:
     void TrafficLightStage();
     void SensorStage();
     // Brakes for the nearest vehicle ahead in the lane that is no traffic car (the
-    // player's truck): those are found by the spawner, not by the sensor rays.
+    // player's truck): those are found by the spawner, not by the sensor rays. Where
+    // overtaking is allowed it drives round one standing still instead, along points
+    // beside it (PassPoint), as it passes a traffic car along that car's overtaking nodes.
     void VehicleAheadStage();
+    void PassProgress();
+    glm::vec3 PassPoint(int index) const;
     void FarStep();
     // In place of the sensor rays: the car ahead in the lane index becomes the tracked one.
     void LaneLeaderStage();
     void FarMove();
     // Turning left on a yellow or green light, gives way to oncoming traffic and to
-    // traffic still crossing the junction.
+    // traffic still crossing the junction, waiting just inside the junction; once its light
+    // is red it turns.
     void JunctionStage();
     void TrackedVehicleStage();
     void FollowingRule(const ES_AI_Traffic_Controller& tracked);
@@ -125,6 +131,10 @@ private:
     Ref<GameObject> extrudedNode;
     Ref<ESExtrudePath> nodeBranches;
     Ref<BoxCollider> body;
+    // The light of the junction the car has driven into, kept until it takes its next path.
+    Ref<ES_TrafficLight_Controller> junctionLight;
+    Ref<BoxCollider> passedBody;                 // the vehicle being driven round, while overtaking it
+    Footprint passedFrom;                        // where it stood when the car set out round it
     bool promoted = false;                       // back under physics since this step: its speed is given to the body
     float leaderGap = 0.0f, leaderSpeed = 0.0f;  // m, m/s, in the far tier
     bool pathTypeReported = false, branchesReported = false, branchReported = false;

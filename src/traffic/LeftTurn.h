@@ -13,6 +13,11 @@ struct LeftTurn {
     static constexpr float oncomingReach = 40.0f;      // beyond the junction, of the way out
     static constexpr float movingSpeed = 1.0f;         // below it a vehicle stands
     static constexpr float sideOfLeftTurn = 5.0f;      // a path ending this far left of the car turns left
+    // The point a car waiting to turn left brakes for, this far past the stop line: with
+    // the standing gap it keeps it stands just short of the line. A car already past the
+    // line turns when the way is free, or once its light has turned red (the oncoming
+    // traffic then stands at its own line).
+    static constexpr float waitInside = 3.5f;
 
     // Whether a path that ends at `end`, seen from a car at `position` heading `forward`
     // with right axis `right`, turns left.

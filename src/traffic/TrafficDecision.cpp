@@ -44,12 +44,19 @@ float BodyBrakeGap(float speed) {
 bool BodyBrake(const TrafficSituation& s) { return s.hasBodyAhead && s.bodyGap < BodyBrakeGap(s.speed); }
 
 bool YieldBrake(const TrafficSituation& s, const TrafficSettings& settings) {
-    return s.junctionAhead && s.junctionConflict && s.junctionDistance < settings.stoppingdist;
+    // It brakes to stand at its waiting point, not wherever it first sees the conflict.
+    return s.junctionAhead && s.junctionConflict && s.junctionDistance < settings.stoppingdist &&
+           s.junctionDistance < BodyBrakeGap(s.speed);
 }
 
 bool StartOvertake(const TrafficSituation& s) {
     return s.hasLeader && !s.leaderInLightZone && s.inOvertakeZone && s.roadFreeAheadOfLeader && s.leaderDot < 0.0f &&
            std::abs(s.leaderSideDot) < overtakeSideReach && std::abs(s.leaderDot) < s.leaderOvertakingDistance;
+}
+
+bool StartPassBody(const TrafficSituation& s) {
+    return s.hasBodyAhead && s.bodyStanding && s.bodyGap < passBodyReach && s.inOvertakeZone && !s.inLightZone &&
+           !s.overtaking && s.oncomingFree;
 }
 
 float CruiseLimit(const TrafficSituation& s, const TrafficSettings& settings) {
@@ -70,6 +77,7 @@ TrafficDecision DecideTraffic(const TrafficSituation& situation, const TrafficSe
     d.bodyBrake = BodyBrake(situation);
     d.yieldBrake = YieldBrake(situation, settings);
     d.startOvertake = StartOvertake(situation);
+    d.startPassBody = StartPassBody(situation);
     d.cruiseLimit = CruiseLimit(situation, settings);
     return d;
 }

@@ -34,11 +34,13 @@ struct TrafficSituation {
     // truck): the free road from the car's front to that vehicle's back.
     bool hasBodyAhead = false;
     float bodyGap = 0.0f;
+    bool bodyStanding = false;  // that vehicle stands still
+    bool oncomingFree = false;  // no traffic comes the other way along the passing lane
 
     // A junction the car is about to enter without a green, and whether cross traffic
     // (or oncoming traffic, when the car turns left) is in its way.
     bool junctionAhead = false;
-    float junctionDistance = 0.0f;  // to the stop line
+    float junctionDistance = 0.0f;  // to the point where it waits
     bool junctionConflict = false;
 };
 
@@ -54,6 +56,7 @@ struct TrafficDecision {
     bool bodyBrake = false;      // closing on a vehicle that is no traffic car
     bool yieldBrake = false;     // giving way at a junction
     bool startOvertake = false;  // passing the tracked car may start (or go on)
+    bool startPassBody = false;  // driving round the vehicle standing ahead may start
     float cruiseLimit = 0.0f;    // the limit when no cap holds
 };
 
@@ -77,6 +80,11 @@ float BodyBrakeGap(float speed);
 bool BodyBrake(const TrafficSituation& s);
 bool YieldBrake(const TrafficSituation& s, const TrafficSettings& settings);
 bool StartOvertake(const TrafficSituation& s);
+// Where overtaking is allowed, a car close behind a vehicle that is no traffic car and
+// stands still (the player's truck parked on the lane) drives round it, as it would pass
+// a traffic car, when nothing comes the other way; never at a light.
+inline constexpr float passBodyReach = 15.0f;  // metres of free road behind it within which a pass starts
+bool StartPassBody(const TrafficSituation& s);
 float CruiseLimit(const TrafficSituation& s, const TrafficSettings& settings);
 }  // namespace TrafficRules
 

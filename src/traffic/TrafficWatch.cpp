@@ -83,7 +83,10 @@ void TrafficWatch::Watch(const ES_AI_Traffic_Controller& vehicle, Seen& seen, co
 void TrafficWatch::WatchLight(const ES_AI_Traffic_Controller& vehicle, Seen& seen, const std::vector<bool>& turnedRed) {
     const ES_TrafficLight_Controller* now = vehicle.m_currenttrafficlight.Get();
     const ES_TrafficLight_Controller* before = seen.light.Get();
-    if (before && now != before && before->mincounter == 0.0f && !seen.mayPass) ++redRunners;
+    // A light that turned red in this very step was green when the vehicle left its zone.
+    bool justTurned = false;
+    for (size_t i = 0; i < lights.size(); ++i) justTurned = justTurned || (lights[i].Get() == before && turnedRed[i]);
+    if (before && now != before && before->mincounter == 0.0f && !seen.mayPass && !justTurned) ++redRunners;
     if (now != before) seen.mayPass = false;  // entered a zone (or left one)
     for (size_t i = 0; i < lights.size(); ++i) {
         if (!now || lights[i].Get() != now || !turnedRed[i]) continue;

@@ -146,6 +146,39 @@ TEST(TrafficDecisionTest, EachRuleHoldsWhereItsSituationSaysAndNowhereElse) {
     }
 }
 
+// A truck parked on the lane: where overtaking is allowed and nothing comes the other way
+// the car behind it drives round it; anywhere else it queues.
+TEST(TrafficDecisionTest, ACarDrivesRoundAStandingTruckOnlyWhereOvertakingIsAllowedAndTheWayIsFree) {
+    auto parked = [](float gap, bool standing, bool zone, bool oncomingFree) {
+        TrafficSituation s = StandingAhead(gap, 0.0f);
+        s.bodyStanding = standing;
+        s.inOvertakeZone = zone;
+        s.oncomingFree = oncomingFree;
+        return s;
+    };
+    TrafficSituation atLight = parked(3.0f, true, true, true);
+    atLight.inLightZone = true;
+    TrafficSituation already = parked(3.0f, true, true, true);
+    already.overtaking = true;
+    const struct {
+        std::string name;
+        TrafficSituation situation;
+        bool pass;
+    } cases[] = {
+        {"standing, in a zone, way free", parked(3.0f, true, true, true), true},
+        {"standing 14 m ahead", parked(14.0f, true, true, true), true},
+        {"standing 16 m ahead", parked(16.0f, true, true, true), false},
+        {"moving truck", parked(3.0f, false, true, true), false},
+        {"outside an overtaking zone", parked(3.0f, true, false, true), false},
+        {"traffic coming the other way", parked(3.0f, true, true, false), false},
+        {"in a light's zone", atLight, false},
+        {"already passing", already, false},
+        {"nothing ahead", FreeRoad(), false},
+    };
+    const TrafficSettings settings = Settings();
+    for (const auto& c : cases) EXPECT_EQ(DecideTraffic(c.situation, settings).startPassBody, c.pass) << c.name;
+}
+
 TEST(TrafficDecisionTest, YellowAndGreenLiftTheZonesCapRedDoesNot) {
     const TrafficSettings settings = Settings();
     for (float distance : {5.0f, 14.0f, 30.0f}) {

@@ -18,11 +18,13 @@ def say(lines, mission, field, index=None):
     return lines[key], voice(key)
 
 
-def stop(name, component, position, heading=0.0, size=(14, 4, 10), extra=None):
+def stop(name, component, position, heading=0.0, size=(14, 4, 10), on_foot=False, extra=None):
     """A stop or finish: a trigger volume, inactive until its leg begins, whose first child
-    is the beacon hidden when the truck arrives."""
+    is the beacon hidden when the truck arrives: a tall column seen from afar, or for a
+    place reached on foot a disc on the ground that hides nothing behind it."""
+    beacon = ([2.6, 0.1, 2.6], [0, -0.9, 0]) if on_foot else ([3, 8, 3], [0, 3, 0])
     return obj(name, [comp("BoxCollider", size=list(size), isTrigger=True), component], [
-        obj("Beacon", [comp("MeshRenderer", mesh="Cylinder", size=[3, 8, 3], color=BEACON)], position=[0, 3, 0])]
+        obj("Beacon", [comp("MeshRenderer", mesh="Cylinder", size=beacon[0], color=BEACON)], position=beacon[1])]
         + (extra or []), position=[position[0], 1.0, position[1]], rotation=[0, heading, 0], active=False)
 
 
@@ -94,7 +96,7 @@ def mission1(lines):
             box("Water", [3, 0.1, 3], [0.2, 0.5, 0.9, 0.7], [-126, 0.05, -186], collider=False, active=False)]),
         walkway("Yard", -112, -184, 30),
         obj("Stops", children=[
-            stop("Boarding", comp("Trigger"), (-113.5, -180), 0, (3, 3, 7)),
+            stop("Boarding", comp("Trigger"), (-113.5, -180), 0, (3, 3, 7), on_foot=True),
             stop("Delivery", comp("EndPoint", isShowRatePanel=True), (-60, 0), 90),
         ]),
     ])

@@ -40,7 +40,8 @@ def core():
                            minutes_txt="/Canvas/Win/Minutes", second_txt="/Canvas/Win/Seconds",
                            minutes_txt2="/Canvas/Over/Minutes", second_txt2="/Canvas/Over/Seconds")]),
         obj("Screens", [comp("GameScreen", coinValue="/Canvas/Driving/Coins", pauseScreen="/Canvas/Pause",
-                             gameWinScreen="/Canvas/Win", gameOverScreen="/Canvas/Over", rateUs_Screen="/Canvas/Rate")]),
+                             gameWinScreen="/Canvas/Win", gameOverScreen="/Canvas/Over", rateUs_Screen="/Canvas/Rate",
+                             failReason="/Canvas/Over/Reason")]),
     ]
 
 
@@ -201,7 +202,8 @@ def camera(name, depth, extra=None, active=False, position=None):
 
 def cameras():
     return obj("Cameras", children=[
-        camera("TruckCam", 1, [comp("PlayerFollowCamera", distance=12, height=5)]),
+        camera("TruckCam", 1, [comp("PlayerFollowCamera", distance=12, height=5),
+                               comp("CameraSwitch", followCamera="/Cameras/TruckCam")]),
         camera("ThirdPersonCam", 2, [comp("FollowCamera", target="/DriverContainer/Drivers/Driver0", distance=5,
                                           height=2.5)]),
         camera("ExtraCam", 3, position=[0, 30, -30]),

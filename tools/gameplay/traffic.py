@@ -15,12 +15,18 @@ RIDE = 0.55              # a vehicle's origin above the road
 JUNCTION_HALF = 10.0     # junction centre to stop line (the road is 14 m wide)
 TURN_RADIUS = JUNCTION_HALF - LANE
 LANE_STOPS = [10.0, 110.0]  # lane nodes, metres from the junction a segment leaves: start and stop line
-VEHICLES = 14            # the most traffic vehicles alive at once
+VEHICLES = 40           # the most traffic vehicles alive at once
 STARTS = [JUNCTION_HALF, 35.0, 60.0, 85.0]  # where cars may stand along a lane when the scene loads
 VEHICLE_LAYER = 8
+FAR_RADIUS = 60.0        # cars farther than this from the truck drive the cheap far tier
 KEEP_CLEAR = 22.0        # no vehicle starts or spawns this near a mission stop or truck pose
 APPROACH_CYCLE = 10.0    # light clock rate: 3 s yellow, 6 s green
+LIGHT_ZONE_START = LANE_STOPS[-1] - 40  # a light's zone reaches 40 m back from its stop line
+PASS_AFTER_TRUCK = 30.0  # overtaking stays allowed this far past a parked truck
 CLEARANCE_CYCLE = 30.0   # the all-red pause after each turn, 3 s: the last car in clears the junction
+
+# Lane segments where a mission parks the truck (filled by build from the missions).
+PARKED = set()
 
 # Directions: 0 east (+x), 1 north (+z), 2 west, 3 south.
 STEP = [(1, 0), (0, 1), (-1, 0), (0, -1)]
@@ -69,6 +75,9 @@ def exits(seg, turn=0):
     x, z, d = seg
     bx, bz = ahead(x, z, d)
     ways = [w for w in ((d + 1) % 4, d, (d + 3) % 4) if inside(*ahead(bx, bz, w))]
+    # No way leads into a lane where a mission parks the truck, where it could hem in
+    # the cars behind it and the junction they queue back into (unless there is no other).
+    ways = [w for w in ways if (bx, bz, w) not in PARKED] or ways
     return [ways[(i + turn) % len(ways)] for i in range(4)]
 
 
@@ -199,8 +208,37 @@ def lane_zone(name, tag, seg, start, end, extra=()):
                position=[p[0], 0, p[1]], rotation=[0, yaw(seg[2]), 0], tag=tag)
 
 
-def zones():
+def lane_at(p):
+    """The lane segment and the metres along it of a point on a lane, or None."""
+    for seg in segments():
+        x, z, d = seg
+        dx, dz = STEP[d]
+        start = lane_point(seg, 0.0)
+        along = (p[0] - start[0]) * dx + (p[1] - start[1]) * dz
+        across = (p[0] - start[0]) * dz - (p[1] - start[1]) * dx
+        if abs(across) < 1.0 and LANE_STOPS[0] <= along <= LANE_STOPS[-1]:
+            return seg, along
+    return None
+
+
+def parking_lanes(truck_poses):
+    """Where a mission parks the truck on a lane short of its light's zone: overtaking is
+    allowed from the lane's start to past the truck, so that cars drive round it while it
+    stands (within a light's zone they queue)."""
     out = []
+    for p in truck_poses:
+        found = lane_at(p)
+        if found and found not in out and found[1] + PASS_AFTER_TRUCK < LIGHT_ZONE_START:
+            out.append(found)
+    return out
+
+
+def zones(truck_poses=()):
+    out = []
+    for i, (seg, along) in enumerate(parking_lanes(truck_poses)):
+        out.append(lane_zone(f"PassTruck{i}", "OverTake", seg, LANE_STOPS[0] + 2, LANE_STOPS[0] + 4))
+        end = along + PASS_AFTER_TRUCK
+        out.append(lane_zone(f"EndPassTruck{i}", "DoNotOverTake", seg, end, end + 2))
     for i, seg in enumerate(SLOW_SEGMENTS):
         out.append(lane_zone(f"Slow{i}", "SpeedLimit", seg, 14, 100, [comp("ES_SetSpeedLimit", SpeedLimit=SLOW_LIMIT)]))
         out.append(lane_zone(f"EndSlow{i}", "SpeedLimit", seg, 103, 105,
@@ -301,15 +339,16 @@ def starting_vehicles(keep_clear):
     return obj("Vehicles", children=out)
 
 
-def mission_points(objects):
+def mission_points(objects, names=None):
     """Where the missions stop or pose the truck: every stop and marker under /Missions
-    (their parents are unrotated groups at the origin, so positions simply add up)."""
+    (their parents are unrotated groups at the origin, so positions simply add up), or
+    only those called one of `names`."""
     points = []
 
     def walk(o, offset):
         p = o.get("position", [0, 0, 0])
         at = (offset[0] + p[0], offset[1] + p[2])
-        if "position" in o:
+        if "position" in o and (names is None or o["name"] in names):
             points.append(at)
         for child in o.get("children", []):
             walk(child, at)
@@ -324,10 +363,13 @@ def build(objects):
     """Puts the traffic under the /City object of `objects`, clear of every mission's stops
     and truck poses; returns the vehicle templates for the scene's template table."""
     keep_clear = mission_points(objects)
+    trucks = mission_points(objects, ("Truck", "TruckStart"))
+    PARKED.clear()
+    PARKED.update(found[0] for found in map(lane_at, trucks) if found)
     vehicles = starting_vehicles(keep_clear)
     table = [f"{ROOT}/Vehicles/{v['name']}" for v in vehicles["children"]]
     lights = light_groups()
-    spawner = obj("SpawnPoint", [comp("ES_AI_Speed_regulator", Amount=VEHICLES, spawndelay=5,
+    spawner = obj("SpawnPoint", [comp("ES_AI_Speed_regulator", Amount=VEHICLES, spawndelay=5, farRadius=FAR_RADIUS,
                                       SpwanVehiclePrefab=[k[0] for k in KINDS],
                                       m_trafficcontroller=table, Spawnvehicle=table)])
     watch = obj("Watch", [comp("TrafficWatch", spawner=f"{ROOT}/SpawnPoint",
@@ -336,5 +378,5 @@ def build(objects):
                                        for c in g["children"] if c["name"].startswith("Approach")],
                                speedZones=speed_zone_refs())], active=False)
     city = next(o for o in objects if o["name"] == "City")
-    city["children"].append(obj("Traffic", children=[spawner, paths(keep_clear), lights, zones(), vehicles, watch]))
+    city["children"].append(obj("Traffic", children=[spawner, paths(keep_clear), lights, zones(trucks), vehicles, watch]))
     return {k[0]: vehicle(k) for k in KINDS}

@@ -11,6 +11,9 @@ CITY_EDGE = 260.0          # roads run from -CITY_EDGE to +CITY_EDGE
 SIDEWALK = 6.0
 HIGHWAY_END_X = 700.0      # the east-west road z = 0 runs on to the off-road area
 OFFROAD = (320.0, 700.0, -220.0, 220.0)  # x min, x max, z min, z max
+WORLD_MIN, WORLD_MAX = (-600.0, -600.0), (1000.0, 600.0)  # the ground's corners (x, z)
+FENCE = (4.0, 3.0)         # the world's edge: thickness and height, metres
+HEDGE = [0.18, 0.34, 0.16, 1]
 
 ASPHALT = [0.22, 0.22, 0.24, 1]
 LINE = [0.9, 0.9, 0.85, 1]
@@ -54,10 +57,17 @@ def paint(colour):
 
 
 def ground():
-    """The played ground is a flat box; the land drawn over it rises to hills beyond."""
+    """The played ground is a flat box, fenced at its edges so that nothing drives off the
+    world; the land drawn over it rises to hills beyond."""
+    (x0, z0), (x1, z1) = WORLD_MIN, WORLD_MAX
+    cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
     return [
-        obj("Ground", [comp("BoxCollider", size=[1600, 1, 1200])], [model("Land", "terrain.glb", [-200, 0.5, 0])],
-            position=[200, -0.5, 0]),
+        obj("Ground", [comp("BoxCollider", size=[w, 1, d])], [model("Land", "terrain.glb", [-200, 0.5, 0])],
+            position=[cx, -0.5, cz]),
+        box("FenceWest", [FENCE[0], FENCE[1], d], HEDGE, [x0 - FENCE[0] / 2, FENCE[1] / 2, cz]),
+        box("FenceEast", [FENCE[0], FENCE[1], d], HEDGE, [x1 + FENCE[0] / 2, FENCE[1] / 2, cz]),
+        box("FenceSouth", [w, FENCE[1], FENCE[0]], HEDGE, [cx, FENCE[1] / 2, z0 - FENCE[0] / 2]),
+        box("FenceNorth", [w, FENCE[1], FENCE[0]], HEDGE, [cx, FENCE[1] / 2, z1 + FENCE[0] / 2]),
     ]
 
 

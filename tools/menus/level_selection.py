@@ -84,7 +84,8 @@ def mission_selection():
         comp("AudioPlayer", loop=True, playOnAwake=False),
         panel_events("LevelSelectionOpen", "LevelSelectionClose")], [
         *shadowed("Title", at(0, -106, 800, 60, anchor=(0.5, 1), pivot=(0.5, 1)), "Choose your mission", 48),
-        obj("Missions", [span(amin=(0, 0.5), amax=(1, 0.5), pivot=(0.5, 0.5), size=(-200, 300), offset=(0, 20)),
+        # Four whole tiles wide (each 210 with a 20 gap), clear of the arrows at either side.
+        obj("Missions", [at(0, 20, 940, 300),
                          comp("ScrollView"), comp("ScrollRectScript")], [
             obj("Content", [span(amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), size=(2320, 0))],
                 [tile(i) for i in range(10)]),
@@ -106,6 +107,29 @@ def toggle(name, x, label, bindings):
         obj("Box", [at(-16, 0, 44, 44, anchor=(1, 0.5), pivot=(1, 0.5)), image("coin", [0.3, 0.33, 0.4, 1])]),
         obj("Mark", [at(-20, 0, 36, 36, anchor=(1, 0.5), pivot=(1, 0.5)), image("coin", COLOURS["toggle_on"])]),
     ])
+
+KEY_ACTIONS = [("Accelerate", "Drive"), ("Reverse", "Reverse"), ("SteerLeft", "Steer left"),
+               ("SteerRight", "Steer right"), ("Brake", "Brake"), ("Horn", "Horn"), ("Camera", "Camera"),
+               ("Pause", "Pause"), ("Reset", "Reset")]
+
+
+def keys_panel():
+    """The keyboard's and pad's controls, each with a button that rebinds it; opened from
+    the controls screen over it."""
+    path = CONTROLS + "/KeysPanel"
+    keys = lambda call, arg=None: [binding(path, "KeyBindingsPanel." + call, arg)]
+    rows = [obj("Title", [at(0, -20, 700, 50, anchor=(0.5, 1), pivot=(0.5, 1)), text("Keys and pad buttons", 34)])]
+    for i, (action, label) in enumerate(KEY_ACTIONS):
+        y = 190 - 46 * i
+        rows += [obj(f"{action}Label", [at(-330, y, 200, 40), text(label, 24)]),
+                 obj(f"{action}Keys", [at(-20, y, 380, 40), text("", 24)]),
+                 label_button(f"{action}Change", at(290, y, 150, 42), "Change", keys("Change", action), size=22)]
+    rows += [obj("Prompt", [at(0, 190 - 46 * len(KEY_ACTIONS), 800, 40), text("", 22)]),
+             label_button("Done", at(-30, 30, 160, 60, anchor=(1, 0), pivot=(1, 0)), "Done", keys("Show", False))]
+    return obj("KeysPanel", [span((0, 0), (1, 1)), image("panel"),
+                             comp("KeyBindingsPanel", keys=[f"{path}/{a}Keys" for a, _ in KEY_ACTIONS],
+                                  prompt=path + "/Prompt")], rows, active=False)
+
 
 def controls():
     modes = [("TouchScreen", "touch", "Buttons"), ("Gyro", "gyro", "Tilt"), ("SteeringWheel", "wheel", "Wheel"),
@@ -129,6 +153,9 @@ def controls():
         label_button("NextButton", at(-30, 30, 200, 70, anchor=(1, 0), pivot=(1, 0)), "Next", ct("Next")),
         label_button("BackButton", at(30, -20, 140, 60, anchor=(0, 1), pivot=(0, 1)), "Back", ct("Back"),
                      active=False),
+        label_button("KeysButton", at(30, 30, 260, 70, anchor=(0, 0), pivot=(0, 0)), "Keys and pad",
+                     [binding(CONTROLS + "/KeysPanel", "KeyBindingsPanel.Show", True)]),
+        keys_panel(),
     ]
     return obj("Controls", [
         span(amin=(0, 0), amax=(1, 1), size=(0, -90), offset=(0, -45)), image("panel"),

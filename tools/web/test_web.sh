@@ -19,4 +19,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -n $port ]] || { echo "test-web: the page server did not start: $(cat "$build/serve.log")" >&2; exit 1; }
+rm -f "$build"/shots/layout_*.json
 node "$node_dir/test_web.mjs" "http://127.0.0.1:$port/index.html" "$build/shots"
+# The page's layouts, by the same rules as the game's own layout check.
+python3 "$here/../layout_check.py" --reports "$build"/shots/layout_*.json

@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include "TimeText.h"
+
 #include "core/AllStuff.h"
 #include "core/GameController.h"
 #include "core/StoreKeys.h"
@@ -26,10 +28,6 @@ constexpr const char* gameplayScene = "Gameplay";
 constexpr size_t missions = 10;
 constexpr double progressPeriod = 5.0;  // game seconds between the developer log's progress lines
 
-std::string MinutesSeconds(double seconds) {
-    const int whole = static_cast<int>(seconds);
-    return fmt::format("{}:{:04.1f}", whole / 60, seconds - 60 * (whole / 60));
-}
 }  // namespace
 
 Autoplay::Autoplay(Engine& engine, Options options)

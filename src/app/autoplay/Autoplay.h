@@ -1,8 +1,8 @@
 #pragma once
 #include "MenuPilot.h"
 #include "MissionPilot.h"
-#include "RoadMap.h"
 #include "RouteFollower.h"
+#include "nav/RoadMap.h"
 #include "traffic/TrafficCensus.h"
 
 #include <chrono>

@@ -1,6 +1,5 @@
 #include "MissionPilot.h"
 
-#include "RoadMap.h"
 #include "core/GameController.h"
 #include "core/LevelManager.h"
 #include "driving/DriverSelection.h"
@@ -9,6 +8,7 @@
 #include "engine/Engine.h"
 #include "levels/Level1.h"
 #include "missions/MeasureDistance.h"
+#include "nav/RoadMap.h"
 #include "physics/RigidBody.h"
 #include "vehicle/VehicleController.h"
 

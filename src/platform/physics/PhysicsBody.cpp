@@ -163,8 +163,10 @@ void PhysicsBody::MakeBulletBody(float mass) {
 }
 
 void PhysicsBody::AddToWorld() {
-    const int group = owner ? PhysicsGroups::body : PhysicsGroups::fixed;
-    int mask = owner ? PhysicsGroups::bodyMask : PhysicsGroups::fixedMask;
+    const int group = !owner ? PhysicsGroups::fixed : builtKinematic ? PhysicsGroups::kinematic : PhysicsGroups::body;
+    int mask = !owner           ? PhysicsGroups::fixedMask
+               : builtKinematic ? PhysicsGroups::kinematicMask
+                                : PhysicsGroups::bodyMask;
     if (colliders.empty()) mask = 0;  // nothing to touch: it only falls and carries wheels
     world.addRigidBody(rigid.get(), group, mask);
 }

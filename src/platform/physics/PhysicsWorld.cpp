@@ -68,8 +68,13 @@ void PhysicsWorld::Impl::Step(float dt) {
     world.stepSimulation(dt, 1, dt);
     groundCurrent = false;  // the bodies moved
     for (auto& body : bodies) body->WriteBack();
-    // Ray casts until the next step see the bodies where they are now.
-    world.updateAabbs();
+    // Ray casts until the next step see the bodies where they are now. Only bodies move in
+    // a step: static colliders and trigger volumes keep their bounds (FollowObject updates
+    // a volume's when it moves).
+    for (auto& body : bodies) {
+        btRigidBody* rigid = body->bullet();
+        if (rigid && !rigid->isStaticObject() && rigid->getBroadphaseHandle()) world.updateSingleAabb(rigid);
+    }
     for (auto& volume : volumes) volume->FollowObject();  // those riding on bodies moved
     DeliverTriggers();
 }

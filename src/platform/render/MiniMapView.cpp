@@ -65,6 +65,19 @@ void MiniMapView::DrawMap(MiniMap& map, const ScreenRect& rect, Engine& engine, 
         ui.Quad({end.x - ring * 0.25f, end.y - ring * 0.25f, ring * 0.5f, ring * 0.5f}, HudPalette::mapFrame);
     }
     const glm::vec2 me = rect.Center();
-    ui.Quad({me.x - dot * 1.5f, me.y - dot * 1.5f, dot * 3.0f, dot * 3.0f}, HudPalette::mapFrame);
-    ui.Quad({me.x - dot, me.y - dot, dot * 2.0f, dot * 2.0f}, HudPalette::player);
+    const float mark = dot * 1.6f;  // the truck's marker stands out of the route's dots
+    ui.Quad({me.x - mark * 1.5f, me.y - mark * 1.5f, mark * 3.0f, mark * 3.0f}, HudPalette::mapFrame);
+    ui.Quad({me.x - mark, me.y - mark, mark * 2.0f, mark * 2.0f}, HudPalette::player);
+    // The heading: a nose of shrinking squares ahead of the marker, the way the target faces.
+    const glm::vec3 facing = map.target->transform.rotation() * glm::vec3(0, 0, 1);
+    const glm::vec2 ahead(facing.x, -facing.z);
+    if (glm::length(ahead) > 1e-3f) {
+        const glm::vec2 way = glm::normalize(ahead);
+        for (int i = 1; i <= 3; ++i) {
+            const glm::vec2 p = me + way * mark * (1.2f + 1.1f * i);
+            const float s = mark * (1.6f - 0.35f * i);
+            ui.Quad({p.x - s * 0.5f - 1.0f, p.y - s * 0.5f - 1.0f, s + 2.0f, s + 2.0f}, HudPalette::mapFrame);
+            ui.Quad({p.x - s * 0.5f, p.y - s * 0.5f, s, s}, HudPalette::player);
+        }
+    }
 }

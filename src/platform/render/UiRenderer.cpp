@@ -127,8 +127,9 @@ void UiRenderer::DrawText(const std::string& text, float fontSize, const glm::ve
     const int column = alignment % 3, row = alignment / 3;  // left/centre/right, upper/middle/lower
     // A line longer than the rectangle breaks between words: dialogue lines fit their panel.
     const auto lines = static_cast<TextRaster::LineAlign>(column);
-    const TextRaster::Picture picture =
-        texts.Get(text, static_cast<int>(fontSize * scale + 0.5f), static_cast<int>(rect.width), lines);
+    // Never under Text::minPixels, however small the window: below that letters cannot be read.
+    const int pixels = std::max(Text::minPixels, static_cast<int>(fontSize * scale + 0.5f));
+    const TextRaster::Picture picture = texts.Get(text, pixels, static_cast<int>(rect.width), lines);
     if (!picture.texture) return;
     const float x = rect.x + (rect.width - picture.size.x) * 0.5f * column;
     const float y = rect.y + (rect.height - picture.size.y) * 0.5f * row;

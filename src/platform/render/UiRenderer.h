@@ -25,6 +25,10 @@ public:
     // A quad of `color` over `rect` with `texture` (0: plain), for other overlays.
     void Quad(const ScreenRect& rect, const glm::vec4& color, unsigned texture = 0, const glm::vec4& uv = {0, 0, 1, 1});
     void Begin(int width, int height);
+    // A line of text `pixels` high centred in `rect`, for other overlays.
+    void Label(const std::string& text, float pixels, const glm::vec4& color, const ScreenRect& rect) {
+        DrawText(text, pixels, color, 4, rect, 1.0f);
+    }
     int drawCalls() const { return calls; }  // quads drawn since the last Draw began
 
 private:

@@ -8,3 +8,5 @@ bool GameButtons::Press(Engine& engine, const ButtonHook& hook) {
     button->Press();
     return true;
 }
+
+bool GameButtons::PressPauseKey(Engine& engine) { return Press(engine, resume) || Press(engine, pause); }

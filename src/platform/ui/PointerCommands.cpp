@@ -4,9 +4,11 @@
 //   pointer drag PATH DX DY  moves by DX, DY window pixels (y down) from where the
 //                            pointer was last put (PATH's centre if nowhere yet)
 //   focus lost | focus gained
+//   key Pause | Camera | Reset   the window's pause, camera or reset key is pressed
 // Like the window's events they arrive in the input/UI phase of the next frame. An
 // object without a screen rectangle (no Canvas above it) is bad input.
 #include "AppFocus.h"
+#include "GameButtons.h"
 #include "PointerInput.h"
 #include "engine/Engine.h"
 #include "scenario/ScenarioCommands.h"
@@ -57,9 +59,23 @@ ScenarioResult Focus(const Args& args, ScenarioContext& context) {
     return ScenarioResult::Ok();
 }
 
+ScenarioResult Key(const Args& args, ScenarioContext& context) {
+    if (args.size() == 1 && args[0] == "Pause") {
+        GameButtons::PressPauseKey(context.engine);
+    } else if (args.size() == 1 && args[0] == "Camera") {
+        GameButtons::Press(context.engine, GameButtons::camera);
+    } else if (args.size() == 1 && args[0] == "Reset") {
+        GameButtons::Press(context.engine, GameButtons::reset);
+    } else {
+        return ScenarioResult::Bad("usage: key Pause|Camera|Reset");
+    }
+    return ScenarioResult::Ok();
+}
+
 const bool registered = [] {
     ScenarioCommands::Register("pointer", Pointer);
     ScenarioCommands::Register("focus", Focus);
+    ScenarioCommands::Register("key", Key);
     return true;
 }();
 }  // namespace

@@ -20,7 +20,8 @@ enum class TextAlignment {
 };
 
 // A UI text field: the string it shows, drawn in the window at `fontSize` reference
-// pixels in `color` (RGBA, 0 to 1), placed in its rectangle by `alignment`.
+// pixels in `color` (RGBA, 0 to 1), placed in its rectangle by `alignment`; never
+// under `minPixels` window pixels high, however small the window.
 // Scene form: { "type": "Text", "text": "04:07", "fontSize": 32, "color": [1, 1, 1, 1],
 //               "alignment": "MiddleCenter" }.
 class Text : public Component {
@@ -29,6 +30,13 @@ public:
     float fontSize = 28.0f;
     glm::vec4 color{0.2f, 0.2f, 0.2f, 1.0f};
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    static constexpr int minPixels = 14;
+
+    // Its height in window pixels at a canvas scale of `scale`.
+    int PixelHeight(float scale) const {
+        const int pixels = static_cast<int>(fontSize * scale + 0.5f);
+        return pixels < minPixels ? minPixels : pixels;
+    }
 
     // The same as writing `text`; the operation bindings and scenarios call.
     void SetText(const std::string& value) { text = value; }

@@ -11,7 +11,8 @@
 #include <filesystem>
 
 namespace {
-const char* const names[] = {"Accelerate", "Reverse", "SteerLeft", "SteerRight", "Brake", "Horn", "Camera", "Pause"};
+const char* const names[] = {"Accelerate", "Reverse", "SteerLeft", "SteerRight", "Brake",
+                             "Horn",       "Camera",  "Pause",     "Reset"};
 
 // Reads `section` ("keys" or "pad") of the file into `into`; what does not fit is
 // reported to the file.
@@ -57,6 +58,7 @@ InputBindings InputBindings::Defaults() {
     b[Horn] = {{"H"}, {"b"}};
     b[Camera] = {{"C"}, {"y"}};
     b[Pause] = {{"Escape"}, {"start"}};
+    b[Reset] = {{"R"}, {"x"}};
     return b;
 }
 

@@ -24,6 +24,7 @@ public:
         Horn,
         Camera,
         Pause,
+        Reset,
         actionCount
     };
     static const char* ActionName(Action action);
@@ -33,8 +34,8 @@ public:
         std::vector<std::string> pad;
     };
 
-    // The defaults: arrows and WASD, Space brake, H horn, C camera, Escape pause;
-    // pad a brake, b horn, y camera, start pause (stick and triggers drive).
+    // The defaults: arrows and WASD, Space brake, H horn, C camera, Escape pause, R reset;
+    // pad a brake, b horn, y camera, start pause, x reset (stick and triggers drive).
     static InputBindings Defaults();
     // The bindings of `engine`'s profile folder.
     static InputBindings Load(Engine& engine);

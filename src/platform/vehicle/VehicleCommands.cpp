@@ -1,6 +1,9 @@
-// Scenario command of the vehicle package:
+// Scenario commands of the vehicle package:
+//   keypress NAME                      a key pressed in the window (an SDL key name), as a
+//                                      rebinding control waiting for a key takes it
 //   drive throttle T steer S brake B   the scripted input source (T, S in -1..1, B in 0..1);
 //                                      any of the three may be left out (0) and they may come in any order
+#include "KeyRebinder.h"
 #include "VehicleInput.h"
 #include "engine/Engine.h"
 #include "scenario/ScenarioCommands.h"
@@ -43,8 +46,15 @@ ScenarioResult Drive(const Args& args, ScenarioContext& context) {
     return ScenarioResult::Ok();
 }
 
+ScenarioResult KeyPress(const Args& args, ScenarioContext& context) {
+    if (args.size() != 1) return ScenarioResult::Bad("usage: keypress KEY-NAME");
+    context.engine.Service<KeyRebinder>().Take(args[0], false);
+    return ScenarioResult::Ok();
+}
+
 const bool registered = [] {
     ScenarioCommands::Register("drive", Drive);
+    ScenarioCommands::Register("keypress", KeyPress);
     return true;
 }();
 }  // namespace

@@ -1,7 +1,10 @@
 #include "WindowInput.h"
 
 #include "DeviceTilt.h"
+#include "InputInUse.h"
+#include "KeyRebinder.h"
 #include "SteeringSettings.h"
+#include "TouchLayout.h"
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "render/HudPalette.h"
@@ -20,23 +23,7 @@
 namespace {
 using Action = InputBindings::Action;
 
-// The on-screen controls in window pixels for a window of `screen`.
-struct Layout {
-    float unit;
-    ScreenRect left, right, brake, gas;
-    glm::vec2 dialCentre;
-    float dialRadius;
-
-    explicit Layout(glm::ivec2 screen) : unit(screen.y / 720.0f) {
-        const float s = 110 * unit, m = 30 * unit, bottom = screen.y - m - s;
-        left = {m, bottom, s, s};
-        right = {m * 2 + s, bottom, s, s};
-        gas = {screen.x - m - s * 0.8f, bottom - s * 0.5f, s * 0.8f, s * 1.5f};
-        brake = {gas.x - m - s, bottom + s * 0.2f, s, s * 0.8f};
-        dialRadius = 110 * unit;
-        dialCentre = {m + dialRadius, screen.y - m - dialRadius};
-    }
-};
+using Layout = TouchLayout;
 
 float Axis(Sint16 raw) { return std::abs(raw) < 8000 ? 0.0f : raw / 32767.0f; }
 
@@ -75,6 +62,7 @@ struct WindowInput::State : InputSource {
     explicit State(Engine& engine) : engine(&engine), bindings(Checked(InputBindings::Load(engine))) {}
     Engine* engine = nullptr;
     InputBindings bindings;
+    int bindingsVersion = 0;
     SDL_GameController* pad = nullptr;
     // The on-screen controls: where the mouse holds them, and each finger that came down
     // on them (several at once: steer with one, accelerate with another).
@@ -102,7 +90,10 @@ struct WindowInput::State : InputSource {
         }
         return false;
     }
-    static bool Driving(Engine& e) { return e.FindObjectOfType<DrivenVehicle>() != nullptr; }
+    // A truck is driven, and the game runs: paused, the controls give way to the pause screen.
+    static bool Driving(Engine& e) {
+        return e.clock.timeScale > 0.0f && e.FindObjectOfType<DrivenVehicle>() != nullptr;
+    }
 
     DriveInput Read(const GameObject&) override {
         DriveInput in;
@@ -185,10 +176,17 @@ WindowInput::~WindowInput() {
 void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
     State& s = *state;
     s.screen = screen;
+    if (TakenForRebinding(event)) return;
+    KeyRebinder& rebinder = engine.Service<KeyRebinder>();
+    if (rebinder.version() != s.bindingsVersion) {
+        s.bindings = rebinder.bindings();
+        s.bindingsVersion = rebinder.version();
+    }
     PointerInput& ui = engine.Service<PointerInput>();
     auto pressAction = [&](Action action, bool down) {
-        if (action == InputBindings::Pause && down) GameButtons::Press(engine, GameButtons::pause);
+        if (action == InputBindings::Pause && down) GameButtons::PressPauseKey(engine);
         if (action == InputBindings::Camera && down) GameButtons::Press(engine, GameButtons::camera);
+        if (action == InputBindings::Reset && down) GameButtons::Press(engine, GameButtons::reset);
         if (action == InputBindings::Horn && GameButtons::horn) {
             if (GameObject* horn = GameButtons::horn(engine)) down ? ui.HoldOn(*horn) : ui.ReleaseFrom(*horn);
         }
@@ -197,7 +195,7 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
         return name && std::any_of(names.begin(), names.end(),
                                    [&](const std::string& n) { return SDL_strcasecmp(n.c_str(), name) == 0; });
     };
-    for (int a = InputBindings::Horn; a <= InputBindings::Pause; ++a) {
+    for (int a = InputBindings::Horn; a <= InputBindings::Reset; ++a) {
         const Action action = static_cast<Action>(a);
         if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !event.key.repeat &&
             matches(s.bindings[action].keys, SDL_GetKeyName(event.key.keysym.sym))) {
@@ -209,6 +207,7 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
             pressAction(action, event.type == SDL_CONTROLLERBUTTONDOWN);
         }
     }
+    NoteDevice(event);
     if (event.type == SDL_CONTROLLERDEVICEADDED && !s.pad) s.pad = SDL_GameControllerOpen(event.cdevice.which);
     // Fingers on the controls are followed one by one. SDL also turns the first finger into
     // the mouse: that one still works the UI, but never the controls a second time.
@@ -241,6 +240,7 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
         const glm::vec2 at(event.button.x, event.button.y);
         s.pointer = at;
         s.pointerOnControls = State::Driving(engine) && s.OnControls(at);
+        if (s.pointerOnControls) engine.Service<InputInUse>().device = InputInUse::Device::Touch;
         if (!s.pointerOnControls) ui.Down(at);
     } else if (event.type == SDL_MOUSEMOTION) {
         const glm::vec2 at(event.motion.x, event.motion.y);
@@ -256,8 +256,32 @@ void WindowInput::Handle(const SDL_Event& event, glm::ivec2 screen) {
     }
 }
 
+// While a rebinding control waits, the next key or pad button is its answer and does
+// nothing else.
+bool WindowInput::TakenForRebinding(const SDL_Event& event) {
+    KeyRebinder& rebinder = engine.Service<KeyRebinder>();
+    if (!rebinder.capturing()) return false;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat)
+        return rebinder.Take(SDL_GetKeyName(event.key.keysym.sym), false);
+    if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+        const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(event.cbutton.button));
+        return rebinder.Take(name ? name : "", true);
+    }
+    return false;
+}
+
+void WindowInput::NoteDevice(const SDL_Event& event) {
+    InputInUse::Device& device = engine.Service<InputInUse>().device;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) device = InputInUse::Device::Keyboard;
+    if (event.type == SDL_CONTROLLERBUTTONDOWN) device = InputInUse::Device::Pad;
+    if (event.type == SDL_CONTROLLERAXISMOTION && std::abs(event.caxis.value) > 16000) device = InputInUse::Device::Pad;
+    if (event.type == SDL_FINGERDOWN) device = InputInUse::Device::Touch;
+}
+
 void WindowInput::DrawControls(Renderer& renderer, glm::ivec2 screen) {
-    if (!State::Driving(engine)) return;
+    // Drawn for touch only: over a keyboard or pad game they would hide the HUD. They
+    // still answer the pointer, so a first touch on a pedal brings them up.
+    if (!State::Driving(engine) || engine.Service<InputInUse>().device != InputInUse::Device::Touch) return;
     UiRenderer& ui = renderer.overlay();
     ui.Begin(screen.x, screen.y);
     const Layout layout(screen);

@@ -33,6 +33,8 @@ public:
     struct State;
 
 private:
+    void NoteDevice(const SDL_Event& event);
+    bool TakenForRebinding(const SDL_Event& event);
     Engine& engine;
     std::shared_ptr<State> state;
     std::shared_ptr<InputSource> source;

@@ -1,6 +1,6 @@
 // The world the bot drives in, as the generator made it: every stop on a road of the
 // road map it plans with, and the traffic on the roads and moving.
-#include "autoplay/RoadMap.h"
+#include "nav/RoadMap.h"
 
 #include "core/GameController.h"
 #include "engine/Engine.h"

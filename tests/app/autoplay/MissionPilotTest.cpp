@@ -2,11 +2,11 @@
 // truck's start, a fuel station on it at z 60.
 #include "autoplay/MissionPilot.h"
 
-#include "autoplay/RoadMap.h"
 #include "core/LevelManager.h"
 #include "levels/Level_3.h"
 #include "missions/FuelStation.h"
 #include "missions/StopsFixture.h"
+#include "nav/RoadMap.h"
 #include "vehicle/VehicleInput.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "TruckFixture.h"
 
+#include <algorithm>
+
 #include "engine/DevLog.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -127,10 +129,14 @@ TEST_F(VehicleControllerTest, MissingPartsAreReportedOnceAndDoNothing) {
     wreck->CreateChild("Wheel")->AddComponent<PhysicsWheel>();
     DevLog::ClearLines();
     Run(0.5);
+    // Each once; which comes first (the controller's step or the physics step's wheel
+    // assignment) depends on which of them first asks the physics world to assign.
     const std::vector<std::string> expected{
-        "/Wreck: VehicleController has no RigidBody on its object",
-        "/Wreck/Wheel: PhysicsWheel has no RigidBody at or above it; it does nothing"};
-    EXPECT_EQ(DevLog::Lines(), expected);
+        "/Wreck/Wheel: PhysicsWheel has no RigidBody at or above it; it does nothing",
+        "/Wreck: VehicleController has no RigidBody on its object"};
+    std::vector<std::string> lines = DevLog::Lines();
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(VehicleControllerTest, WheelRaysPassThroughTriggerVolumes) {

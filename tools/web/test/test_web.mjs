@@ -74,6 +74,24 @@ async function Shot(page, name) {
   console.log('web test: ' + name + ' drawn (' + colours + ' colours), ' + file);
 }
 
+// The layout of the screen shown, as the page lays it out at each landscape size from a
+// small phone to a large desktop; tools/layout_check.py checks them after the run.
+const layoutSizes = [[640, 360], [1280, 720], [2560, 1440]];
+async function Layouts(page, name) {
+  for (const [width, height] of layoutSizes) {
+    await page.setViewport({ ...phone, width, height });
+    const report = await Until(name + ' laid out at ' + width + 'x' + height, async () => {
+      const text = await Ask(page, 'tanker_ui_layout');
+      if (!text) return null;
+      const json = JSON.parse(text);
+      return json.size[0] === width && json.size[1] === height ? text : null;
+    }, 20);
+    writeFileSync(path.join(shots, 'layout_' + name + '_' + width + 'x' + height + '.json'), report);
+  }
+  await page.setViewport(phone);
+  await new Promise(r => setTimeout(r, 500));
+}
+
 async function Launch(profileDir) {
   const browser = await puppeteer.launch({
     executablePath: Chromium(),
@@ -100,6 +118,7 @@ async function Menus(page) {
   await Scene(page, 'Main_Menu');
   await Until('the main menu', () => Ask(page, 'tanker_active', '/Canvas/MainMenu'), 20);
   await Shot(page, 'web_menu');
+  await Layouts(page, 'menu');
   await Tap(page, '/Canvas/TopBar/GiftButton');
   await Until('the daily reward', () => Ask(page, 'tanker_active', '/Canvas/DailyReward'), 20);
   await Shot(page, 'web_daily_reward');
@@ -108,11 +127,13 @@ async function Menus(page) {
   await Until('the showroom', () => Ask(page, 'tanker_active', '/Canvas/Showroom'), 20);
   await new Promise(r => setTimeout(r, 800));
   await Shot(page, 'web_showroom');
+  await Layouts(page, 'showroom');
   await Tap(page, '/Canvas/Showroom/SelectButton');
   await Scene(page, 'Level_Selection');
   await Until('the mission tiles', () => Ask(page, 'tanker_active', '/Canvas/MissionSelection'), 20);
   await new Promise(r => setTimeout(r, 800));
   await Shot(page, 'web_missions');
+  await Layouts(page, 'missions');
   await Tap(page, '/Canvas/MissionSelection/Missions/Content/Mission1');
   await Tap(page, '/Canvas/MissionSelection/SelectButton');
   await Until('the controls screen', () => Ask(page, 'tanker_active', '/Canvas/Controls'), 20);

@@ -31,6 +31,14 @@ public:
     // next junction rather than turning on the spot.
     std::vector<glm::vec2> Route(glm::vec2 start, glm::vec2 goal, std::optional<glm::vec2> heading = {}) const;
 
+    // Where a vehicle taken back onto the roads goes: the point of a right-hand lane
+    // nearest `point`, and the way along that road the route to `goal` sets off (the
+    // road's own way when no route leads there). Direction is a unit vector on (x, z).
+    struct LanePose {
+        glm::vec2 position, direction;
+    };
+    std::optional<LanePose> NearestLane(glm::vec2 point, glm::vec2 goal) const;
+
     float turnAroundMetres = 200.0f;
 
     const std::vector<Road>& roads() const { return roadList; }

@@ -1,4 +1,4 @@
-#include "autoplay/RoadMap.h"
+#include "nav/RoadMap.h"
 
 #include <gtest/gtest.h>
 
@@ -107,4 +107,27 @@ TEST(RoadMapTest, LoadsTheMapFileAndNamesWhatIsWrongWithABadOne) {
     EXPECT_FALSE(map.Load((dir / "missing.json").string(), error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+TEST(RoadMapTest, NearestLaneFacesTheWayTheRouteSetsOff) {
+    struct Case {
+        const char* what;
+        glm::vec2 from, goal, position, direction;
+    };
+    const Case cases[] = {
+        {"beside the north-south road, goal north", {30, -60}, {0, 90}, {3.5f, -60}, {0, 1}},
+        {"beside the north-south road, goal south", {30, -60}, {0, -95}, {-3.5f, -60}, {0, -1}},
+        {"off the east end, goal west along z 0", {160, 10}, {-90, 0}, {100, 3.5f}, {-1, 0}},
+        {"nearest to z 100, goal round by x 0", {50, 130}, {0, -50}, {50, 103.5f}, {-1, 0}},
+    };
+    const RoadMap map = Grid();
+    for (const Case& c : cases) {
+        const auto lane = map.NearestLane(c.from, c.goal);
+        ASSERT_TRUE(lane) << c.what;
+        EXPECT_TRUE(Near(lane->position, c.position))
+            << c.what << ": at (" << lane->position.x << ", " << lane->position.y << ")";
+        EXPECT_TRUE(Near(lane->direction, c.direction))
+            << c.what << ": facing (" << lane->direction.x << ", " << lane->direction.y << ")";
+    }
+    EXPECT_FALSE(RoadMap().NearestLane({0, 0}, {1, 1})) << "no roads, no lane";
 }

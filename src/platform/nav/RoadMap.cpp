@@ -209,3 +209,23 @@ std::vector<glm::vec2> RoadMap::Route(glm::vec2 start, glm::vec2 goal, std::opti
     route.back() = goal;  // the stop itself spans the road
     return route;
 }
+
+std::optional<RoadMap::LanePose> RoadMap::NearestLane(glm::vec2 point, glm::vec2 goal) const {
+    if (roadList.empty()) return std::nullopt;
+    const OnRoad near = Nearest(point);
+    const Road& road = roadList[near.road];
+    const glm::vec2 along = glm::normalize(road.to - road.from);
+    glm::vec2 way = along;
+    const std::vector<glm::vec2> route = Route(near.point, goal);
+    for (size_t i = 1; i < route.size(); ++i) {
+        const glm::vec2 ahead = route[i] - near.point;
+        if (glm::length(ahead) < 2.0f * lane) continue;  // the lane's own offset, not a way
+        // Along the road, or (leaving from a junction) straight towards the next point.
+        const float projected = glm::dot(ahead, along);
+        way = std::abs(projected) > 0.3f * glm::length(ahead) ? (projected > 0.0f ? along : -along)
+                                                              : glm::normalize(ahead);
+        break;
+    }
+    const glm::vec2 right(way.y, -way.x);  // x right, z forward
+    return LanePose{near.point + lane * right, way};
+}
