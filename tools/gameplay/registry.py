@@ -100,8 +100,8 @@ def truck_effects(m):
     """The particle emitters of truck `m` and the component that works them."""
     path = f"/Trucks/Truck{m}"
     smoke = [emitter(f"Exhaust{i}", [x, 3.65, STACK_Z[m]], rate=4, lifetime=1.6, speed=1.5, spread=0.25,
-                     gravity=[0, 0.6, 0], startSize=0.25, endSize=1.4, startColor=[0.25, 0.25, 0.25, 0.55],
-                     endColor=[0.55, 0.55, 0.55, 0], maxParticles=48, lowShare=0.3, seed=11 + i)
+                     gravity=[0, 0.6, 0], startSize=0.25, endSize=1.4, startColor=[0.35, 0.35, 0.36, 0.45],
+                     endColor=[0.72, 0.72, 0.74, 0], maxParticles=48, lowShare=0.3, seed=11 + i)
              for i, x in enumerate((-1.0, 1.0))]
     dust = [emitter(f"Dust{i}", [x, -0.5, z], False, rate=25, lifetime=1.8, speed=1.2, direction=[0, 1, -0.5],
                     spread=0.7, gravity=[0, -0.3, 0], startSize=0.6, endSize=2.5, startColor=[0.62, 0.52, 0.38, 0.5],
