@@ -19,14 +19,17 @@ for round in 1 2 3 4 5; do
   wait $a; rcA=$?
   wait $b; rcB=$?
   refused=$(grep -l "is in use by process" "$work/a" "$work/b" | wc -l)
+  # A copy that starts once the other has ended holds the profile and finds the day claimed.
+  late=$(grep -l "Day1 clickable, got inactive" "$work/a" "$work/b" | wc -l)
   codes="$rcA $rcB"
   if ! "$tanker" --headless --scenario "$work/expect.scenario" --profile "$profile" >"$work/gold" 2>&1; then
     echo "FAIL: round $round: the reward was not paid exactly once: $(tail -1 "$work/gold")"; failures=$((failures + 1))
-  elif [[ "$codes" != "0 0" && ! ( $refused -eq 1 && ( "$codes" == "0 2" || "$codes" == "2 0" ) ) ]]; then
-    echo "FAIL: round $round: exits $codes, $refused refused"; cat "$work/a" "$work/b" | grep -v "^\[" | tail -4
+  elif [[ "$codes" != "0 0" && ! ( $refused -eq 1 && ( "$codes" == "0 2" || "$codes" == "2 0" ) ) &&
+          ! ( $late -eq 1 && ( "$codes" == "0 1" || "$codes" == "1 0" ) ) ]]; then
+    echo "FAIL: round $round: exits $codes, $refused refused, $late late"; cat "$work/a" "$work/b" | grep -v "^\[" | tail -4
     failures=$((failures + 1))
   else
-    echo "ok: round $round: exits $codes, $refused refused, paid once"
+    echo "ok: round $round: exits $codes, $refused refused, $late late, paid once"
   fi
 done
 exit $((failures > 0))
