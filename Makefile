@@ -98,7 +98,7 @@ screenshots: build
 	$(XVFB) $(BUILD)/tanker --scenario tests/layout/pause.scenario --screenshot docs/pause_keys.png
 	$(XVFB) $(BUILD)/tanker --scenario tests/layout/fail.scenario --screenshot docs/fail_screen.png
 	@# The places of the missions: NAME:MISSION:SECONDS into that mission's autoplay.
-	for shot in toll:2:14 accident:5:25 gas:5:60 fuel:3:15.5; do \
+	for shot in toll:2:14 accident:5:25 gas:5:60 fuel:3:15.5 fuel_stream:3:19; do \
 	  name=$${shot%%:*}; rest=$${shot#*:}; \
 	  $(XVFB) $(BUILD)/tanker --autoplay-mission $${rest%%:*} --screenshot docs/look_$$name.png --seconds $${rest#*:} || exit 1; \
 	done

@@ -5,6 +5,7 @@
 #include "engine/DevLog.h"
 #include "engine/Engine.h"
 #include "host/AppServices.h"
+#include "render/ParticleBudget.h"
 #include "render/Renderer.h"
 #include "render/UiRenderer.h"
 #include "render/Window.h"
@@ -19,6 +20,7 @@
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "PageHooks.h"
 #endif
@@ -66,12 +68,23 @@ bool WindowRunner::Open(const std::string& scene, bool vsync) {
 }
 
 void WindowRunner::ApplyGraphics(int width, int height) {
-    const bool bigScreen = width >= 1024 && height >= 600;
     // The first choice is kept, so that the pause screen's switch shows the setting in use.
-    if (!PlayerPrefs::HasKey(engine, "Graphics")) PlayerPrefs::SetInt(engine, "Graphics", bigScreen ? 1 : 0);
+    if (!PlayerPrefs::HasKey(engine, "Graphics")) {
+#ifdef __EMSCRIPTEN__
+        // A page's canvas has the device's pixels (a phone's are dense); whether the screen
+        // is small goes by the page's own measure.
+        double cssWidth = 0.0, cssHeight = 0.0;
+        if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == EMSCRIPTEN_RESULT_SUCCESS)
+            width = int(cssWidth), height = int(cssHeight);
+#endif
+        const bool bigScreen = width >= 1024 && height >= 600;
+        PlayerPrefs::SetInt(engine, "Graphics", bigScreen ? 1 : 0);
+    }
     const bool high = PlayerPrefs::GetInt(engine, "Graphics", 1) != 0;
-    // Low: no sun shadows, and the view ends at 300 m in the fog.
-    renderer->SetQuality(high, high ? 1e9f : 300.0f);
+    // Low: no sun shadows, the view ends at 300 m in the fog, and the scene is shaded at
+    // 70 % of the window's width and height.
+    renderer->SetQuality(high, high ? 1e9f : 300.0f, high ? 1.0f : 0.7f);
+    engine.Service<ParticleBudget>().high = high;
 }
 
 void WindowRunner::Draw() {

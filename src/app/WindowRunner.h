@@ -44,7 +44,8 @@ private:
     void DrawPortraitScreen(glm::ivec2 size);
     bool wasPortrait = false;
     // The graphics setting of the profile ("Graphics": 1 high, 0 low; without it, high on
-    // screens of at least 1024 x 600 pixels, low on smaller ones) applied to the renderer.
+    // screens of at least 1024 x 600 pixels (CSS pixels in a browser), low on smaller ones)
+    // applied to the renderer and the particles.
     void ApplyGraphics(int width, int height);
     // Hands the window's events to the game; false once the window was closed.
     bool PumpEvents();

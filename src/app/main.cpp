@@ -175,6 +175,8 @@ int Autoplay(Engine& engine, const Options& o, bool windowed) {
 }
 
 int Run(Engine& engine, const Options& o, bool windowed) {
+    // Stored first, so that the autoplay and scenarios draw on the setting asked for too.
+    if (!o.graphics.empty()) PlayerPrefs::SetInt(engine, "Graphics", o.graphics == "high" ? 1 : 0);
     if (!o.scenario.empty() && windowed) {
         WindowRunner window(engine);
         return window.ScreenshotAfter([&] { return ScenarioRunner(engine).RunFile(o.scenario); }, o.screenshot);
@@ -201,7 +203,6 @@ int Run(Engine& engine, const Options& o, bool windowed) {
         if (code == 0) PrintUiLayout(engine, o);
         return code;
     }
-    if (!o.graphics.empty()) PlayerPrefs::SetInt(engine, "Graphics", o.graphics == "high" ? 1 : 0);
     WindowRunner window(engine);
     if (!o.screenshot.empty()) return window.Screenshot(scene, o.seconds, o.screenshot);
     if (o.benchFrames > 0) return window.Bench(scene, o.benchFrames);

@@ -6,12 +6,14 @@
 #include "engine/GameObject.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_3.h"
+#include "render/ParticleEmitter.h"
 
 namespace {
 const auto table = TypeTable<FuelStation>("FuelStation")
                        .Reading("timer", &FuelStation::timer)
                        .Reading("timeSinceLastHit", &FuelStation::timeSinceLastHit)
                        .Field("playOneTime", &FuelStation::playOneTime)
+                       .Field("nozzle", &FuelStation::nozzle)
                        .Field("fuelStationNum", &FuelStation::fuelStationNum)
                        .Field("boostSpeed", &FuelStation::boostSpeed)
                        .Field("arrow", &FuelStation::arrow);
@@ -23,6 +25,7 @@ Routine FuelStation::SwitchControll() {
     s.Halt();
     const Ref<AudioPlayer> pump = gameObject().GetComponent<AudioPlayer>();  // the pump, while the tank fills
     if (pump.Get()) pump.Get()->Play();
+    if (ParticleEmitter* stream = nozzle.Get()) stream->emitting = true;
     co_await Wait(1.2f);
 
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
@@ -34,6 +37,7 @@ Routine FuelStation::SwitchControll() {
 
     if (pump.Get()) pump.Get()->Stop();
     s.Hide(&AllStuff::dialogue_Panel);
+    if (ParticleEmitter* stream = nozzle.Get()) stream->emitting = false;
     s.Show(&AllStuff::pause_Btn);
     if (boostSpeed) {
         s.Boost();

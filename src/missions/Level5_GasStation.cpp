@@ -4,10 +4,12 @@
 #include "core/AllStuff.h"
 #include "engine/TypeTable.h"
 #include "levels/Level_5.h"
+#include "render/ParticleEmitter.h"
 
 namespace {
 const auto table = TypeTable<Level5_GasStation>("Level5_GasStation")
                        .Field("playOneTime", &Level5_GasStation::playOneTime)
+                       .Field("nozzle", &Level5_GasStation::nozzle)
                        .Reading("timer", &Level5_GasStation::timer)
                        .Reading("timeSinceLastHit", &Level5_GasStation::timeSinceLastHit)
                        .Field("clipNum", &Level5_GasStation::clipNum);
@@ -20,6 +22,7 @@ Routine Level5_GasStation::SwitchControll() {
     s.Fade(UIFader::FadeIn, 2.0f, 0.0f);
     s.Hide(&AllStuff::pause_Btn);
     s.Halt();
+    if (ParticleEmitter* stream = nozzle.Get()) stream->emitting = true;
     co_await Wait(1.0f);
 
     s.OpenDialogue(&Level_5::clips, &Level_5::dialogues, clipNum);
@@ -29,6 +32,7 @@ Routine Level5_GasStation::SwitchControll() {
     co_await Wait(4.0f);
 
     s.Hide(&AllStuff::dialogue_Panel);
+    if (ParticleEmitter* stream = nozzle.Get()) stream->emitting = false;
     s.Show(&AllStuff::pause_Btn);
     s.ScoreAndFinish();
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include "LatchedStop.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
+
+class ParticleEmitter;
 
 // A gas station of the `Level_5` mission. Unlike the fuel station the truck keeps
 // moving while the screen darkens and is frozen only once it is black; then the
@@ -9,7 +12,8 @@
 // appears. Worth 30 task points; one visit only.
 class Level5_GasStation : public LatchedStop {
 public:
-    int32_t clipNum = 0;  // which of the mission's lines this station says
+    Ref<ParticleEmitter> nozzle;  // the pump's stream, running while the truck stands at the pump
+    int32_t clipNum = 0;          // which of the mission's lines this station says
 
     Routine SwitchControll() override;
 };

@@ -18,14 +18,25 @@ def say(lines, mission, field, index=None):
     return lines[key], voice(key)
 
 
-def stop(name, component, position, heading=0.0, size=(14, 4, 10), on_foot=False):
+def stop(name, component, position, heading=0.0, size=(14, 4, 10), on_foot=False, extra=None):
     """A stop or finish: a trigger volume, inactive until its leg begins, whose first child
     is the beacon hidden when the truck arrives: a tall column seen from afar, or for a
     place reached on foot a disc on the ground that hides nothing behind it."""
     beacon = ([2.6, 0.1, 2.6], [0, -0.9, 0]) if on_foot else ([3, 8, 3], [0, 3, 0])
     return obj(name, [comp("BoxCollider", size=list(size), isTrigger=True), component], [
-        obj("Beacon", [comp("MeshRenderer", mesh="Cylinder", size=beacon[0], color=BEACON)], position=beacon[1])],
-        position=[position[0], 1.0, position[1]], rotation=[0, heading, 0], active=False)
+        obj("Beacon", [comp("MeshRenderer", mesh="Cylinder", size=beacon[0], color=BEACON)], position=beacon[1])]
+        + (extra or []), position=[position[0], 1.0, position[1]], rotation=[0, heading, 0], active=False)
+
+
+def fuel_stop(name, component, position, heading, path):
+    """A stop at a station (drawn by `stations`): its nozzle's stream, off until the truck
+    stands at the pump, runs from the nearer pump's hose toward the lane."""
+    component["nozzle"] = f"{path}/{name}/Nozzle#ParticleEmitter"
+    nozzle = obj("Nozzle", [comp("ParticleEmitter", emitting=False, rate=60, lifetime=0.45, speed=4,
+                                 direction=[-1, 0.2, 0], spread=0.05, gravity=[0, -6, 0], startSize=0.14,
+                                 endSize=0.08, startColor=[0.95, 0.75, 0.25, 0.85], endColor=[0.9, 0.7, 0.2, 0.3],
+                                 glow=True, maxParticles=40, lowShare=0.5, seed=51)], position=[8.4, 0.1, -1.85])
+    return stop(name, component, position, heading, extra=[nozzle])
 
 
 def lane(x, z, heading):
@@ -134,8 +145,9 @@ def level3(n, lines, start, stations, finish, time, boost):
                   dropPoints=[f"{p}/Stops/{name}" for name in names], initialDialogue=initial, initialClip=initial_clip,
                   dialogue2=line, clip2=line_clip, city="/City", offRoad="/OffRoad", switchEnvironment=True,
                   container_M=TEXTURES, levelNum=n)
-    stops = [stop(f"Fuel{i + 1}", comp("FuelStation", fuelStationNum=i + 1, boostSpeed=boost and i == len(stations) - 1,
-                                       arrow=f"{p}/Props/Arrow"), pos, heading)
+    stops = [fuel_stop(f"Fuel{i + 1}", comp("FuelStation", fuelStationNum=i + 1,
+                                            boostSpeed=boost and i == len(stations) - 1, arrow=f"{p}/Props/Arrow"),
+                       pos, heading, f"{p}/Stops")
              for i, (pos, heading) in enumerate(stations)]
     for fuel in stops:  # the pump runs while the tank fills
         fuel["components"].append(comp("AudioPlayer", clip="audio/fx/pump.wav", loop=True, volume=0.5,
@@ -210,7 +222,7 @@ def mission5(lines):
             model("Barrier", "barrier.glb", [3, 0, 38], [0, 80, 0])]),
         obj("Stops", children=[
             stop("Accident", comp("AccidentPoint"), (0, 66), 180),
-            stop("GasStation", comp("Level5_GasStation", clipNum=0), (60, 0), 90),
+            fuel_stop("GasStation", comp("Level5_GasStation", clipNum=0), (60, 0), 90, "/Missions/Mission5/Stops"),
             stop("Finish", comp("Level5_End", isShowRatePanel=True), (120, -60), 180),
         ]),
     ])

@@ -101,6 +101,39 @@ def wheels(m):
     return out
 
 
+STACK_Z = [1.0, 1.55, 1.05]  # how far ahead of the truck's origin each model's exhaust stacks stand
+REAR_WHEELS = [(-1.1, -2.5), (1.1, -2.5)]
+
+
+def emitter(name, position, emitting=True, **fields):
+    return obj(name, [comp("ParticleEmitter", emitting=emitting, **fields)], position=position)
+
+
+def truck_effects(m):
+    """The particle emitters of truck `m` and the component that works them."""
+    path = f"/Trucks/Truck{m}"
+    smoke = [emitter(f"Exhaust{i}", [x, 3.65, STACK_Z[m]], rate=4, lifetime=1.6, speed=1.5, spread=0.25,
+                     gravity=[0, 0.6, 0], startSize=0.25, endSize=1.4, startColor=[0.35, 0.35, 0.36, 0.45],
+                     endColor=[0.72, 0.72, 0.74, 0], maxParticles=48, lowShare=0.3, seed=11 + i)
+             for i, x in enumerate((-1.0, 1.0))]
+    dust = [emitter(f"Dust{i}", [x, -0.5, z], False, rate=25, lifetime=1.8, speed=1.2, direction=[0, 1, -0.5],
+                    spread=0.7, gravity=[0, -0.3, 0], startSize=0.6, endSize=2.5, startColor=[0.62, 0.52, 0.38, 0.5],
+                    endColor=[0.7, 0.62, 0.5, 0], maxParticles=60, lowShare=0.3, seed=21 + i)
+            for i, (x, z) in enumerate(REAR_WHEELS)]
+    skids = [emitter(f"Skid{i}", [x, -0.8, z], False, rate=50, lifetime=5, speed=0, spread=0, startSize=0.45,
+                     endSize=0.45, startColor=[0.07, 0.07, 0.07, 0.6], endColor=[0.07, 0.07, 0.07, 0], flat=True,
+                     maxParticles=240, lowShare=0.25, seed=31 + i)
+             for i, (x, z) in enumerate(REAR_WHEELS)]
+    sparks = emitter("Sparks", [0, 1.2, 3.9], False, rate=0, lifetime=0.5, speed=6, direction=[0, 0.6, 1],
+                     spread=0.9, gravity=[0, -9.8, 0], startSize=0.18, endSize=0.05, startColor=[1, 0.85, 0.4, 1],
+                     endColor=[1, 0.4, 0.1, 0], glow=True, maxParticles=40, lowShare=0.5, seed=41)
+    refs = lambda objs: [f"{path}/{o['name']}#ParticleEmitter" for o in objs]  # noqa: E731
+    works = comp("TruckEffects", exhaust=refs(smoke), dust=refs(dust), skids=refs(skids),
+                 sparks=f"{path}/Sparks#ParticleEmitter", camera="/Cameras/TruckCam",
+                 roads=["/City/Roads", "/OffRoad/Highway"])
+    return works, smoke + dust + skids + [sparks]
+
+
 def trucks():
     """The drivable trucks, one per model, under the truck container; PlayerSelection
     picks the stored model. Each pulls its tank (the model's container)."""
@@ -108,16 +141,17 @@ def trucks():
     for m in range(len(TRUCK_MODELS)):
         parts, tank_part = truck_body(m)
         tank_part["name"] = f"Tank{m}"
+        effects, emitters = truck_effects(m)
         children.append(obj(f"Truck{m}", [
             comp("RigidBody", mass=6000),
             comp("BoxCollider", center=[0, 1.1, 0], size=[2.4, 2.2, 7.2]),
             comp("VehicleController", topSpeedKmh=80, driveTorque=12000, fuelBurnRate=0.2, engineVolumeCap=0.25),
             comp("DrivenVehicle"),
             comp("Truck_Health", crashImg="/Canvas/Driving/Damage", petrolImg="/Canvas/Driving/Fuel"),
-            comp("AudioPlayer", clip="audio/fx/engine.wav", loop=True, volume=0.1, playOnAwake=True)],
+            comp("AudioPlayer", clip="audio/fx/engine.wav", loop=True, volume=0.1, playOnAwake=True), effects],
             parts + [tank_part, truck_sounds(), obj("Back", [comp("BoxCollider", center=[0, 1.1, 0], size=[2.2, 1.6, 0.6],
                                                        isTrigger=True)], position=[0, 0, -3.6], tag="TruckBack")]
-            + wheels(m), position=[0, 0.85, 0], tag="Truck", active=False))
+            + wheels(m) + emitters, position=[0, 0.85, 0], tag="Truck", active=False))
     return obj("Trucks", [comp("PlayerSelection", speedMeter="/Canvas/Driving/Speed",
                                containers=[f"/Trucks/Truck{m}/Tank{m}" for m in range(len(TRUCK_MODELS))])],
                children)

@@ -276,6 +276,12 @@ def overtaking_nodes(side, half):
     return obj("OverTake" + side, children=[obj(f"Node{i}", position=[x, 0, z]) for i, (x, z) in enumerate(pts)])
 
 
+def car_lamps(label):
+    """The car's lit lamps, hidden until its CarLights shows them."""
+    lamps = MODELS[label].replace(".glb", "_lamps.glb")
+    return [model(n, f"{lamps}#{n}", active=False) for n in ("BrakeLit", "IndicatorL", "IndicatorR")]
+
+
 def vehicle(kind, name=None, position=None, heading=0.0, path=None, node=0, colour=None):
     """A vehicle template, or with a name and a path one standing in the scene (whose
     references name it by its full path, where a template's start with "./")."""
@@ -288,7 +294,7 @@ def vehicle(kind, name=None, position=None, heading=0.0, path=None, node=0, colo
         wheels.append(obj("Wheel" + tag, [comp("PhysicsWheel", radius=radius, suspensionDistance=0.3)],
                           position=[x, 0, z]))
         meshes.append(obj("Mesh" + tag, children=[model("Tyre", f"{MODELS[label]}#Wheel{tag}")], position=[x, 0, z]))
-    body = [model("Body", MODELS[label], materials=paint(colour))]
+    body = [model("Body", MODELS[label], materials=paint(colour))] + car_lamps(label)
     me = f"{ROOT}/Vehicles/{name}/" if path else "./"
     ai = comp("ES_AI_Traffic_Controller",
               m_wheelsettings={"m_frontwheel": {"m_frontwheelcollider": [me + "WheelFL", me + "WheelFR"],
@@ -308,7 +314,8 @@ def vehicle(kind, name=None, position=None, heading=0.0, path=None, node=0, colo
     return obj(name or label.capitalize(), [
         comp("RigidBody", mass=mass),
         comp("BoxCollider", size=list(size), center=[0, h / 2 - 0.2, 0]),
-        ai, comp("ES_Destroy_AI")],
+        ai, comp("ES_Destroy_AI"), comp("CarLights", brakeLamp=me + "BrakeLit", leftLamp=me + "IndicatorL",
+                                        rightLamp=me + "IndicatorR")],
         wheels + meshes + body + [overtaking_nodes("Left", length / 2), overtaking_nodes("Right", length / 2)],
         position=position if position is None else [position[0], RIDE, position[1]],
         rotation=[0, heading, 0], tag="TrafficAIVehicle", layer=VEHICLE_LAYER)

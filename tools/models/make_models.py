@@ -35,6 +35,7 @@ def models():
         out[name] = data
     for kind in vehicles.CARS:
         out[f"car_{kind}"] = vehicles.car(kind, palette.WHITE)
+        out[f"car_{kind}_lamps"] = vehicles.car_lamps(kind)
     out["person"] = people.person()
     for kind in buildings.KINDS:
         out[f"building_{kind}"] = buildings.building(kind, LOT, LOT)

@@ -102,6 +102,32 @@ def car(kind, paint):
     return kit.bytes()
 
 
+def car_lamps(kind):
+    """The lit lamps of car `kind`, in the car's own frame and drawn over its dim ones: the
+    brake lights ("BrakeLit") and the indicators at the four corners, each side a node of its
+    own ("IndicatorL", "IndicatorR"), which the traffic shows while a car brakes or turns."""
+    from kit import Kit
+    kit = Kit()
+    kit.material("BrakeLit", P.TAILLIGHT, emissive=[1.0, 0.12, 0.06])
+    kit.material("Indicator", P.HEADLIGHT, emissive=[1.0, 0.55, 0.05])
+    w, h, length, track, base, r = CARS[kind]
+    hw, hl = w / 2, length / 2
+    y0 = -r * 0.55
+    brake = kit.parts()
+    for s in (-1, 1):
+        S.bevel_box(brake["BrakeLit"], (0.36, 0.18, 0.05), (s * (hw - 0.25), y0 + min(h * 0.4, 0.7), -hl - 0.05),
+                    0.02)
+    kit.node("BrakeLit", brake)
+    y = y0 + min(h * 0.4, 0.7) - 0.16
+    for name, s in (("IndicatorL", -1), ("IndicatorR", 1)):
+        p = kit.parts()
+        for z in (hl + 0.05, -hl - 0.05):
+            S.bevel_box(p["Indicator"], (0.2, 0.1, 0.05), (s * (hw - 0.12), y, z), 0.01)
+        S.bevel_box(p["Indicator"], (0.05, 0.08, 0.2), (s * (hw + 0.03), y, hl - 0.5), 0.01)
+        kit.node(name, p)
+    return kit.bytes()
+
+
 def kit_for(paint):
     from kit import Kit
     kit = Kit()

@@ -1,11 +1,14 @@
 #include "Renderer.h"
 
 #include "MiniMapView.h"
+#include "ScaledTarget.h"
 #include "SceneRenderer.h"
 #include "TextureCache.h"
 #include "UiRenderer.h"
 
 #include <epoxy/gl.h>
+
+#include <algorithm>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -14,14 +17,25 @@ Renderer::Renderer(const std::string& contentDir)
     : textures(std::make_unique<TextureCache>(contentDir)),
       scene(std::make_unique<SceneRenderer>(*textures, contentDir)),
       ui(std::make_unique<UiRenderer>(*textures)),
-      maps(std::make_unique<MiniMapView>(*scene, *ui)) {}
+      maps(std::make_unique<MiniMapView>(*scene, *ui)),
+      scaled(std::make_unique<ScaledTarget>()) {}
 
 Renderer::~Renderer() = default;
 
-bool Renderer::ok(std::string& error) const { return scene->ok(error) && ui->ok(error); }
+bool Renderer::ok(std::string& error) const { return scene->ok(error) && ui->ok(error) && scaled->ok(error); }
 
 void Renderer::Draw(Engine& engine, int width, int height) {
-    scene->Draw(engine, width, height);
+    if (resolutionScale < 1.0f && width > 0 && height > 0) {
+        const int w = std::max(1, int(float(width) * resolutionScale)),
+                  h = std::max(1, int(float(height) * resolutionScale));
+        scene->outputFramebuffer = scaled->Begin(w, h);
+        scene->Draw(engine, w, h);
+        scaled->Present(width, height);
+    } else {
+        scene->outputFramebuffer = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        scene->Draw(engine, width, height);
+    }
     maps->Draw(engine, width, height);
     ui->Draw(engine, width, height);
 }
@@ -30,9 +44,10 @@ Renderer::FrameCounts Renderer::counts() const {
     return {scene->counts().drawCalls + ui->drawCalls(), scene->counts().triangles};
 }
 
-void Renderer::SetQuality(bool high, float drawDistance) {
+void Renderer::SetQuality(bool high, float drawDistance, float scale) {
     scene->shadowsAllowed = high;
     scene->drawDistance = drawDistance;
+    resolutionScale = std::clamp(scale, 0.25f, 1.0f);
 }
 
 std::vector<unsigned char> Renderer::ReadPixels(int width, int height) {

@@ -5,6 +5,7 @@
 
 class Engine;
 class MiniMapView;
+class ScaledTarget;
 class SceneRenderer;
 class TextureCache;
 class UiRenderer;
@@ -28,8 +29,10 @@ public:
         long triangles = 0;
     };
     FrameCounts counts() const;
-    // Low: no sun shadows and a shorter view (`drawDistance` metres).
-    void SetQuality(bool high, float drawDistance);
+    // Low: no sun shadows and a shorter view (`drawDistance` metres). The 3D view is drawn
+    // at `resolutionScale` (0.25 to 1) of the window's width and height and stretched over
+    // it; the minimaps and the UI stay sharp.
+    void SetQuality(bool high, float drawDistance, float resolutionScale = 1.0f);
 
     // Draws plain quads over the frame (the on-screen controls).
     UiRenderer& overlay() { return *ui; }
@@ -43,4 +46,6 @@ private:
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<MiniMapView> maps;
+    std::unique_ptr<ScaledTarget> scaled;
+    float resolutionScale = 1.0f;
 };

@@ -5,6 +5,7 @@
 #include "Light.h"
 #include "MeshRenderer.h"
 #include "Model.h"
+#include "ParticleEmitter.h"
 #include "PrimitiveMesh.h"
 #include "Shaders.h"
 #include "TextureCache.h"
@@ -58,6 +59,14 @@ void CollectUnder(const GameObject& object, std::vector<const MeshRenderer*>& ou
     for (const auto& child : object.children()) CollectUnder(*child, out);
 }
 
+void EmittersUnder(const GameObject& object, std::vector<const ParticleEmitter*>& out) {
+    if (!object.activeInHierarchy()) return;
+    for (const ParticleEmitter* e : object.GetComponents<ParticleEmitter>()) {
+        if (e->enabled() && !e->IsDestroying()) out.push_back(e);
+    }
+    for (const auto& child : object.children()) EmittersUnder(*child, out);
+}
+
 glm::vec3 UpFor(const glm::vec3& direction) {
     return std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
 }
@@ -77,6 +86,20 @@ bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& cent
     return true;
 }
 
+// A white disc fading to clear at its rim: the one picture every particle is drawn with.
+unsigned MakePuff() {
+    constexpr int size = 32;
+    std::vector<unsigned char> rgba(size * size * 4, 255);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (x + 0.5f) / size * 2.0f - 1.0f, dy = (y + 0.5f) / size * 2.0f - 1.0f;
+            const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            rgba[size_t(y * size + x) * 4 + 3] = (unsigned char)(255.0f * fade * fade * (3.0f - 2.0f * fade));
+        }
+    }
+    return TextureCache::Upload(rgba.data(), size, size, false);
+}
+
 float LargestScale(const glm::mat4& m) {
     return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
@@ -91,6 +114,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures, std::string contentDir)
       skyProgram(Shaders::skyVertex, Shaders::skyFragment) {
     glGenVertexArrays(1, &skyVao);
     glGenBuffers(1, &instanceVbo);
+    puffTexture = MakePuff();
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     // 24-bit depth is given as unsigned integers: the one type both GL 3.3 and ES 3.0 take.
@@ -124,6 +148,7 @@ SceneRenderer::~SceneRenderer() {
         for (unsigned image : gpu.images) glDeleteTextures(1, &image);
     }
     glDeleteBuffers(1, &instanceVbo);
+    glDeleteTextures(1, &puffTexture);
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowTexture);
     glDeleteVertexArrays(1, &skyVao);
@@ -274,6 +299,41 @@ std::vector<SceneRenderer::Item> SceneRenderer::Collect(Engine& engine) {
     return items;
 }
 
+std::vector<SceneRenderer::Item> SceneRenderer::CollectParticles(Engine& engine, const glm::vec3& eye,
+                                                                 const glm::vec3& right, const glm::vec3& up) {
+    std::vector<Item> items;
+    const GpuMesh* quad = &MeshOf("Plane");
+    const glm::vec3 toEyeFallback = glm::cross(right, up);
+    std::vector<const ParticleEmitter*> emitters;
+    for (Scene* scene : {engine.scenes.activeScene(), &engine.scenes.persistentScene()}) {
+        if (!scene) continue;
+        for (const auto& root : scene->roots()) EmittersUnder(*root, emitters);
+    }
+    for (const ParticleEmitter* e : emitters) {
+        for (const ParticleEmitter::Particle& p : e->particles()) {
+            const float t = std::clamp(e->Age01(p), 0.0f, 1.0f);
+            const float size = glm::mix(e->startSize, e->endSize, t);
+            const glm::vec4 color = glm::mix(e->startColor, e->endColor, t);
+            // The plane lies in its x and z with its face up (+y): turned, its face looks at the eye.
+            glm::mat4 basis(1.0f);
+            if (!e->flat) {
+                const glm::vec3 toEye =
+                    glm::length(eye - p.position) > 1e-4f ? glm::normalize(eye - p.position) : toEyeFallback;
+                basis[0] = glm::vec4(right, 0.0f), basis[1] = glm::vec4(toEye, 0.0f), basis[2] = glm::vec4(up, 0.0f);
+            }
+            const glm::mat4 model = glm::translate(glm::mat4(1.0f), p.position) * basis *
+                                    glm::scale(glm::mat4(1.0f), glm::vec3(size, 1.0f, size));
+            const glm::vec4 emissive = e->glow ? glm::vec4(glm::vec3(color), 0.0f) : glm::vec4(0.0f);
+            items.push_back(
+                {quad, puffTexture, glm::vec2(1.0f), model, e->glow ? glm::vec4(0, 0, 0, color.a) : color, emissive});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        return glm::distance(glm::vec3(a.model[3]), eye) > glm::distance(glm::vec3(b.model[3]), eye);
+    });
+    return items;
+}
+
 void SceneRenderer::DrawBatches(std::vector<Item> items, const glm::mat4& viewProjection, bool depthOnly,
                                 const glm::vec3& eye, float farthest) {
     const auto planes = FrustumPlanes(viewProjection);
@@ -385,7 +445,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
         depthProgram.Set("lightViewProjection", lightViewProjection);
         DrawBatches(items, lightViewProjection, true, position, 1e9f);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
     }
 
     glViewport(0, 0, width, height);
@@ -406,9 +466,16 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glBindVertexArray(skyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     lastCounts.drawCalls += 1;
+
+    // Particles over everything drawn, hidden by what stands before them, hiding nothing.
+    if (std::vector<Item> particles = CollectParticles(engine, position, eye.right(), eye.up()); !particles.empty()) {
+        SetLighting(engine, lastViewProjection, position, shadows, air.fogStart, fogEnd);
+        meshProgram.Set("lightViewProjection", lightViewProjection);
+        DrawBatches(std::move(particles), lastViewProjection, false, position, fogEnd);
+    }
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::SetLighting(const Engine& engine, const glm::mat4& viewProjection, const glm::vec3& eye,

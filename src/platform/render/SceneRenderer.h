@@ -21,7 +21,9 @@ class TextureCache;
 // its Atmosphere. Meshes on the object of a DrawnPoseSource (a wheel) or below it follow its drawn
 // pose. Nothing but the sky is drawn when there is no main camera.
 // What lies outside the camera's view (or the sun's shadow box) is not drawn; every
-// copy of one mesh in one material is drawn with a single instanced call.
+// copy of one mesh in one material is drawn with a single instanced call. The live
+// particles of every ParticleEmitter go last, over the sky, as soft see-through quads of
+// one instanced call that write no depth.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures, std::string contentDir);
@@ -48,6 +50,8 @@ public:
     // Off: no sun shadows; `drawDistance` metres caps how far the camera sees.
     bool shadowsAllowed = true;
     float drawDistance = 1e9f;
+    // The framebuffer Draw draws into (0: the window's).
+    unsigned outputFramebuffer = 0;
 
 private:
     struct GpuMesh {
@@ -74,6 +78,10 @@ private:
     GpuMesh Upload(const std::vector<struct MeshVertex>& vertices, const std::vector<uint32_t>& indices);
     void CollectModel(const MeshRenderer& m, const glm::mat4& world, std::vector<Item>& out);
     std::vector<Item> Collect(Engine& engine);
+    // Every live particle as a quad, facing the camera (`right`, `up`, `toEye` of its view)
+    // or lying flat, farthest from `eye` first.
+    std::vector<Item> CollectParticles(Engine& engine, const glm::vec3& eye, const glm::vec3& right,
+                                       const glm::vec3& up);
     // Draws what of `items` lies in the view and within `farthest` metres of `eye`.
     void DrawBatches(std::vector<Item> items, const glm::mat4& viewProjection, bool depthOnly, const glm::vec3& eye,
                      float farthest);
@@ -86,7 +94,7 @@ private:
     std::map<std::string, GpuMesh> meshes;
     std::map<const Model*, GpuModel> models;
     std::vector<std::shared_ptr<const Model>> keptModels;  // alive while their GPU copies are
-    unsigned shadowFbo = 0, shadowTexture = 0, skyVao = 0, instanceVbo = 0;
+    unsigned shadowFbo = 0, shadowTexture = 0, skyVao = 0, instanceVbo = 0, puffTexture = 0;
     glm::mat4 lastViewProjection{1.0f};
     Counts lastCounts;
     bool reportedMesh = false;

@@ -118,4 +118,18 @@ uniform sampler2D image;
 uniform vec4 color;
 out vec4 fragColor;
 void main() { fragColor = color * texture(image, uv); })";
+
+const char* const upscaleVertex = GLSL_HEADER R"(
+out vec2 uv;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+const char* const upscaleFragment = GLSL_HEADER R"(
+in vec2 uv;
+uniform sampler2D image;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(image, uv).rgb, 1.0); })";
 }  // namespace Shaders

@@ -9,4 +9,6 @@ extern const char* const skyVertex;  // a full-screen triangle with view rays
 extern const char* const skyFragment;
 extern const char* const uiVertex;  // textured, tinted quads in window pixels
 extern const char* const uiFragment;
+extern const char* const upscaleVertex;  // a picture stretched over the whole viewport
+extern const char* const upscaleFragment;
 }  // namespace Shaders

@@ -17,6 +17,7 @@ const auto table =
         .Field("lookHeight", &FollowCamera::lookHeight)
         .Field("followSpeed", &FollowCamera::followSpeed)
         .Field("clearance", &FollowCamera::clearance)
+        .Operation("Shake", &FollowCamera::Shake)
         .Action<Ref<GameObject>>("SetTarget", std::function<void(FollowCamera&, Ref<GameObject>)>(
                                                   [](FollowCamera& c, Ref<GameObject> t) { c.SetTarget(t.Get()); }));
 
@@ -31,7 +32,21 @@ glm::vec3 GroundHeading(const Transform& t) {
 
 void FollowCamera::SetTarget(GameObject* newTarget) { target = newTarget; }
 
-void FollowCamera::Snap() { Place(1.0f); }
+void FollowCamera::Snap() { Place(1.0f, glm::vec3(0.0f)); }
+
+void FollowCamera::Shake(float metres, float seconds) {
+    shakeMetres = std::max(0.0f, metres);
+    shakeLength = std::max(0.0f, seconds);
+    shakeAge = 0.0f;
+}
+
+glm::vec3 FollowCamera::ShakeNow(float dt) {
+    shakeAge += dt;
+    if (shakeAge >= shakeLength || shakeMetres <= 0.0f) return glm::vec3(0.0f);
+    // Three unrelated quick wobbles, fading linearly: the same jolt every time.
+    const float fade = 1.0f - shakeAge / shakeLength, a = shakeAge * 40.0f;
+    return shakeMetres * fade * glm::vec3(std::sin(a * 1.3f), std::sin(a * 1.7f + 1.0f), std::sin(a * 1.1f + 2.0f));
+}
 
 void FollowCamera::LateUpdate() {
     GameObject* current = target.Get();
@@ -41,18 +56,20 @@ void FollowCamera::LateUpdate() {
         return;
     }
     const float dt = engine().clock.frameTime;
-    Place(1.0f - std::exp(-followSpeed * dt));
+    Place(1.0f - std::exp(-followSpeed * dt), ShakeNow(dt));
 }
 
-void FollowCamera::Place(float blend) {
+void FollowCamera::Place(float blend, const glm::vec3& shake) {
     GameObject* current = target.Get();
     if (!current) return;
     followed = current;
     const Transform& t = current->transform;
     const glm::vec3 wanted = t.position() - GroundHeading(t) * distance + glm::vec3(0, height, 0);
     const glm::vec3 lookAt = t.position() + glm::vec3(0, lookHeight, 0);
-    const glm::vec3 position = Unblocked(*current, lookAt, glm::mix(transform().position(), wanted, blend));
-    transform().SetPosition(position);
+    // The steady place eases on from where the camera would be without the last shake.
+    const glm::vec3 position = Unblocked(*current, lookAt, glm::mix(transform().position() - offset, wanted, blend));
+    offset = shake;
+    transform().SetPosition(position + shake);
     const glm::vec3 look = lookAt - position;
     if (glm::length(look) > 1e-4f) transform().SetRotation(glm::quatLookAtLH(glm::normalize(look), glm::vec3(0, 1, 0)));
 }

@@ -14,7 +14,7 @@
 // down from above instead when the way there is clearer. It eases back out once the way
 // is clear.
 // Scene fields: target (object), distance, height, lookHeight (metres), followSpeed
-// (per second: how quickly it closes the gap). Operations: SetTarget.
+// (per second: how quickly it closes the gap). Operations: SetTarget, Shake.
 class FollowCamera : public Component {
 public:
     Ref<GameObject> target;
@@ -29,11 +29,20 @@ public:
     // Puts the camera at its place behind the target at once.
     void Snap();
 
+    // Jolts the view: the camera's place wobbles up to `metres` from where it would be,
+    // dying away over `seconds` of game time; the next shake replaces the last.
+    void Shake(float metres, float seconds);
+    // How far the camera stands from its steady place now, metres.
+    float shakeOffset() const { return glm::length(offset); }
+
     void LateUpdate() override;
 
 private:
-    void Place(float blend);
+    void Place(float blend, const glm::vec3& shake);
     glm::vec3 Unblocked(const GameObject& target, glm::vec3 look, glm::vec3 wanted) const;
     glm::vec3 AwayFromSideWalls(const GameObject& target, glm::vec3 look, glm::vec3 place) const;
+    glm::vec3 ShakeNow(float dt);
+    glm::vec3 offset{0.0f};  // the shake's part of the camera's place, as last set
+    float shakeMetres = 0.0f, shakeLength = 0.0f, shakeAge = 0.0f;
     GameObject* followed = nullptr;  // the target the camera last placed itself for
 };
