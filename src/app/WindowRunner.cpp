@@ -177,30 +177,28 @@ int WindowRunner::Screenshot(const std::string& scene, double seconds, const std
         engine.Frame();
         if (afterFrame) afterFrame();
     }
+    if (!DrawFrameTo(png)) return 2;
+    DevLog::Info("Screenshot of {} after {} s written to {}", scene, seconds, png);
+    return 0;
+}
+
+bool WindowRunner::DrawFrameTo(const std::string& png) {
     PumpEvents();
     engine.drawHook = [this] { Draw(); };
     engine.Frame();
     const glm::ivec2 size = window->DrawableSize();
     if (!Renderer::WritePng(png, Renderer::ReadPixels(size.x, size.y), size.x, size.y)) {
         DevLog::Error("Screenshot: cannot write {}", png);
-        return 2;
+        return false;
     }
-    DevLog::Info("Screenshot of {} after {} s written to {}", scene, seconds, png);
-    return 0;
+    return true;
 }
 
 int WindowRunner::ScreenshotAfter(const std::function<int()>& run, const std::string& png) {
     if (!Open("", false)) return 2;
     const int code = run();
     if (code != 0) return code;
-    PumpEvents();
-    engine.drawHook = [this] { Draw(); };
-    engine.Frame();
-    const glm::ivec2 size = window->DrawableSize();
-    if (!Renderer::WritePng(png, Renderer::ReadPixels(size.x, size.y), size.x, size.y)) {
-        DevLog::Error("Screenshot: cannot write {}", png);
-        return 2;
-    }
+    if (!DrawFrameTo(png)) return 2;
     DevLog::Info("Screenshot after the scenario written to {}", png);
     return 0;
 }

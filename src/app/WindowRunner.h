@@ -49,6 +49,8 @@ private:
     void ApplyGraphics(int width, int height);
     // Hands the window's events to the game; false once the window was closed.
     bool PumpEvents();
+    // Draws one more frame (the events first) and writes it to `png`; false, logged, when it cannot.
+    bool DrawFrameTo(const std::string& png);
     // One frame of play; false once play ends (the window closed, the game quit, or
     // `afterFrame` said so).
     bool PlayFrame();

@@ -10,16 +10,7 @@
 #include <cmath>
 
 namespace {
-// Places `object` in its parent: anchored at `anchor`, `size` reference pixels (0 on an
-// axis whose anchors differ fills it), its centre `offset` from the anchor point.
-GameObject* Place(GameObject* object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size, glm::vec2 offset) {
-    UILayout* layout = object->AddComponent<UILayout>();
-    layout->anchorMin = anchorMin;
-    layout->anchorMax = anchorMax;
-    layout->size = size;
-    layout->offset = offset;
-    return object;
-}
+constexpr auto Place = &UILayout::Place;
 
 Text* AddText(GameObject& parent, const char* name, const char* text, glm::vec2 offset, glm::vec2 size) {
     GameObject* object = Place(parent.CreateChild(name), {0.5f, 0.5f}, {0.5f, 0.5f}, size, offset);

@@ -11,14 +11,7 @@
 #include "engine/Scene.h"
 
 namespace {
-GameObject* Place(GameObject* object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size, glm::vec2 offset) {
-    UILayout* layout = object->AddComponent<UILayout>();
-    layout->anchorMin = anchorMin;
-    layout->anchorMax = anchorMax;
-    layout->size = size;
-    layout->offset = offset;
-    return object;
-}
+constexpr auto Place = &UILayout::Place;
 }  // namespace
 
 ProfileNotice* ProfileNotice::Create(Engine& engine) {

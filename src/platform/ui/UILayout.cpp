@@ -63,3 +63,13 @@ std::optional<ScreenRect> UILayout::ScreenRectOf(const GameObject& object, glm::
     const glm::vec2 size = rect.size * scale;
     return ScreenRect{min.x, screenSize.y - (min.y + size.y), size.x, size.y};
 }
+
+GameObject* UILayout::Place(GameObject* object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
+                            glm::vec2 offset) {
+    UILayout* layout = object->AddComponent<UILayout>();
+    layout->anchorMin = anchorMin;
+    layout->anchorMax = anchorMax;
+    layout->size = size;
+    layout->offset = offset;
+    return object;
+}

@@ -50,6 +50,12 @@ public:
     // Pure: reads the hierarchy only, so it works headless.
     static std::optional<ScreenRect> ScreenRectOf(const GameObject& object, glm::vec2 screenSize);
 
+    // Gives `object` a layout in its parent (UI built in code): anchored between
+    // `anchorMin` and `anchorMax`, `size` reference pixels (0 on an axis whose anchors
+    // differ fills it), its centre `offset` from the anchor point. Returns `object`.
+    static GameObject* Place(GameObject* object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
+                             glm::vec2 offset);
+
     // Window pixels per reference pixel of `canvas` on a window of `screenSize`: the
     // reference resolution scaled uniformly to fit inside the window.
     static float CanvasScale(const Canvas& canvas, glm::vec2 screenSize);
